@@ -1,0 +1,109 @@
+#include "app.h"
+
+#include "core/theme.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QStackedLayout>
+#include <QTranslator>
+
+namespace tiko {
+
+VaredWithTikoApp::VaredWithTikoApp(std::unique_ptr<ProviderContainer> container, QWidget* parent)
+    : QWidget(parent), m_container(std::move(container)), m_l10n(lookupAppLocalizations(QStringLiteral("ar")))
+{
+    setObjectName(QStringLiteral("VaredWithTikoApp"));
+    setAutoFillBackground(true);
+    m_stack = new QStackedLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    build();
+}
+
+VaredWithTikoApp::~VaredWithTikoApp()
+{
+    // Screens use the services, so they go before the container does.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete child;
+    for (QTranslator* t : std::as_const(m_translators)) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
+QString VaredWithTikoApp::titleFor(const AppLocalizations& l10n)
+{
+    return l10n.pick(QStringLiteral("تعلّم مع تيكو"), QStringLiteral("Vorad Dade Tiko"));
+}
+
+VaredWithTikoApp* VaredWithTikoApp::of(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* root = qobject_cast<const VaredWithTikoApp*>(w))
+            return const_cast<VaredWithTikoApp*>(root);
+    return nullptr;
+}
+
+void VaredWithTikoApp::setLanguage(AppLang lang)
+{
+    if (lang == m_l10n->lang())
+        return;
+    m_l10n = m_delegate.load(name(lang));
+    build();
+}
+
+void VaredWithTikoApp::build()
+{
+    const AppLang lang = m_l10n->lang();
+    const QLocale locale(lang == AppLang::en ? QLocale::English : QLocale::Arabic,
+                         lang == AppLang::en ? QLocale::UnitedStates : QLocale::Egypt);
+    QLocale::setDefault(locale);
+    setLocale(locale);
+
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        applyTheme(*app, buildTheme());
+        QApplication::setLayoutDirection(tiko::isRightToLeft(lang) ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+    setLayoutDirection(tiko::isRightToLeft(lang) ? Qt::RightToLeft : Qt::LeftToRight);
+    loadToolkitTranslations(lang);
+
+    // The host window keeps its own fixed title (a second start finds the
+    // window by it); the generated title is what the root reports about itself.
+    setWindowTitle(title());
+    setAccessibleName(title());
+    emit rebuilt();
+}
+
+void VaredWithTikoApp::loadToolkitTranslations(AppLang lang)
+{
+    for (QTranslator* t : std::as_const(m_translators)) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    m_translators.clear();
+    if (lang == AppLang::en)
+        return; // Qt's built-in labels are English already.
+
+    // Qt's own Arabic labels for its controls: beside the program when
+    // installed, else where this Qt keeps them.
+    const QStringList folders{
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations")),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+    };
+    for (const QString& catalogue : {QStringLiteral("qtbase_ar"), QStringLiteral("qtmultimedia_ar")}) {
+        auto* translator = new QTranslator;
+        bool loaded = false;
+        for (const QString& folder : folders)
+            if ((loaded = translator->load(catalogue, folder)))
+                break;
+        if (loaded && QCoreApplication::installTranslator(translator)) {
+            m_translators.append(translator);
+        } else {
+            qWarning().noquote() << "Toolkit translations unavailable: " + catalogue;
+            delete translator;
+        }
+    }
+}
+
+} // namespace tiko

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/providers/provider_container.h"
+#include "l10n/app_localizations.h"
+#include "models/app_lang.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QStackedLayout;
+class QTranslator;
+
+namespace tiko {
+
+// The root of the application inside the host's window. It owns the provider
+// container, follows the interface language (locale, text direction, Qt's own
+// control labels, the generated title) and hosts the screens.
+class VaredWithTikoApp final : public QWidget {
+    Q_OBJECT
+public:
+    VaredWithTikoApp(std::unique_ptr<ProviderContainer> container, QWidget* parent = nullptr);
+    ~VaredWithTikoApp() override;
+
+    // Locale codes the application serves, in this order.
+    static QStringList supportedLocales() { return {QStringLiteral("ar"), QStringLiteral("en")}; }
+    // The title generated from a localisation.
+    static QString titleFor(const AppLocalizations& l10n);
+
+    ProviderContainer& container() { return *m_container; }
+    const AppLocalizations& localizations() const { return *m_l10n; }
+    AppLang lang() const { return m_l10n->lang(); }
+    QString title() const { return titleFor(*m_l10n); }
+
+    // The root of a widget shown inside the application, or null.
+    static VaredWithTikoApp* of(const QWidget* widget);
+
+    // Rebuilds the language-dependent parts for `lang`.
+    void setLanguage(AppLang lang);
+
+    // Where the screens go.
+    QStackedLayout* screenStack() const { return m_stack; }
+
+signals:
+    // After every root build (a change of language).
+    void rebuilt();
+
+private:
+    void build();
+    void loadToolkitTranslations(AppLang lang);
+
+    std::unique_ptr<ProviderContainer> m_container;
+    std::unique_ptr<AppLocalizations> m_l10n;
+    AppLocalizationsDelegate m_delegate;
+    QList<QTranslator*> m_translators;
+    QStackedLayout* m_stack = nullptr;
+};
+
+} // namespace tiko

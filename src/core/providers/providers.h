@@ -1,0 +1,31 @@
+#pragma once
+
+#include "content/content_repository.h"
+#include "core/providers/notifier.h"
+#include "core/providers/provider_container.h"
+#include "core/storage/key_value_store.h"
+#include "models/subject.h"
+#include "platform/asset_bundle.h"
+#include "platform/scheduler.h"
+
+#include <utility>
+
+namespace tiko {
+
+// The shared services of the program. Each function returns the one
+// descriptor of its provider; `container.read(storeProvider())` gives the
+// service. Screens reach shared services only through these.
+
+// Bound at start-up to the opened store; unbound it fails with "storeProvider".
+const Provider<KeyValueStore>& storeProvider();
+// The clock of every timer (tests bind a virtual one).
+const Provider<Scheduler>& schedulerProvider();
+// The assets folder shipped beside the program.
+const Provider<AssetBundle>& assetBundleProvider();
+const Provider<ContentRepository>& contentRepositoryProvider();
+
+using GradeSubject = std::pair<int, Subject>;
+// One pending or finished load per grade and subject, kept for good.
+const FamilyProvider<GradeSubject, AsyncValue<SubjectContent>>& subjectContentProvider();
+
+} // namespace tiko

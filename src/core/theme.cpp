@@ -1,0 +1,96 @@
+#include "core/theme.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFontDatabase>
+
+namespace tiko {
+
+namespace {
+
+constexpr int kBodyPixelSize = 18;
+constexpr int kButtonMinSize = 64;
+constexpr int kButtonPadH = 28;
+constexpr int kButtonPadV = 12;
+constexpr int kButtonFontPx = 22;
+constexpr int kButtonWeight = 800;
+constexpr int kButtonRadius = 24;
+constexpr int kFieldRadius = 18;
+
+QString styleSheetFor()
+{
+    const QString accent = colors::kAccent.name();
+    return QStringLiteral(
+               "QPushButton { background: %1; color: white; min-width: %2px; min-height: %2px;"
+               " padding: %3px %4px; font-family: \"%5\"; font-size: %6px; font-weight: %7;"
+               " border: none; border-radius: %8px; }"
+               "QPushButton:hover { background: %9; }"
+               "QPushButton:pressed { background: %10; }"
+               "QPushButton:disabled { background: #C9C2E8; color: #F4F1FF; }"
+               "QLineEdit { background: white; color: %11; border: 2px solid #D8D2F5;"
+               " border-radius: %12px; padding: 10px 16px; }"
+               "QLineEdit:focus { border-color: %1; }")
+        .arg(accent)
+        .arg(kButtonMinSize)
+        .arg(kButtonPadV)
+        .arg(kButtonPadH)
+        .arg(kFontFamily)
+        .arg(kButtonFontPx)
+        .arg(kButtonWeight)
+        .arg(kButtonRadius)
+        .arg(colors::kAccent.lighter(112).name(), colors::kAccent.darker(115).name(), colors::kNavy.name())
+        .arg(kFieldRadius);
+}
+
+} // namespace
+
+Theme buildTheme()
+{
+    Theme theme;
+    QPalette& p = theme.palette;
+    p.setColor(QPalette::Window, colors::kCream);
+    p.setColor(QPalette::WindowText, colors::kNavy);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, colors::kCream);
+    p.setColor(QPalette::Text, colors::kNavy);
+    p.setColor(QPalette::PlaceholderText, colors::kNavy.lighter(250));
+    p.setColor(QPalette::Button, colors::kAccent);
+    p.setColor(QPalette::ButtonText, Qt::white);
+    p.setColor(QPalette::Highlight, colors::kAccent);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, Qt::white);
+    p.setColor(QPalette::ToolTipText, colors::kNavy);
+    p.setColor(QPalette::Link, colors::kAccent);
+
+    theme.font = QFont(kFontFamily);
+    theme.font.setPixelSize(kBodyPixelSize);
+    theme.font.setStyleStrategy(QFont::PreferAntialias);
+    theme.styleSheet = styleSheetFor();
+    return theme;
+}
+
+void applyTheme(QApplication& app, const Theme& theme)
+{
+    QApplication::setPalette(theme.palette);
+    QApplication::setFont(theme.font);
+    app.setStyleSheet(theme.styleSheet);
+}
+
+int loadAppFonts(const QString& fontsFolder)
+{
+    const QDir dir(fontsFolder);
+    const QStringList files = dir.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name);
+    int loaded = 0;
+    for (const QString& file : files) {
+        if (QFontDatabase::addApplicationFont(dir.filePath(file)) >= 0)
+            ++loaded;
+        else
+            qWarning().noquote() << "Font unavailable: " + dir.filePath(file);
+    }
+    if (loaded == 0)
+        qWarning().noquote() << "Font unavailable: no Cairo font files in " + QDir::toNativeSeparators(fontsFolder);
+    return loaded;
+}
+
+} // namespace tiko

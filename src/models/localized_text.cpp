@@ -1,0 +1,94 @@
+#include "models/localized_text.h"
+
+#include "models/errors.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace tiko {
+
+namespace {
+
+std::optional<QString> languageField(const QJsonObject& object, const QString& key)
+{
+    const QJsonValue v = object.value(key);
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (!v.isString())
+        throw TypeError(QStringLiteral("Text field \"%1\" must be a string or null").arg(key));
+    return v.toString();
+}
+
+// What a non-text JSON value reads as when an author puts it where a text goes.
+QString scalarText(const QJsonValue& value)
+{
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (value.isDouble()) {
+        const double d = value.toDouble();
+        // Whole numbers read as integers, so 7 and "7" give equal texts.
+        if (d == static_cast<double>(static_cast<qint64>(d)) && qAbs(d) < 1e15)
+            return QString::number(static_cast<qint64>(d));
+        return QString::number(d, 'g', 17);
+    }
+    if (value.isArray())
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    return {};
+}
+
+} // namespace
+
+LocalizedText LocalizedText::fromJson(const QJsonValue& value)
+{
+    if (value.isUndefined() || value.isNull())
+        return {};
+    if (value.isString())
+        return both(value.toString());
+    if (value.isObject()) {
+        const QJsonObject o = value.toObject();
+        return {languageField(o, QStringLiteral("ar")), languageField(o, QStringLiteral("en")), {}, {}};
+    }
+    return both(scalarText(value));
+}
+
+std::optional<LocalizedText> LocalizedText::maybe(const QJsonValue& value)
+{
+    if (value.isNull() || value.isUndefined())
+        return std::nullopt;
+    return fromJson(value);
+}
+
+QString LocalizedText::display(AppLang lang) const
+{
+    const auto& first = lang == AppLang::ar ? ar : en;
+    const auto& second = lang == AppLang::ar ? en : ar;
+    if (first)
+        return *first;
+    if (second)
+        return *second;
+    return {};
+}
+
+QString LocalizedText::toString() const
+{
+    return display(AppLang::en);
+}
+
+LocalizedText LocalizedText::forSpeech() const
+{
+    if (!say && !sayEn)
+        return *this;
+    return {say ? say : ar, sayEn ? sayEn : en, {}, {}};
+}
+
+size_t qHash(const LocalizedText& text, size_t seed) noexcept
+{
+    // An absent field hashes apart from the empty text, matching equality.
+    const auto part = [](const std::optional<QString>& s, size_t seed) {
+        return s ? ::qHash(*s, seed) : ::qHash(0x5a17, seed);
+    };
+    return part(text.en, part(text.ar, seed));
+}
+
+} // namespace tiko

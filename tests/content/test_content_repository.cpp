@@ -1,0 +1,114 @@
+#include "content/content_repository.h"
+#include "models/errors.h"
+#include "platform/asset_bundle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tiko;
+
+namespace {
+
+const QString kFile = QStringLiteral(R"({"grade":1,"subject":"math","units":[{"id":"u1","title":{"ar":"الأعداد","en":"Numbers"},
+  "lessons":[{"id":"count","activities":[{"type":"multipleChoice","generator":"countObjects"}]}]}]})");
+
+// A loader over a map of texts that counts its reads.
+struct FakeLoader {
+    QHash<QString, QString> files;
+    QStringList reads;
+
+    ContentRepository::Loader loader()
+    {
+        return [this](const QString& path) {
+            reads.append(path);
+            if (!files.contains(path))
+                return Future<QString>::failedWith(ArgumentError(QStringLiteral("Unable to load asset: ") + path));
+            return Future<QString>::ready(files.value(path));
+        };
+    }
+};
+
+} // namespace
+
+class TestContentRepository : public QObject {
+    Q_OBJECT
+
+private slots:
+    void assetPaths()
+    {
+        QCOMPARE(ContentRepository::assetPath(2, Subject::science), QStringLiteral("assets/content/grade2/science.json"));
+        QCOMPARE(ContentRepository::assetPath(3, Subject::english), QStringLiteral("assets/content/grade3/english.json"));
+    }
+
+    void secondLoadComesFromTheCache()
+    {
+        FakeLoader fake;
+        fake.files.insert(QStringLiteral("assets/content/grade1/math.json"), kFile);
+        ContentRepository repo(fake.loader());
+        const Future<SubjectContent> first = repo.load(1, Subject::math);
+        QVERIFY(first.hasValue());
+        QCOMPARE(first.value().units.at(0).title.display(AppLang::ar), QStringLiteral("الأعداد"));
+        const Future<SubjectContent> second = repo.load(1, Subject::math);
+        QVERIFY(second.hasValue());
+        QCOMPARE(second.value().allLessons().at(0).id, QStringLiteral("count"));
+        QCOMPARE(fake.reads.size(), 1);
+        QVERIFY(repo.isCached(1, Subject::math));
+    }
+
+    void failedLoadsAreNotCached_data()
+    {
+        QTest::addColumn<QString>("text");    // null: the file is missing
+        QTest::addColumn<QString>("message"); // what the error says
+        QTest::newRow("missing file") << QString() << "Unable to load asset";
+        QTest::newRow("not json") << "{\"grade\": 1," << "Invalid JSON";
+        QTest::newRow("top level array") << "[1, 2]" << "must hold one JSON object";
+        QTest::newRow("unknown type")
+            << R"({"grade":1,"subject":"math","units":[{"id":"u","lessons":[{"id":"l","activities":[{"type":"quiz"}]}]}]})"
+            << "Unknown activity type \"quiz\"";
+    }
+
+    void failedLoadsAreNotCached()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const QString path = QStringLiteral("assets/content/grade1/math.json");
+        FakeLoader fake;
+        if (!text.isNull())
+            fake.files.insert(path, text);
+        ContentRepository repo(fake.loader());
+        const Future<SubjectContent> failed = repo.load(1, Subject::math);
+        QVERIFY(failed.hasError());
+        QVERIFY2(failed.errorMessage().contains(message), qPrintable(failed.errorMessage()));
+        QVERIFY(!repo.isCached(1, Subject::math));
+
+        // Once the file is fixed, the next call reads it again and succeeds.
+        fake.files.insert(path, kFile);
+        QVERIFY(repo.load(1, Subject::math).hasValue());
+        QCOMPARE(fake.reads.size(), 2);
+    }
+
+    void readsFilesOfAnAssetsFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("content/grade1")));
+        QFile f(dir.filePath(QStringLiteral("content/grade1/math.json")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kFile.toUtf8());
+        f.close();
+
+        AssetBundle assets(dir.path());
+        ContentRepository repo([&](const QString& p) { return assets.loadString(p); });
+        QVERIFY(repo.load(1, Subject::math).hasValue());
+        QVERIFY(repo.load(2, Subject::math).hasError());
+        QCOMPARE(assets.manifest(), QStringList{QStringLiteral("assets/content/grade1/math.json")});
+        // Paths never leave the assets folder.
+        QVERIFY(assets.filePath(QStringLiteral("assets/../secret.txt")).isEmpty());
+        QVERIFY(assets.filePath(QStringLiteral("content/grade1/math.json")).isEmpty());
+        QVERIFY(assets.loadString(QStringLiteral("assets/content/../../x")).hasError());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContentRepository)
+#include "test_content_repository.moc"

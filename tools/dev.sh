@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Set up, build and run Vorad Dade Tiko, or its tests, on Debian.
+#   tools/dev.sh run    install what is missing, build, start the program
+#   tools/dev.sh test   install what is missing, build, run every test (offscreen)
+# A second run only rebuilds what changed.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="${TIKO_BUILD_DIR:-$ROOT/build}"
+JOBS="$(nproc 2>/dev/null || echo 2)"
+
+PACKAGES=(
+  cmake g++ make
+  qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev
+  qt6-speech-flite-plugin qt6-speech-speechd-plugin
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  libsqlite3-dev fonts-noto-color-emoji qt6-translations-l10n
+  xvfb xauth
+)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+    local generator=()
+    command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
+    cmake -S "$ROOT" -B "$BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  fi
+  cmake --build "$BUILD" --parallel "$JOBS"
+}
+
+run_program() {
+  local exe="$BUILD/bin/VaredWithTiko"
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display: starting under Xvfb"
+    exec xvfb-run -a -s "-screen 0 1920x1080x24" "$exe" "$@"
+  fi
+  exec "$exe" "$@"
+}
+
+run_tests() {
+  cd "$BUILD"
+  QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$JOBS" "$@"
+}
+
+cmd="${1:-}"
+[ $# -gt 0 ] && shift
+case "$cmd" in
+  run) install_missing; build; run_program "$@" ;;
+  test) install_missing; build; run_tests "$@" ;;
+  *) echo "usage: tools/dev.sh run|test" >&2; exit 2 ;;
+esac
