@@ -1,4 +1,5 @@
 #include "main.h"
+#include "platform/method_channel.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Vorad Dade Tiko"));
     QApplication app(argc, argv);
 
+    tiko::MethodChannelRegistry channels;
     QWidget window;
     window.setWindowTitle(QStringLiteral("Vorad Dade Tiko"));
     window.resize(kWidth, kHeight);
@@ -21,7 +23,7 @@ int main(int argc, char* argv[])
     QStringList arguments = QApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst();
-    if (!tiko::appMain(&window, arguments))
+    if (!tiko::appMain(&window, &channels, arguments))
         return 1;
     window.show();
     return QApplication::exec();

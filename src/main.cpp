@@ -28,7 +28,7 @@ void showStoreError(QWidget* window, const QString& error)
 
 } // namespace
 
-bool appMain(QWidget* window, const QStringList& arguments)
+bool appMain(QWidget* window, MethodChannelRegistry* channels, const QStringList& arguments)
 {
     Q_UNUSED(arguments);
     // On a desktop the window is always landscape and there are no system bars
@@ -45,6 +45,9 @@ bool appMain(QWidget* window, const QStringList& arguments)
 
     auto container = std::make_unique<ProviderContainer>();
     container->overrideWithValue(storeProvider(), store);
+    if (channels) // owned by the host, not by the container
+        container->overrideWithValue(methodChannelsProvider(),
+                                     std::shared_ptr<MethodChannelRegistry>(channels, [](MethodChannelRegistry*) {}));
     loadAppFonts(QDir(container->read(assetBundleProvider()).root()).filePath(QStringLiteral("fonts")));
 
     auto* root = new VaredWithTikoApp(std::move(container), window);

@@ -18,6 +18,13 @@ const Provider<Scheduler>& schedulerProvider()
     return provider;
 }
 
+const Provider<MethodChannelRegistry>& methodChannelsProvider()
+{
+    static const Provider<MethodChannelRegistry> provider{
+        "methodChannelsProvider", [](ProviderContainer&) { return std::make_shared<MethodChannelRegistry>(); }};
+    return provider;
+}
+
 const Provider<AssetBundle>& assetBundleProvider()
 {
     static const Provider<AssetBundle> provider{

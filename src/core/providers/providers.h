@@ -6,6 +6,7 @@
 #include "core/storage/key_value_store.h"
 #include "models/subject.h"
 #include "platform/asset_bundle.h"
+#include "platform/method_channel.h"
 #include "platform/scheduler.h"
 
 #include <utility>
@@ -20,6 +21,9 @@ namespace tiko {
 const Provider<KeyValueStore>& storeProvider();
 // The clock of every timer (tests bind a virtual one).
 const Provider<Scheduler>& schedulerProvider();
+// The channels to the host; start-up binds the host's registry. Unbound, it is
+// an empty registry, so every call fails as not implemented.
+const Provider<MethodChannelRegistry>& methodChannelsProvider();
 // The assets folder shipped beside the program.
 const Provider<AssetBundle>& assetBundleProvider();
 const Provider<ContentRepository>& contentRepositoryProvider();
