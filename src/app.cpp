@@ -1,12 +1,15 @@
 #include "app.h"
 
+#include "core/providers/providers.h"
 #include "core/theme.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QStackedLayout>
+#include <QStackedWidget>
 #include <QTranslator>
 
 namespace tiko {
@@ -18,11 +21,20 @@ VaredWithTikoApp::VaredWithTikoApp(std::unique_ptr<ProviderContainer> container,
     setAutoFillBackground(true);
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
+
+    // The language comes from the settings; reading them applies them.
+    ValueNotifier<AppLang>& lang = m_container->read(uiLangProvider());
+    m_l10n = m_delegate.load(name(lang.value()));
+    connect(&lang, &NotifierBase::changed, this, [this, &lang] { setLanguage(lang.value()); });
     build();
+
+    m_stack->addWidget(m_container->read(routerProvider()).view());
+    qApp->installEventFilter(this);
 }
 
 VaredWithTikoApp::~VaredWithTikoApp()
 {
+    qApp->removeEventFilter(this);
     // Screens use the services, so they go before the container does.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         delete child;
@@ -104,6 +116,59 @@ void VaredWithTikoApp::loadToolkitTranslations(AppLang lang)
             delete translator;
         }
     }
+}
+
+bool VaredWithTikoApp::onKey(const QKeyEvent& event)
+{
+    if (event.type() != QEvent::KeyPress || event.isAutoRepeat())
+        return false;
+    SettingsNotifier& settings = m_container->read(settingsProvider());
+    const AppSettings current = settings.state();
+    if (event.key() == Qt::Key_F11) {
+        settings.update([](const AppSettings& s) { return s.copyWith({}, {}, {}, {}, {}, !s.fullScreen); });
+        return true;
+    }
+    if (event.key() == Qt::Key_Escape && current.fullScreen)
+        settings.update([](const AppSettings& s) { return s.copyWith({}, {}, {}, {}, {}, false); });
+    return false;
+}
+
+bool VaredWithTikoApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        // A key press passes the application's filter once for each widget
+        // it is offered to; it counts once, at its first receiver: the focus
+        // widget, or the window itself when nothing has focus.
+        auto* widget = static_cast<QWidget*>(watched);
+        QWidget* focus = QApplication::focusWidget();
+        if (widget == focus || (!focus && widget->isWindow()))
+            return onKey(*static_cast<QKeyEvent*>(event));
+    }
+    if (watched == m_watchedWindow) {
+        const bool minimised = event->type() == QEvent::WindowStateChange && m_watchedWindow->isMinimized();
+        if (event->type() == QEvent::Hide || minimised)
+            onHidden();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void VaredWithTikoApp::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    watchWindow();
+}
+
+void VaredWithTikoApp::watchWindow()
+{
+    QWidget* top = window();
+    if (top == m_watchedWindow)
+        return;
+    m_watchedWindow = top;
+}
+
+void VaredWithTikoApp::onHidden()
+{
+    emit hidden();
 }
 
 } // namespace tiko

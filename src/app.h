@@ -4,11 +4,13 @@
 #include "l10n/app_localizations.h"
 #include "models/app_lang.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 #include <memory>
 
+class QKeyEvent;
 class QStackedLayout;
 class QTranslator;
 
@@ -42,11 +44,24 @@ public:
     // Where the screens go.
     QStackedLayout* screenStack() const { return m_stack; }
 
+    // The keyboard shortcuts: F11 toggles full screen (handled), Escape
+    // leaves it (never handled, so it still reaches the focused control).
+    // Returns whether the key was handled.
+    bool onKey(const QKeyEvent& event);
+
 signals:
     // After every root build (a change of language).
     void rebuilt();
+    // The application window was hidden (minimised).
+    void hidden();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void onHidden();
+    void watchWindow();
     void build();
     void loadToolkitTranslations(AppLang lang);
 
@@ -55,6 +70,7 @@ private:
     AppLocalizationsDelegate m_delegate;
     QList<QTranslator*> m_translators;
     QStackedLayout* m_stack = nullptr;
+    QPointer<QWidget> m_watchedWindow;
 };
 
 } // namespace tiko

@@ -5,6 +5,8 @@
 #include "memory_store.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QDir>
 #include <QFontDatabase>
 #include <QPushButton>
@@ -12,6 +14,23 @@
 #include <QtTest>
 
 using namespace tiko;
+
+namespace {
+
+std::unique_ptr<ProviderContainer> containerWith(std::shared_ptr<test::MemoryStore> store)
+{
+    auto container = std::make_unique<ProviderContainer>();
+    container->overrideWithValue<KeyValueStore>(storeProvider(), store);
+    return container;
+}
+
+bool pressOn(VaredWithTikoApp& root, int key, bool repeat = false)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);
+    return root.onKey(event);
+}
+
+} // namespace
 
 class TestAppShell : public QObject {
     Q_OBJECT
@@ -88,9 +107,8 @@ private slots:
 
     void rootFollowsTheLanguage()
     {
-        auto container = std::make_unique<ProviderContainer>();
-        container->overrideWithValue<KeyValueStore>(storeProvider(), std::make_shared<test::MemoryStore>());
-        VaredWithTikoApp root(std::move(container));
+        auto store = std::make_shared<test::MemoryStore>();
+        VaredWithTikoApp root(containerWith(store));
         QCOMPARE(root.lang(), AppLang::ar);
         QCOMPARE(root.title(), QStringLiteral("تعلّم مع تيكو"));
         QCOMPARE(root.layoutDirection(), Qt::RightToLeft);
@@ -102,15 +120,117 @@ private slots:
         QVERIFY2(cancel != QStringLiteral("Cancel") && cancel.at(0).script() == QChar::Script_Arabic,
                  qPrintable(cancel));
 
+        SettingsNotifier& settings = root.container().read(settingsProvider());
+        ValueNotifier<AppLang>& lang = root.container().read(uiLangProvider());
+        ValueNotifier<NumFmt>& fmt = root.container().read(numFmtProvider(), AppLang::ar);
+        QSignalSpy langChanged(&lang, &NotifierBase::changed);
+        QSignalSpy fmtChanged(&fmt, &NotifierBase::changed);
         QSignalSpy rebuilt(&root, &VaredWithTikoApp::rebuilt);
-        root.setLanguage(AppLang::en);
+
+        // Only the digits: the formatter's watchers rebuild, the language's do not.
+        settings.update([](const AppSettings& s) { return s.copyWith({}, false); });
+        QCOMPARE(fmtChanged.count(), 1);
+        QCOMPARE(langChanged.count(), 0);
+        QCOMPARE(rebuilt.count(), 0);
+        QCOMPARE(fmt.value().n(12), QStringLiteral("12"));
+
+        settings.update([](const AppSettings& s) { return s.copyWith(AppLang::en); });
+        QCOMPARE(langChanged.count(), 1);
         QCOMPARE(rebuilt.count(), 1);
+        QCOMPARE(fmtChanged.count(), 1);
         QCOMPARE(root.title(), QStringLiteral("Vorad Dade Tiko"));
         QCOMPARE(root.layoutDirection(), Qt::LeftToRight);
         QCOMPARE(QLocale().language(), QLocale::English);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-        root.setLanguage(AppLang::en);
-        QCOMPARE(rebuilt.count(), 1);
+
+        // A restart reads back what was saved.
+        VaredWithTikoApp again(containerWith(store));
+        QCOMPARE(again.lang(), AppLang::en);
+        QCOMPARE(again.container().read(settingsProvider()).state().arabicDigits, false);
+    }
+
+    void fullScreenKeys()
+    {
+        auto store = std::make_shared<test::MemoryStore>();
+        auto container = containerWith(store);
+        // A host that records each request.
+        auto channels = std::make_shared<MethodChannelRegistry>();
+        QList<bool> requests;
+        channels->setHandler(kWindowChannel, [&](const QString& method, const QVariant& arg) {
+            requests.append(arg.toBool());
+            return method == "setFullScreen" ? ChannelReply::ok() : ChannelReply::notImplemented();
+        });
+        container->overrideWithValue(methodChannelsProvider(), channels);
+        VaredWithTikoApp root(std::move(container));
+        SettingsNotifier& settings = root.container().read(settingsProvider());
+        QTRY_COMPARE(requests, QList<bool>{true}); // applied at start
+
+        QVERIFY(pressOn(root, Qt::Key_F11));
+        QCOMPARE(settings.state().fullScreen, false);
+        QVERIFY(!pressOn(root, Qt::Key_F11, true)); // a held key toggles once
+        QCOMPARE(settings.state().fullScreen, false);
+        QVERIFY(pressOn(root, Qt::Key_F11));
+        QCOMPARE(settings.state().fullScreen, true);
+        QCOMPARE(store->log.count("write settings"), 2);
+        QTRY_COMPARE(requests, (QList<bool>{true, false, true}));
+
+        // Escape leaves full screen and is never handled.
+        QVERIFY(!pressOn(root, Qt::Key_Escape));
+        QCOMPARE(settings.state().fullScreen, false);
+        store->log.clear();
+        QVERIFY(!pressOn(root, Qt::Key_Escape));
+        QVERIFY(store->log.isEmpty());
+        QVERIFY(!pressOn(root, Qt::Key_A));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_F11, Qt::NoModifier);
+        QVERIFY(!root.onKey(release));
+        QCOMPARE(settings.state().fullScreen, false);
+
+        // Through the event system: Escape still reaches the focused field.
+        auto* field = new QLineEdit(&root);
+        root.show();
+        field->setFocus();
+        QApplication::setActiveWindow(&root);
+        QTRY_VERIFY(field->hasFocus());
+        bool escapeSeen = false;
+        struct Spy : QObject {
+            bool* seen;
+            explicit Spy(bool* s) : seen(s) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+                    *seen = true;
+                return false;
+            }
+        } spy(&escapeSeen);
+        field->installEventFilter(&spy);
+        settings.update([](const AppSettings& s) { return s.copyWith({}, {}, {}, {}, {}, true); });
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(escapeSeen);
+        QCOMPARE(settings.state().fullScreen, false);
+        QTest::keyClick(field, Qt::Key_F11);
+        QCOMPARE(settings.state().fullScreen, true);
+    }
+
+    void fullScreenWithoutHostIsLogged()
+    {
+        VaredWithTikoApp root(containerWith(std::make_shared<test::MemoryStore>()));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Full screen switch failed: unimplemented"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Full screen switch failed: unimplemented"));
+        pressOn(root, Qt::Key_F11);
+        QTest::qWait(20);
+        // The settings keep the requested value.
+        QCOMPARE(root.container().read(settingsProvider()).state().fullScreen, false);
+    }
+
+    void hidingTheWindowIsReported()
+    {
+        QWidget window;
+        auto* root = new VaredWithTikoApp(containerWith(std::make_shared<test::MemoryStore>()), &window);
+        QSignalSpy hidden(root, &VaredWithTikoApp::hidden);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showMinimized();
+        QTRY_VERIFY(hidden.count() >= 1);
     }
 
     void themeValues()

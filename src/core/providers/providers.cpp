@@ -1,5 +1,9 @@
 #include "core/providers/providers.h"
 
+#include "core/router/redirect.h"
+#include "core/router/routes.h"
+#include "core/window_mode.h"
+
 namespace tiko {
 
 const Provider<KeyValueStore>& storeProvider()
@@ -49,6 +53,89 @@ const FamilyProvider<GradeSubject, AsyncValue<SubjectContent>>& subjectContentPr
         "subjectContentProvider", [](ProviderContainer& c, const GradeSubject& key) {
             ContentRepository& repository = c.read(contentRepositoryProvider());
             return std::make_shared<AsyncValue<SubjectContent>>(repository.load(key.first, key.second));
+        }};
+    return provider;
+}
+
+namespace {
+
+// Pushes a settings record to the services that depend on it.
+void applySettings(ProviderContainer& c, const AppSettings& settings)
+{
+    WindowMode::setFullScreen(c.read(methodChannelsProvider()), settings.fullScreen);
+}
+
+} // namespace
+
+const Provider<SettingsNotifier>& settingsProvider()
+{
+    static const Provider<SettingsNotifier> provider{
+        "settingsProvider", [](ProviderContainer& c) {
+            return std::make_shared<SettingsNotifier>(c.read(storeProvider()),
+                                                      [&c](const AppSettings& s) { applySettings(c, s); });
+        }};
+    return provider;
+}
+
+const Provider<ValueNotifier<AppLang>>& uiLangProvider()
+{
+    static const Provider<ValueNotifier<AppLang>> provider{
+        "uiLangProvider", [](ProviderContainer& c) {
+            SettingsNotifier& settings = c.read(settingsProvider());
+            auto lang = std::make_shared<ValueNotifier<AppLang>>(settings.state().lang);
+            QObject::connect(&settings, &NotifierBase::changed, lang.get(),
+                             [&settings, l = lang.get()] { l->set(settings.state().lang); });
+            return lang;
+        }};
+    return provider;
+}
+
+const FamilyProvider<AppLang, ValueNotifier<NumFmt>>& numFmtProvider()
+{
+    static const FamilyProvider<AppLang, ValueNotifier<NumFmt>> provider{
+        "numFmtProvider", [](ProviderContainer& c, const AppLang& lang) {
+            SettingsNotifier& settings = c.read(settingsProvider());
+            auto fmt = std::make_shared<ValueNotifier<NumFmt>>(NumFmt{lang, settings.state().arabicDigits});
+            QObject::connect(&settings, &NotifierBase::changed, fmt.get(), [&settings, lang, f = fmt.get()] {
+                f->set(NumFmt{lang, settings.state().arabicDigits});
+            });
+            return fmt;
+        }};
+    return provider;
+}
+
+const Provider<ProfilesNotifier>& profilesProvider()
+{
+    static const Provider<ProfilesNotifier> provider{
+        "profilesProvider",
+        [](ProviderContainer& c) { return std::make_shared<ProfilesNotifier>(c.read(storeProvider())); }};
+    return provider;
+}
+
+const Provider<ValueNotifier<std::optional<Profile>>>& activeProfileProvider()
+{
+    static const Provider<ValueNotifier<std::optional<Profile>>> provider{
+        "activeProfileProvider", [](ProviderContainer& c) {
+            ProfilesNotifier& profiles = c.read(profilesProvider());
+            auto active = std::make_shared<ValueNotifier<std::optional<Profile>>>(profiles.state().active());
+            QObject::connect(&profiles, &NotifierBase::changed, active.get(),
+                             [&profiles, a = active.get()] { a->set(profiles.state().active()); });
+            return active;
+        }};
+    return provider;
+}
+
+const Provider<Router>& routerProvider()
+{
+    static const Provider<Router> provider{
+        "routerProvider", [](ProviderContainer& c) {
+            ProfilesNotifier& profiles = c.read(profilesProvider());
+            auto router = std::make_shared<Router>(appRoutes(c), [&profiles](const QString& location) {
+                return redirectFor(location, profiles.state());
+            });
+            // Listening only: the router itself is never rebuilt.
+            QObject::connect(&profiles, &NotifierBase::changed, router.get(), &Router::refresh);
+            return router;
         }};
     return provider;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "content/content_repository.h"
+#include "core/number_format.h"
+#include "core/profiles_notifier.h"
 #include "core/providers/notifier.h"
 #include "core/providers/provider_container.h"
+#include "core/router/router.h"
+#include "core/settings_notifier.h"
 #include "core/storage/key_value_store.h"
 #include "models/subject.h"
 #include "platform/asset_bundle.h"
@@ -31,5 +35,19 @@ const Provider<ContentRepository>& contentRepositoryProvider();
 using GradeSubject = std::pair<int, Subject>;
 // One pending or finished load per grade and subject, kept for good.
 const FamilyProvider<GradeSubject, AsyncValue<SubjectContent>>& subjectContentProvider();
+
+// The settings record; reading it the first time applies it.
+const Provider<SettingsNotifier>& settingsProvider();
+// The interface language: notifies only when the language changes.
+const Provider<ValueNotifier<AppLang>>& uiLangProvider();
+// The number formatter of a language: notifies only when the digit style changes.
+const FamilyProvider<AppLang, ValueNotifier<NumFmt>>& numFmtProvider();
+
+const Provider<ProfilesNotifier>& profilesProvider();
+// The active child, or nothing.
+const Provider<ValueNotifier<std::optional<Profile>>>& activeProfileProvider();
+
+// The path router; it follows every change of the profiles.
+const Provider<Router>& routerProvider();
 
 } // namespace tiko

@@ -1,0 +1,135 @@
+#include "core/profiles_notifier.h"
+
+#include "core/storage/unreadable_backup.h"
+#include "models/errors.h"
+#include "models/json_read.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QRandomGenerator>
+
+#include <chrono>
+
+namespace tiko {
+
+namespace {
+
+const QString kProfilesKey = QStringLiteral("profiles");
+const QString kActiveKey = QStringLiteral("activeProfile");
+
+QList<Profile> readProfiles(KeyValueStore& store)
+{
+    const std::optional<QString> text = store.read(kProfilesKey);
+    if (!text)
+        return {};
+    QList<Profile> profiles;
+    QStringList problems;
+    try {
+        const QJsonValue root = json::parseDocument(text->toUtf8());
+        if (!root.isArray())
+            throw TypeError(QStringLiteral("The profiles must be a JSON array"));
+        const QJsonArray array = root.toArray();
+        // A broken entry costs only itself: the others still load, and the
+        // whole text is kept aside before anything is written again.
+        for (int i = 0; i < array.size(); ++i) {
+            try {
+                profiles.append(Profile::fromJson(json::requireObjectElement(array.at(i), kProfilesKey, i)));
+            } catch (const TikoError& e) {
+                problems.append(QStringLiteral("profile %1: %2").arg(i).arg(e.message()));
+            }
+        }
+    } catch (const TikoError& e) {
+        problems.append(e.message());
+    }
+    if (!problems.isEmpty())
+        keepUnreadable(store, kProfilesKey, *text, problems.join(QStringLiteral("; ")));
+    return profiles;
+}
+
+} // namespace
+
+ProfilesNotifier::ProfilesNotifier(KeyValueStore& store) : StateNotifier(load(store)), m_store(store) {}
+
+ProfilesState ProfilesNotifier::load(KeyValueStore& store)
+{
+    ProfilesState state;
+    state.profiles = readProfiles(store);
+    const std::optional<QString> active = store.read(kActiveKey);
+    if (active) {
+        for (const Profile& p : std::as_const(state.profiles))
+            if (p.id == *active)
+                state.activeId = active;
+    }
+    return state;
+}
+
+QString ProfilesNotifier::newId()
+{
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    return QString::number(qint64(micros)) + QString::number(QRandomGenerator::global()->bounded(1000));
+}
+
+Future<void> ProfilesNotifier::save(ProfilesState next)
+{
+    setState(std::move(next));
+    json::Ordered array = json::Ordered::array({});
+    for (const Profile& p : state().profiles)
+        array.append(p.toJson());
+    const std::optional<QString> activeId = state().activeId;
+    KeyValueStore& store = m_store;
+    Future<void> saved = m_store.write(kProfilesKey, QString::fromUtf8(array.toJson())).then([&store, activeId] {
+        return activeId ? store.write(kActiveKey, *activeId) : store.remove(kActiveKey);
+    });
+    saved.onError([](std::exception_ptr e) { qWarning().noquote() << "Saving profiles failed: " + errorText(e); });
+    return saved;
+}
+
+Future<Profile> ProfilesNotifier::add(const QString& name, const QString& avatar, int grade)
+{
+    Profile profile;
+    profile.id = newId();
+    profile.name = name.trimmed();
+    profile.avatar = avatar;
+    profile.grade = grade;
+    ProfilesState next = state();
+    next.profiles.append(profile);
+    next.activeId = profile.id;
+    return save(std::move(next)).then([profile] { return profile; });
+}
+
+Future<void> ProfilesNotifier::select(const std::optional<QString>& id)
+{
+    ProfilesState next = state();
+    next.activeId = id;
+    return save(std::move(next));
+}
+
+Future<void> ProfilesNotifier::replace(const Profile& profile)
+{
+    ProfilesState next = state();
+    for (Profile& p : next.profiles)
+        if (p.id == profile.id)
+            p = profile;
+    return save(std::move(next));
+}
+
+Future<void> ProfilesNotifier::remove(const QString& id)
+{
+    ProfilesState next = state();
+    next.profiles.removeIf([&](const Profile& p) { return p.id == id; });
+    if (next.activeId == id)
+        next.activeId.reset();
+    return save(std::move(next));
+}
+
+Future<void> ProfilesNotifier::recordResult(const QString& lessonId, int correct, int stars, int total)
+{
+    const std::optional<Profile> active = state().active();
+    if (!active)
+        return Future<void>::ready();
+    return replace(active->withResult(lessonId, correct, stars, total));
+}
+
+} // namespace tiko

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "models/profile.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace tiko {
+
+// Where a location must go instead, given the profiles, or nothing to stay:
+// without profiles only onboarding and the parents' area are open; without an
+// active child, only the picker, onboarding, the parents' area and the voice
+// studio.
+std::optional<QString> redirectFor(const QString& location, const ProfilesState& state);
+
+} // namespace tiko

@@ -1,0 +1,137 @@
+#include "models/profile.h"
+
+#include "models/errors.h"
+#include "models/json_read.h"
+
+#include <algorithm>
+
+namespace tiko {
+
+namespace {
+constexpr int kStarsPerSticker = 3;
+constexpr int kStickerCount = 30;
+
+int integer(double value) { return json::truncateToInt(value); }
+} // namespace
+
+json::Ordered LessonProgress::toJson() const
+{
+    return json::Ordered::object({{"stars", stars}, {"correct", correct}, {"total", total}, {"plays", plays}});
+}
+
+LessonProgress LessonProgress::fromJson(const QJsonObject& json)
+{
+    LessonProgress p;
+    p.stars = integer(json::requireNumber(json, QStringLiteral("stars")));
+    p.correct = integer(json::requireNumber(json, QStringLiteral("correct")));
+    p.total = integer(json::requireNumber(json, QStringLiteral("total")));
+    p.plays = integer(json::optionalNumber(json, QStringLiteral("plays")).value_or(1));
+    return p;
+}
+
+const LessonProgress* ProgressMap::find(const QString& lessonId) const
+{
+    for (const auto& [id, progress] : m_entries)
+        if (id == lessonId)
+            return &progress;
+    return nullptr;
+}
+
+ProgressMap ProgressMap::with(const QString& lessonId, const LessonProgress& progress) const
+{
+    ProgressMap next = *this;
+    for (auto& entry : next.m_entries) {
+        if (entry.first == lessonId) {
+            entry.second = progress;
+            return next;
+        }
+    }
+    next.m_entries.append({lessonId, progress});
+    return next;
+}
+
+Profile Profile::copyWith(std::optional<int> newGrade, std::optional<int> newOutfit,
+                          std::optional<ProgressMap> newProgress) const
+{
+    Profile p = *this;
+    if (newGrade)
+        p.grade = *newGrade;
+    if (newOutfit)
+        p.outfit = *newOutfit;
+    if (newProgress)
+        p.progress = std::move(*newProgress);
+    return p;
+}
+
+Profile Profile::withResult(const QString& lessonId, int correct, int stars, int total) const
+{
+    const LessonProgress* kept = progress.find(lessonId);
+    const bool better = !kept || stars > kept->stars || (stars == kept->stars && correct > kept->correct);
+    LessonProgress next = better ? LessonProgress{stars, correct, total, 1} : *kept;
+    next.plays = kept ? kept->plays + 1 : 1;
+    return copyWith({}, {}, progress.with(lessonId, next));
+}
+
+int Profile::starsFor(const QString& lessonId) const
+{
+    const LessonProgress* p = progress.find(lessonId);
+    return p ? p->stars : 0;
+}
+
+int Profile::totalStars() const
+{
+    int sum = 0;
+    for (const auto& entry : progress.entries())
+        sum += entry.second.stars;
+    return sum;
+}
+
+json::Ordered Profile::toJson() const
+{
+    json::Ordered records = json::Ordered::object({});
+    for (const auto& [lessonId, p] : progress.entries())
+        records.append(lessonId, p.toJson());
+    return json::Ordered::object({{"id", id},
+                                  {"name", name},
+                                  {"avatar", avatar},
+                                  {"grade", grade},
+                                  {"outfit", outfit},
+                                  {"progress", records}});
+}
+
+Profile Profile::fromJson(const QJsonObject& json)
+{
+    Profile p;
+    p.id = json::requireString(json, QStringLiteral("id"));
+    p.name = json::requireString(json, QStringLiteral("name"));
+    p.avatar = json::requireString(json, QStringLiteral("avatar"));
+    p.grade = integer(json::requireNumber(json, QStringLiteral("grade")));
+    p.outfit = integer(json::optionalNumber(json, QStringLiteral("outfit")).value_or(0));
+    if (const auto records = json::optionalObject(json, QStringLiteral("progress"))) {
+        // QJsonObject does not keep the stored order; the keys come back
+        // sorted, which only changes the order of lessons nobody lists.
+        for (auto it = records->constBegin(); it != records->constEnd(); ++it) {
+            if (!it.value().isObject())
+                throw TypeError(QStringLiteral("Progress of \"%1\" must be an object").arg(it.key()));
+            p.progress = p.progress.with(it.key(), LessonProgress::fromJson(it.value().toObject()));
+        }
+    }
+    return p;
+}
+
+int unlockedStickers(int totalStars)
+{
+    return std::clamp(totalStars / kStarsPerSticker, 0, kStickerCount);
+}
+
+std::optional<Profile> ProfilesState::active() const
+{
+    if (!activeId)
+        return std::nullopt;
+    for (const Profile& p : profiles)
+        if (p.id == *activeId)
+            return p;
+    return std::nullopt;
+}
+
+} // namespace tiko

@@ -1,0 +1,75 @@
+#include "core/number_format.h"
+
+#include <QtTest>
+
+using namespace tiko;
+
+class TestNumberFormat : public QObject {
+    Q_OBJECT
+
+private slots:
+    void numbers_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<bool>("arabicDigits");
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ar digits 2024") << int(AppLang::ar) << true << qint64(2024) << "٢٠٢٤";
+        QTest::newRow("ar digits -7") << int(AppLang::ar) << true << qint64(-7) << "-٧";
+        QTest::newRow("ar western 2024") << int(AppLang::ar) << false << qint64(2024) << "2024";
+        QTest::newRow("en flag on") << int(AppLang::en) << true << qint64(2024) << "2024";
+        QTest::newRow("en flag off") << int(AppLang::en) << false << qint64(-7) << "-7";
+    }
+
+    void numbers()
+    {
+        QFETCH(int, lang);
+        QFETCH(bool, arabicDigits);
+        QFETCH(qint64, value);
+        QFETCH(QString, expected);
+        QCOMPARE((NumFmt{AppLang(lang), arabicDigits}.n(value)), expected);
+    }
+
+    void money_data()
+    {
+        QTest::addColumn<qint64>("piasters");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("arabic");
+        QTest::addColumn<QString>("arabicWestern");
+        QTest::newRow("0") << qint64(0) << "0 piasters" << "٠ قرش" << "0 قرش";
+        QTest::newRow("50") << qint64(50) << "50 piasters" << "٥٠ قرش" << "50 قرش";
+        QTest::newRow("100") << qint64(100) << "1 pound" << "١ جنيه" << "1 جنيه";
+        QTest::newRow("150") << qint64(150) << "1 pounds 50 pt" << "١ جنيه و ٥٠ قرش" << "1 جنيه و 50 قرش";
+        QTest::newRow("250") << qint64(250) << "2 pounds 50 pt" << "٢ جنيه و ٥٠ قرش" << "2 جنيه و 50 قرش";
+        QTest::newRow("2000") << qint64(2000) << "20 pounds" << "٢٠ جنيه" << "20 جنيه";
+    }
+
+    void money()
+    {
+        QFETCH(qint64, piasters);
+        QFETCH(QString, english);
+        QFETCH(QString, arabic);
+        QFETCH(QString, arabicWestern);
+        QCOMPARE((NumFmt{AppLang::en, true}.money(piasters)), english);
+        QCOMPARE((NumFmt{AppLang::en, false}.money(piasters)), english);
+        QCOMPARE((NumFmt{AppLang::ar, true}.money(piasters)), arabic);
+        QCOMPARE((NumFmt{AppLang::ar, false}.money(piasters)), arabicWestern);
+    }
+
+    void textsChangeOnlyTheirDigits()
+    {
+        const NumFmt ar{AppLang::ar, true};
+        QCOMPARE(ar.digits(QStringLiteral("عندي 3 تفاحات 🍎 و12 موزة ٥")),
+                 QStringLiteral("عندي ٣ تفاحات 🍎 و١٢ موزة ٥"));
+        QCOMPARE(ar.digits(QStringLiteral("3.5")), QStringLiteral("٣.٥"));
+        LocalizedText onlyEn;
+        onlyEn.en = QStringLiteral("7 cats");
+        QCOMPARE(ar.text(onlyEn), QStringLiteral("٧ cats"));
+        QCOMPARE((NumFmt{AppLang::en, true}.text(LocalizedText::of("٣ قطط", "3 cats"))), QStringLiteral("3 cats"));
+        QVERIFY((NumFmt{AppLang::ar, true} == NumFmt{AppLang::ar, true}));
+        QVERIFY(!(NumFmt{AppLang::ar, true} == NumFmt{AppLang::ar, false}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNumberFormat)
+#include "test_number_format.moc"
