@@ -1,0 +1,55 @@
+#pragma once
+
+#include "content/option_utils.h"
+#include "content/random.h"
+#include "models/localized_text.h"
+#include "models/question.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tiko::gen {
+
+// What the math generators share: texts, parameter reading and the small
+// number routines. Parameters are read one way everywhere: numbers cut to
+// integers, an absent or null value gives the default, any other type is a
+// TypeError naming the key.
+
+// A text with both languages and, when given, a spoken Arabic form.
+LocalizedText t(const QString& ar, const QString& en, const std::optional<QString>& say = std::nullopt);
+
+int intParam(const QJsonObject& params, const QString& key, int fallback);
+std::optional<int> optionalIntParam(const QJsonObject& params, const QString& key);
+bool boolParam(const QJsonObject& params, const QString& key, bool fallback);
+QList<int> intListParam(const QJsonObject& params, const QString& key, const QList<int>& fallback);
+QStringList stringListParam(const QJsonObject& params, const QString& key, const QStringList& fallback);
+
+// "digits", 3 when absent.
+int digits(const QJsonObject& params);
+// "tables", 2 3 4 5 10 when absent.
+QList<int> tables(const QJsonObject& params);
+
+// 10^n for small n.
+int pow10(int n);
+// A uniform number with exactly n digits (1..9 for n = 1).
+int numberWithDigits(Random& random, int n);
+// n apples with nothing between them.
+QString repeatApples(int n);
+
+// The counting pictures, in this order.
+const QStringList& emoji10();
+
+// Acceptance loops try at most this often before giving up.
+inline constexpr int kMaxTries = 1000;
+// The content error for a generator whose parameters leave nothing to pick.
+[[noreturn]] void impossibleParams(const QString& generator, const QJsonObject& params);
+
+// A choice question from its parts; `options` carry the answer index.
+Question choice(const LocalizedText& prompt, const LocalizedText& hint, std::optional<Visual> visual,
+                const AnswerList<ChoiceOption>& options);
+
+} // namespace tiko::gen

@@ -1,0 +1,171 @@
+#include "models/question.h"
+
+#include "models/errors.h"
+#include "models/json_read.h"
+
+#include <QJsonObject>
+
+namespace tiko {
+
+namespace {
+
+struct ShapeInfo {
+    const char* name;
+    int sides;
+    const char* ar;
+    const char* en;
+};
+
+// In ShapeKind order.
+const ShapeInfo kShapes[] = {
+    {"circle", 0, "دائرة", "circle"},
+    {"triangle", 3, "مثلث", "triangle"},
+    {"square", 4, "مربع", "square"},
+    {"rectangle", 4, "مستطيل", "rectangle"},
+    {"pentagon", 5, "شكل خماسي", "pentagon"},
+    {"hexagon", 6, "شكل سداسي", "hexagon"},
+    {"oval", 0, "شكل بيضاوي", "oval"},
+};
+
+const ShapeInfo& info(ShapeKind kind)
+{
+    return kShapes[static_cast<int>(kind)];
+}
+
+const QString kNull = QStringLiteral("null");
+
+QString part(const std::optional<QString>& s)
+{
+    return s ? *s : kNull;
+}
+
+QString part(const std::optional<int>& n)
+{
+    return n ? QString::number(*n) : kNull;
+}
+
+} // namespace
+
+QString name(ShapeKind kind)
+{
+    return QString::fromLatin1(info(kind).name);
+}
+
+ShapeKind shapeKindFromName(const QString& name)
+{
+    for (int i = 0; i < int(std::size(kShapes)); ++i)
+        if (name == QLatin1String(kShapes[i].name))
+            return static_cast<ShapeKind>(i);
+    throw ArgumentError(QStringLiteral("Unknown shape kind \"%1\"").arg(name));
+}
+
+int sides(ShapeKind kind)
+{
+    return info(kind).sides;
+}
+
+LocalizedText label(ShapeKind kind)
+{
+    return LocalizedText::of(QString::fromUtf8(info(kind).ar), QString::fromUtf8(info(kind).en));
+}
+
+ChoiceOption ChoiceOption::ofText(LocalizedText text)
+{
+    ChoiceOption o;
+    o.text = std::move(text);
+    return o;
+}
+
+ChoiceOption ChoiceOption::ofEmoji(QString emoji, std::optional<LocalizedText> text)
+{
+    ChoiceOption o;
+    o.emoji = std::move(emoji);
+    o.text = std::move(text);
+    return o;
+}
+
+ChoiceOption ChoiceOption::ofNumber(int number)
+{
+    ChoiceOption o;
+    o.number = number;
+    return o;
+}
+
+ChoiceOption ChoiceOption::ofMoney(int piasters)
+{
+    ChoiceOption o;
+    o.money = piasters;
+    return o;
+}
+
+ChoiceOption ChoiceOption::ofFraction(int numerator, int denominator)
+{
+    ChoiceOption o;
+    o.fraction = Fraction{numerator, denominator};
+    return o;
+}
+
+ChoiceOption ChoiceOption::fromJson(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return ofNumber(json::truncateToInt(value.toDouble()));
+    if (value.isObject()) {
+        const QJsonObject o = value.toObject();
+        if (o.contains(QLatin1String("emoji"))) {
+            QString emoji = json::requireString(o, QStringLiteral("emoji"));
+            std::optional<LocalizedText> text;
+            if (o.contains(QLatin1String("ar")) || o.contains(QLatin1String("en")))
+                text = LocalizedText::fromJson(o);
+            return ofEmoji(std::move(emoji), std::move(text));
+        }
+    }
+    return ofText(LocalizedText::fromJson(value));
+}
+
+QString ChoiceOption::key() const
+{
+    const QString fractionPart =
+        fraction ? QStringLiteral("%1/%2").arg(fraction->numerator).arg(fraction->denominator) : kNull;
+    const QStringList parts{
+        text ? part(text->ar) : kNull,
+        text ? part(text->en) : kNull,
+        part(emoji),
+        part(number),
+        part(money),
+        fractionPart,
+    };
+    return parts.join(QLatin1Char('|'));
+}
+
+size_t qHash(const ChoiceOption& option, size_t seed) noexcept
+{
+    return ::qHash(option.key(), seed);
+}
+
+QList<int> CountVisual::runs() const
+{
+    QList<int> out;
+    const int size = perGroup > 0 ? perGroup : count; // a zero run would never end
+    for (int left = count; left > 0; left -= size)
+        out.append(qMin(left, size));
+    return out;
+}
+
+QString name(QuestionKind kind)
+{
+    switch (kind) {
+    case QuestionKind::choice: return QStringLiteral("choice");
+    case QuestionKind::match: return QStringLiteral("match");
+    case QuestionKind::sort: return QStringLiteral("sort");
+    case QuestionKind::spell: return QStringLiteral("spell");
+    case QuestionKind::numberLine: return QStringLiteral("numberLine");
+    }
+    return QStringLiteral("choice");
+}
+
+const std::optional<LocalizedText>& Question::hint() const
+{
+    return std::visit([](const auto& q) -> const std::optional<LocalizedText>& { return q.hint; }, m_body);
+}
+
+} // namespace tiko
