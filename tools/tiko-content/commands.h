@@ -9,5 +9,6 @@ namespace tiko::tool {
 int runCheck(const QStringList& args);
 int runQuestions(const QStringList& args);
 int runGenerate(const QStringList& args);
+int runFormat(const QStringList& args);
 
 } // namespace tiko::tool

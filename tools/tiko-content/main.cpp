@@ -31,6 +31,8 @@ const Command kCommands[] = {
      "the questions of one lesson run (seed 0 by default), one list per activity", runQuestions},
     {"generate", "KEY [--params JSON] [--seed N] [--count K]",
      "K questions (6 by default) of one math generator", runGenerate},
+    {"format", "ar|en [--western] (--number N | --money P | --text TEXT)",
+     "a number, a sum of money in piasters or a text as the child sees it", runFormat},
 };
 
 const Command* findCommand(const QString& name)
