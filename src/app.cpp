@@ -1,6 +1,8 @@
 #include "app.h"
 
+#include "core/narrator.h"
 #include "core/providers/providers.h"
+#include "core/voice_providers.h"
 #include "core/theme.h"
 
 #include <QApplication>
@@ -168,6 +170,8 @@ void VaredWithTikoApp::watchWindow()
 
 void VaredWithTikoApp::onHidden()
 {
+    // Speech does not go on behind a minimised window.
+    m_container->read(narratorProvider()).stop();
     emit hidden();
 }
 

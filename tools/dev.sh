@@ -15,7 +15,9 @@ PACKAGES=(
   qt6-speech-flite-plugin qt6-speech-speechd-plugin
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libsqlite3-dev fonts-noto-color-emoji qt6-translations-l10n
-  xvfb xauth
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+  xvfb xauth libxcb1-dev
+  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
 )
 
 install_missing() {

@@ -1,5 +1,9 @@
 #include "content/math_generators.h"
 
+#include "content/generators/measurement.h"
+#include "content/generators/number_sense.h"
+#include "content/generators/operations.h"
+
 #include "models/errors.h"
 
 namespace tiko {
@@ -11,6 +15,9 @@ namespace {
 MathGeneratorRegistry buildRegistry()
 {
     MathGeneratorRegistry registry;
+    addNumberSenseGenerators(registry);
+    addOperationGenerators(registry);
+    addMeasurementGenerators(registry);
     return registry;
 }
 

@@ -2,6 +2,8 @@
 #include "core/providers/providers.h"
 #include "core/theme.h"
 #include "l10n/app_localizations.h"
+#include "core/voice_providers.h"
+#include "fake_narrator.h"
 #include "memory_store.h"
 
 #include <QApplication>
@@ -17,10 +19,14 @@ using namespace tiko;
 
 namespace {
 
-std::unique_ptr<ProviderContainer> containerWith(std::shared_ptr<test::MemoryStore> store)
+std::unique_ptr<ProviderContainer> containerWith(std::shared_ptr<test::MemoryStore> store,
+                                                 std::shared_ptr<test::FakeNarrator> narrator = {})
 {
     auto container = std::make_unique<ProviderContainer>();
     container->overrideWithValue<KeyValueStore>(storeProvider(), store);
+    container->overrideWithValue<Narrator>(narratorProvider(),
+                                           narrator ? narrator : std::make_shared<test::FakeNarrator>());
+    container->overrideWithValue<SoundEffects>(sfxProvider(), std::make_shared<test::FakeSoundEffects>());
     return container;
 }
 
@@ -222,15 +228,38 @@ private slots:
         QCOMPARE(root.container().read(settingsProvider()).state().fullScreen, false);
     }
 
-    void hidingTheWindowIsReported()
+    void hidingTheWindowStopsTheNarrator()
     {
         QWidget window;
-        auto* root = new VaredWithTikoApp(containerWith(std::make_shared<test::MemoryStore>()), &window);
+        auto narrator = std::make_shared<test::FakeNarrator>();
+        auto* root = new VaredWithTikoApp(containerWith(std::make_shared<test::MemoryStore>(), narrator), &window);
         QSignalSpy hidden(root, &VaredWithTikoApp::hidden);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        narrator->speak(QStringLiteral("Hello"), AppLang::en);
+        QVERIFY(!narrator->finished().isDone());
         window.showMinimized();
         QTRY_VERIFY(hidden.count() >= 1);
+        QVERIFY(narrator->stops >= 1);
+        QVERIFY(narrator->finished().isDone());
+    }
+
+    void settingsDriveTheVoiceAndSounds()
+    {
+        auto store = std::make_shared<test::MemoryStore>();
+        auto narrator = std::make_shared<test::FakeNarrator>();
+        auto container = containerWith(store, narrator);
+        auto sfx = std::make_shared<test::FakeSoundEffects>();
+        container->overrideWithValue<SoundEffects>(sfxProvider(), sfx);
+        store->values.insert("settings", R"({"narration":false,"sounds":false,"speechRate":0.3})");
+        VaredWithTikoApp root(std::move(container));
+        QVERIFY(!narrator->enabled && !sfx->enabled);
+        QCOMPARE(narrator->rate, 0.3);
+        root.container().read(settingsProvider()).update([](const AppSettings& s) {
+            return s.copyWith({}, {}, true, true, 0.6);
+        });
+        QVERIFY(narrator->enabled && sfx->enabled);
+        QCOMPARE(narrator->rate, 0.6);
     }
 
     void themeValues()

@@ -115,8 +115,8 @@ private slots:
     void generatorRegistry()
     {
         Random random(0);
-        QCOMPARE(failure([&] { generateMath(QStringLiteral("clock"), {}, random); }).second,
-                 QStringLiteral("Unknown math generator \"clock\""));
+        QCOMPARE(failure([&] { generateMath(QStringLiteral("sundial"), {}, random); }).second,
+                 QStringLiteral("Unknown math generator \"sundial\""));
 
         MathGeneratorRegistry registry;
         registry.add(QStringLiteral("seven"), [](const QJsonObject&, Random&) -> Question {

@@ -2,6 +2,9 @@
 
 #include "core/router/redirect.h"
 #include "core/router/routes.h"
+#include "core/narrator.h"
+#include "core/sfx.h"
+#include "core/voice_providers.h"
 #include "core/window_mode.h"
 
 namespace tiko {
@@ -62,6 +65,10 @@ namespace {
 // Pushes a settings record to the services that depend on it.
 void applySettings(ProviderContainer& c, const AppSettings& settings)
 {
+    Narrator& narrator = c.read(narratorProvider());
+    narrator.setEnabled(settings.narration);
+    narrator.setRate(settings.speechRate);
+    c.read(sfxProvider()).setEnabled(settings.sounds);
     WindowMode::setFullScreen(c.read(methodChannelsProvider()), settings.fullScreen);
 }
 

@@ -1,6 +1,7 @@
 #include "core/router/routes.h"
 
 #include "core/providers/provider_container.h"
+#include "features/lesson/lesson_screen.h"
 #include "models/subject.h"
 
 #include <QWidget>
@@ -19,7 +20,6 @@ QWidget* emptyPage(const RouteMatch&)
 
 QList<Route> appRoutes(ProviderContainer& container)
 {
-    Q_UNUSED(container);
     return {
         {QStringLiteral("/"), emptyPage},
         {QStringLiteral("/profiles"), emptyPage},
@@ -29,7 +29,11 @@ QList<Route> appRoutes(ProviderContainer& container)
         {QStringLiteral("/parents"), emptyPage},
         {QStringLiteral("/voice-studio"), emptyPage},
         {QStringLiteral("/subject/:subject"), emptyPage},
-        {QStringLiteral("/lesson/:subject/:lessonId"), emptyPage},
+        {QStringLiteral("/lesson/:subject/:lessonId"),
+         [&container](const RouteMatch& m) -> QWidget* {
+             return new LessonScreen(container, subjectFromName(m.params.value(QStringLiteral("subject"))),
+                                     m.params.value(QStringLiteral("lessonId")));
+         }},
     };
 }
 

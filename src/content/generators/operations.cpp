@@ -1,0 +1,356 @@
+#include "content/generators/operations.h"
+
+#include "content/generator_support.h"
+#include "content/math_generators.h"
+#include "content/option_utils.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <optional>
+
+namespace tiko {
+
+namespace {
+
+// Two operands found by an acceptance loop.
+struct Operands {
+    int a = 0;
+    int b = 0;
+};
+
+// Repeats `tryOnce` until it yields a pair. Parameters that no draw can
+// satisfy end with a content error after a bounded number of tries, so a bad
+// activity fails loudly instead of hanging the lesson.
+template <class Try>
+Operands untilAccepted(const QString& key, const QJsonObject& params, Try tryOnce)
+{
+    for (int tries = 0; tries < gen::kMaxTries; ++tries) {
+        if (const std::optional<Operands> found = tryOnce())
+            return *found;
+    }
+    gen::impossibleParams(key, params);
+}
+
+QString num(int n)
+{
+    return QString::number(n);
+}
+
+// [left, sign, right, "=", "?"]
+Visual equation(EquationPart left, const QString& sign, EquationPart right)
+{
+    return EquationVisual{{std::move(left), sign, std::move(right), QStringLiteral("="), QStringLiteral("?")}};
+}
+
+// Some column, counted from the ones while either number has digits left,
+// adds up to more than 9.
+bool carries(int a, int b)
+{
+    for (; a > 0 || b > 0; a /= 10, b /= 10) {
+        if (a % 10 + b % 10 > 9)
+            return true;
+    }
+    return false;
+}
+
+// The sum a child gets who writes each column's last digit and drops the carry.
+int forgottenCarrySum(int a, int b)
+{
+    int sum = 0;
+    for (int place = 1; a > 0 || b > 0; a /= 10, b /= 10, place *= 10)
+        sum += (a % 10 + b % 10) % 10 * place;
+    return sum;
+}
+
+// Some column of b, counted from the ones, is larger than a's digit above it.
+bool borrows(int a, int b)
+{
+    for (; b > 0; a /= 10, b /= 10) {
+        if (a % 10 < b % 10)
+            return true;
+    }
+    return false;
+}
+
+// ---- Small sums and differences -------------------------------------------
+
+Question addWithin(const QJsonObject& params, Random& random)
+{
+    const int max = gen::intParam(params, QStringLiteral("max"), 10);
+    const bool pictures = gen::boolParam(params, QStringLiteral("pictures"), false);
+
+    const int s = randRange(random, 2, max);
+    const int a = randRange(random, 1, s - 1);
+    const int b = s - a;
+    const AnswerList<ChoiceOption> options = numericOptions(s, random, {s + 1, s - 1, a}, 3, 0);
+
+    const bool apples = pictures && s <= 10;
+    const Visual visual = apples ? equation(gen::repeatApples(a), QStringLiteral("+"), gen::repeatApples(b))
+                                 : equation(a, QStringLiteral("+"), b);
+    return gen::choice(gen::t(QStringLiteral("يطلع كام؟"), QStringLiteral("How much is it?")),
+                       gen::t(QStringLiteral("ابدأ بالرقم الكبير وعُدّ لقدام."),
+                              QStringLiteral("Start from the bigger number and count on.")),
+                       visual, options);
+}
+
+Question subWithin(const QJsonObject& params, Random& random)
+{
+    const int max = gen::intParam(params, QStringLiteral("max"), 10);
+
+    const int a = randRange(random, 2, max);
+    const int b = randRange(random, 1, a - 1);
+    const int answer = a - b;
+    const AnswerList<ChoiceOption> options = numericOptions(answer, random, {answer + 1, answer - 1, a + b}, 3, 0);
+
+    return gen::choice(gen::t(QStringLiteral("يفضل كام؟"), QStringLiteral("How many are left?")),
+                       gen::t(QStringLiteral("ابدأ من الرقم الكبير وعُدّ لورا."),
+                              QStringLiteral("Start at the big number and count back.")),
+                       equation(a, QStringLiteral("−"), b), options);
+}
+
+// ---- Column addition and subtraction ----------------------------------------
+
+Question addition(const QJsonObject& params, Random& random)
+{
+    const int digits = gen::digits(params);
+    const bool regroup = gen::boolParam(params, QStringLiteral("regroup"), true);
+
+    // A one-digit sum that must carry may reach 18.
+    const int limit = digits == 1 && regroup ? 19 : gen::pow10(digits);
+    const int first = gen::pow10(digits - 1);
+    const Operands o = untilAccepted(QStringLiteral("addition"), params, [&]() -> std::optional<Operands> {
+        const int a = gen::numberWithDigits(random, digits);
+        const int b = first + random.nextInt(limit - first);
+        if (a + b >= limit || carries(a, b) != regroup)
+            return std::nullopt;
+        return Operands{a, b};
+    });
+
+    const int s = o.a + o.b;
+    const AnswerList<ChoiceOption> options =
+        numericOptions(s, random, {forgottenCarrySum(o.a, o.b), s + 10, s - 10, s + 1}, 12, 0);
+    return gen::choice(gen::t(QStringLiteral("الجمع ده يطلع كام؟"), QStringLiteral("What is the sum?")),
+                       gen::t(QStringLiteral("اجمع الآحاد الأول، وما تنساش الشايل."),
+                              QStringLiteral("Add the ones first, and remember to carry.")),
+                       equation(o.a, QStringLiteral("+"), o.b), options);
+}
+
+Question subtraction(const QJsonObject& params, Random& random)
+{
+    const int digits = gen::digits(params);
+    const bool regroup = gen::boolParam(params, QStringLiteral("regroup"), true);
+
+    const Operands o = untilAccepted(QStringLiteral("subtraction"), params, [&]() -> std::optional<Operands> {
+        const int a = std::max(gen::numberWithDigits(random, digits), 2);
+        const int b = random.nextInt(a - 1) + 1;
+        if (num(b).size() < digits - 1 || borrows(a, b) != regroup)
+            return std::nullopt;
+        return Operands{a, b};
+    });
+
+    const int d = o.a - o.b;
+    const AnswerList<ChoiceOption> options =
+        numericOptions(d, random, {d + 10, d - 10, o.a + o.b, d + 100}, 12, 0);
+    return gen::choice(gen::t(QStringLiteral("الطرح ده يطلع كام؟"), QStringLiteral("What is the difference?")),
+                       gen::t(QStringLiteral("ابدأ بالآحاد، ولو الرقم صغير استلف من العشرات."),
+                              QStringLiteral("Start with the ones; borrow from the tens if needed.")),
+                       equation(o.a, QStringLiteral("−"), o.b), options);
+}
+
+// ---- Times tables -------------------------------------------------------------
+
+int pickTable(const QList<int>& tables, Random& random)
+{
+    return tables.at(random.nextInt(int(tables.size())));
+}
+
+Question multiplication(const QJsonObject& params, Random& random)
+{
+    const QList<int> tables = gen::tables(params);
+    const int maxFactor = gen::intParam(params, QStringLiteral("maxFactor"), 10);
+
+    const int t = pickTable(tables, random);
+    const int f = randRange(random, 1, maxFactor);
+    const int product = f * t;
+    const AnswerList<ChoiceOption> options =
+        numericOptions(product, random, {t * (f + 1), t * (f - 1), f + t, f * (t + 1)}, t, 1);
+
+    const LocalizedText hint = gen::t(
+        QStringLiteral("الضرب جمع بيتكرر: ") + num(f) + QStringLiteral(" مجموعات في كل واحدة ") + num(t)
+            + QStringLiteral("."),
+        QStringLiteral("Multiplying is repeated adding: ") + num(f) + QStringLiteral(" groups of ") + num(t)
+            + QStringLiteral("."),
+        QStringLiteral("الضرب جمع بيتكرر. عُدّ المجموعات!"));
+    return gen::choice(gen::t(QStringLiteral("الضرب ده يطلع كام؟"), QStringLiteral("What is the product?")), hint,
+                       equation(t, QStringLiteral("×"), f), options);
+}
+
+Question division(const QJsonObject& params, Random& random)
+{
+    const QList<int> tables = gen::tables(params);
+
+    const int t = pickTable(tables, random);
+    const int q = randRange(random, 1, 10);
+    const bool story = random.nextBool();
+    const int n = q * t;
+    const AnswerList<ChoiceOption> options = numericOptions(q, random, {q + 1, q - 1, n - t, t}, 3, 1);
+
+    const LocalizedText hint =
+        gen::t(QStringLiteral("فكّر: ") + num(t) + QStringLiteral(" × كام = ") + num(n),
+               QStringLiteral("Think: ") + num(t) + QStringLiteral(" × ? = ") + num(n),
+               QStringLiteral("فكّر في جدول الضرب!"));
+    if (story) {
+        const LocalizedText prompt = gen::t(
+            QStringLiteral("وزعنا ") + num(n) + QStringLiteral(" حتة حلويات بالتساوي على ") + num(t)
+                + QStringLiteral(" أولاد. كل واحد ياخد كام؟"),
+            QStringLiteral("Share ") + num(n) + QStringLiteral(" sweets equally between ") + num(t)
+                + QStringLiteral(" children. How many does each get?"),
+            QStringLiteral("وزعنا الحلويات بالتساوي على الأولاد. كل واحد ياخد كام؟"));
+        return gen::choice(prompt, hint, EmojiVisual{QStringLiteral("🍬")}, options);
+    }
+    return gen::choice(gen::t(QStringLiteral("القسمة دي تطلع كام؟"), QStringLiteral("What is the answer?")), hint,
+                       equation(n, QStringLiteral("÷"), t), options);
+}
+
+// ---- Equal groups ---------------------------------------------------------------
+
+Question equalGroups(const QJsonObject& params, Random& random)
+{
+    const int maxGroups = gen::intParam(params, QStringLiteral("maxGroups"), 5);
+    const int maxEach = gen::intParam(params, QStringLiteral("maxEach"), 5);
+
+    const int g = randRange(random, 2, maxGroups);
+    const int e = randRange(random, 2, maxEach);
+    const QString emoji = gen::emoji10().at(random.nextInt(10));
+    const int total = g * e;
+    const AnswerList<ChoiceOption> options = numericOptions(total, random, {g + e, e + total, total - e}, 3, 1);
+
+    QStringList multiples;
+    for (int i = 1; i <= g; ++i)
+        multiples.append(num(i * e));
+    const LocalizedText prompt =
+        gen::t(num(g) + QStringLiteral(" مجموعات، وفي كل مجموعة ") + num(e) + QStringLiteral(". المجموع كام؟"),
+               num(g) + QStringLiteral(" groups of ") + num(e) + QStringLiteral(". How many altogether?"),
+               QStringLiteral("عُدّ كل المجموعات. المجموع كام؟"));
+    const LocalizedText hint =
+        gen::t(QStringLiteral("عُدّ بالـ ") + num(e) + QStringLiteral(": ") + multiples.join(QStringLiteral("، ")),
+               QStringLiteral("Count by ") + num(e) + QStringLiteral("s: ") + multiples.join(QStringLiteral(", ")),
+               QStringLiteral("عُدّ المجموعات واحدة واحدة وزوّد!"));
+    return gen::choice(prompt, hint, CountVisual{emoji, total, e, true}, options);
+}
+
+// ---- Story problems ---------------------------------------------------------------
+
+struct Child {
+    QString ar;
+    QString en;
+};
+
+const Child& pickChild(Random& random)
+{
+    static const Child children[] = {
+        {QStringLiteral("تيكو"), QStringLiteral("Tiko")},     {QStringLiteral("عمر"), QStringLiteral("Omar")},
+        {QStringLiteral("مريم"), QStringLiteral("Mariam")},   {QStringLiteral("يوسف"), QStringLiteral("Youssef")},
+        {QStringLiteral("سلمى"), QStringLiteral("Salma")},    {QStringLiteral("علي"), QStringLiteral("Ali")},
+    };
+    return children[random.nextInt(6)];
+}
+
+// One story: its words (without the spoken form yet) and its picture.
+struct Story {
+    QString ar;
+    QString en;
+    QString emoji;
+};
+
+// The sum or difference, the two stories to tell it with, and its hint.
+struct StoryProblem {
+    int answer = 0;
+    int otherResult = 0; // the result of the other operation: the typical slip
+    Story stories[2];
+    LocalizedText hint;
+};
+
+StoryProblem addingProblem(const Child& child, int digits, const QJsonObject& params, Random& random)
+{
+    const int m = std::max(digits - 1, 1);
+    const int top = gen::pow10(digits);
+    const Operands o = untilAccepted(QStringLiteral("wordProblem"), params, [&]() -> std::optional<Operands> {
+        const int a = randRange(random, gen::pow10(digits - 1), top - 1);
+        const int b = randRange(random, gen::pow10(m - 1), gen::pow10(m) - 1);
+        if (a + b >= top)
+            return std::nullopt;
+        return Operands{a, b};
+    });
+    const QString a = num(o.a);
+    const QString b = num(o.b);
+    return {o.a + o.b,
+            o.a - o.b,
+            {{child.ar + QStringLiteral(" معاه ") + a + QStringLiteral(" خرزة، واشترى ") + b
+                  + QStringLiteral(" خرزة كمان. بقى معاه كام خرزة؟"),
+              child.en + QStringLiteral(" has ") + a + QStringLiteral(" beads and buys ") + b
+                  + QStringLiteral(" more. How many beads now?"),
+              QStringLiteral("📿")},
+             {QStringLiteral("في المكتبة ") + a + QStringLiteral(" كتاب، ووصل ") + b
+                  + QStringLiteral(" كتاب جديد. بقى في المكتبة كام كتاب؟"),
+              QStringLiteral("The library has ") + a + QStringLiteral(" books and ") + b
+                  + QStringLiteral(" new books arrive. How many books now?"),
+              QStringLiteral("📚")}},
+            gen::t(QStringLiteral("\"كمان\" يعني هنجمع."), QStringLiteral("\"More\" means we add."))};
+}
+
+StoryProblem subtractingProblem(const Child& child, int digits, Random& random)
+{
+    const int big = std::max(gen::numberWithDigits(random, digits), 2);
+    const int small = randRange(random, 1, big - 1);
+    const QString a = num(big);
+    const QString b = num(small);
+    return {big - small,
+            big + small,
+            {{child.ar + QStringLiteral(" معاه ") + a + QStringLiteral(" جنيه، واشترى لعبة بـ ") + b
+                  + QStringLiteral(" جنيه. فضل معاه كام جنيه؟"),
+              child.en + QStringLiteral(" has ") + a + QStringLiteral(" pounds and buys a toy for ") + b
+                  + QStringLiteral(" pounds. How much is left?"),
+              QStringLiteral("🧸")},
+             {QStringLiteral("في المزرعة ") + a + QStringLiteral(" فرخة، والفلاح باع ") + b
+                  + QStringLiteral(" فرخة. فضل كام فرخة؟"),
+              QStringLiteral("A farm has ") + a + QStringLiteral(" hens. The farmer sells ") + b
+                  + QStringLiteral(". How many hens are left?"),
+              QStringLiteral("🐔")}},
+            gen::t(QStringLiteral("\"نقص\" يعني هنطرح."), QStringLiteral("\"Left\" means we subtract."))};
+}
+
+Question wordProblem(const QJsonObject& params, Random& random)
+{
+    const int digits = gen::digits(params);
+
+    const Child& child = pickChild(random);
+    const bool adding = random.nextBool();
+    const StoryProblem problem =
+        adding ? addingProblem(child, digits, params, random) : subtractingProblem(child, digits, random);
+    const Story& story = problem.stories[random.nextInt(2)];
+    const int answer = problem.answer;
+    const AnswerList<ChoiceOption> options =
+        numericOptions(answer, random, {problem.otherResult, answer + 10, answer - 10}, 12, 0);
+
+    // One spoken line for every story: the numbers make each text unique.
+    const LocalizedText prompt = gen::t(story.ar, story.en, QStringLiteral("اقرا المسألة كويس وقولّي الإجابة!"));
+    return gen::choice(prompt, problem.hint, EmojiVisual{story.emoji}, options);
+}
+
+} // namespace
+
+void addOperationGenerators(MathGeneratorRegistry& registry)
+{
+    registry.add(QStringLiteral("addWithin"), addWithin);
+    registry.add(QStringLiteral("subWithin"), subWithin);
+    registry.add(QStringLiteral("addition"), addition);
+    registry.add(QStringLiteral("subtraction"), subtraction);
+    registry.add(QStringLiteral("multiplication"), multiplication);
+    registry.add(QStringLiteral("division"), division);
+    registry.add(QStringLiteral("equalGroups"), equalGroups);
+    registry.add(QStringLiteral("wordProblem"), wordProblem);
+}
+
+} // namespace tiko

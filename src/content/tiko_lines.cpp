@@ -1,0 +1,140 @@
+#include "content/tiko_lines.h"
+
+#include "content/random.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace tiko {
+
+namespace {
+
+LocalizedText line(const char* ar, const char* en)
+{
+    return LocalizedText::of(QString::fromUtf8(ar), QString::fromUtf8(en));
+}
+
+// The phrase book's sentences that screens say in their own places.
+struct ScreenLines {
+    LocalizedText onboardingGreeting =
+        line("أهلًا بيك! أنا تيكو، عندي تمن سنين. يلا نتعلم ونلعب مع بعض!",
+             "Hi! I'm Tiko, I'm 8 years old. Let's learn and play together!");
+    LocalizedText profileForm =
+        line("أهلًا! أنا تيكو. قولّي اسمك واختار صورتك!", "Hi! I'm Tiko. Tell me your name and pick your picture!");
+    LocalizedText homeGreeting = line("تحب نتعلم إيه النهارده؟", "What shall we learn today?");
+    LocalizedText mapBubble = line("اختار درس من الخريطة!", "Pick a lesson on the map!");
+    LocalizedText letsGo = line("يلا بينا!", "Let's go!");
+    LocalizedText rightAnswer = line("بص، دي الإجابة الصح. دوس عليها!", "Look, this is the right answer. Tap it!");
+    // Said by no screen; listed so that it can be recorded.
+    LocalizedText nextActivity = line("يلا على اللعبة اللي بعدها!", "On to the next activity!");
+    LocalizedText newSticker = line("خدت ستيكر جديد!", "You got a new sticker!");
+};
+
+const ScreenLines& screenLines()
+{
+    static const ScreenLines lines;
+    return lines;
+}
+
+// Results lines for 3, 2 and 1 stars, in that order.
+const QList<LocalizedText>& resultsLines()
+{
+    static const QList<LocalizedText> lines{
+        line("واو! تلات نجوم! إنت عبقري!", "Wow! 3 stars! You are a genius!"),
+        line("شغل حلو أوي! نجمتين!", "Great work! 2 stars!"),
+        line("برافو إنك حاولت! العب تاني عشان تجمع نجوم أكتر", "Nice try! Play again to collect more stars"),
+    };
+    return lines;
+}
+
+// The phrase memory lasts the whole run, so that the same praise never comes
+// twice in a row even across lessons. Draws are unseeded: no replay needed.
+struct PhraseMemory {
+    Random rng;
+    QHash<const QList<LocalizedText>*, int> last;
+};
+
+PhraseMemory& memory()
+{
+    static PhraseMemory m;
+    return m;
+}
+
+// Uniform over every index but the one returned last time for this list.
+const LocalizedText& pick(const QList<LocalizedText>& list)
+{
+    PhraseMemory& m = memory();
+    const int n = int(list.size());
+    const auto last = m.last.constFind(&list);
+    int i = 0;
+    if (last != m.last.constEnd() && n >= 2) {
+        i = m.rng.nextInt(n - 1);
+        if (i >= *last)
+            ++i;
+    } else {
+        i = m.rng.nextInt(n);
+    }
+    m.last.insert(&list, i);
+    return list.at(i);
+}
+
+} // namespace
+
+const QList<LocalizedText>& TikoLines::praiseLines()
+{
+    static const QList<LocalizedText> lines{
+        line("برافو عليك! 🎉", "Great job! 🎉"),
+        line("جميل أوي!", "Excellent!"),
+        line("شاطر! إجابة صح", "Well done! That's right"),
+        line("تحفة! إنت بطل", "Awesome! You're a star"),
+        line("شاطر أوي أوي!", "So clever!"),
+        line("هايل! كمّل كده يا بطل", "Brilliant! Keep going, champ"),
+        line("عاش! إجابتك صح خالص", "Way to go! That's exactly right"),
+        line("الله عليك! إنت ركّزت كويس", "Wonderful! You really focused"),
+        line("ممتاز! إنت فاهمها كويس", "Perfect! You really get it"),
+        line("حلو أوي كده! إنت ماشي صح", "Very nice! You're on the right track"),
+    };
+    return lines;
+}
+
+const QList<LocalizedText>& TikoLines::encourageLines()
+{
+    static const QList<LocalizedText> lines{
+        line("جرّب تاني، إنت تقدر!", "Try again, you can do it!"),
+        line("قربت خالص! فكّر تاني", "So close! Think again"),
+        line("مش مشكلة، إحنا بنتعلم من الغلط", "That's okay, mistakes help us learn"),
+    };
+    return lines;
+}
+
+LocalizedText TikoLines::praise()
+{
+    return pick(praiseLines());
+}
+
+LocalizedText TikoLines::encourage()
+{
+    return pick(encourageLines());
+}
+
+LocalizedText TikoLines::results(int stars)
+{
+    return resultsLines().at(3 - std::clamp(stars, 1, 3));
+}
+
+QList<LocalizedText> TikoLines::all()
+{
+    const ScreenLines& screen = screenLines();
+    QList<LocalizedText> lines{screen.onboardingGreeting, screen.profileForm, screen.homeGreeting, screen.mapBubble,
+                               screen.letsGo};
+    lines.append(praiseLines());
+    lines.append(encourageLines());
+    lines.append(screen.rightAnswer);
+    lines.append(screen.nextActivity);
+    lines.append(resultsLines());
+    lines.append(screen.newSticker);
+    return lines;
+}
+
+} // namespace tiko

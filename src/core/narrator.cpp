@@ -1,0 +1,342 @@
+#include "core/narrator.h"
+
+#include "core/voice/clip_id.h"
+#include "models/errors.h"
+
+#include <QDebug>
+#include <QStringList>
+
+namespace tiko {
+
+namespace {
+
+// Names of voices that are female, or male, without the service saying so.
+// The female list is tried first: "female" contains "male", and "shakir-f"
+// is the female sister of "shakir".
+const QStringList& femaleHints()
+{
+    static const QStringList hints{
+        "female", "zira",   "hoda",    "hazel",  "susan",    "heera",    "aria",    "jenny",  "salma",
+        "zariyah", "sonia", "libby",   "eva",    "linda",    "catherine", "michelle", "ana",   "emma",
+        "amira",  "laila",  "mona",    "yasmin", "shakir-f", "samantha", "karen",   "moira",  "tessa",
+        "fiona",  "victoria", "allison", "ava",  "kate",     "serena",   "nicky",   "mariam", "-x-sfg",
+        "-x-tpf", "-x-iob", "-x-iog",  "-x-tpc", "-x-arc",   "-x-are",   "smtf",
+    };
+    return hints;
+}
+
+const QStringList& maleHints()
+{
+    static const QStringList hints{
+        "male",   "david",  "mark",   "naayf",  "hamed",  "george", "guy",    "ryan",   "shakir",
+        "daniel", "fred",   "alex",   "aaron",  "arthur", "gordon", "oliver", "rishi",  "majed",
+        "maged",  "tarik",  "-x-iol", "-x-iom", "-x-tpd", "-x-ard", "-x-arz", "smtm",
+    };
+    return hints;
+}
+
+bool containsAny(const QString& text, const QStringList& hints)
+{
+    for (const QString& hint : hints)
+        if (text.contains(hint))
+            return true;
+    return false;
+}
+
+QString field(const QVariantMap& entry, const QString& key)
+{
+    const QVariant v = entry.value(key);
+    return v.isNull() ? QString() : v.toString();
+}
+
+QString normalizedLocale(const QString& locale)
+{
+    return locale.toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
+}
+
+// Services answer availability with a flag or with the number 1.
+bool isAvailableAnswer(const QVariant& answer)
+{
+    if (answer.typeId() == QMetaType::Bool)
+        return answer.toBool();
+    bool numeric = false;
+    const double n = answer.toDouble(&numeric);
+    return numeric && answer.typeId() != QMetaType::QString && n == 1.0;
+}
+
+// The operation's Future; a synchronous throw becomes its error.
+template <class T, class Op>
+Future<T> attempt(Op op)
+{
+    try {
+        return op();
+    } catch (...) {
+        return Future<T>::failed(std::current_exception());
+    }
+}
+
+// Completes when `f` does, logging its error (if any) as one line.
+template <class T>
+Future<void> logged(const Future<T>& f, const QString& prefix)
+{
+    return f.onError([prefix](std::exception_ptr e) { qWarning().noquote() << prefix + errorText(e); });
+}
+
+template <class T>
+Future<void> ignored(const Future<T>& f)
+{
+    return f.onError([](std::exception_ptr) {});
+}
+
+} // namespace
+
+int girlVoiceScore(const QVariantMap& voice, const QString& preferredLocale)
+{
+    const QString lowerName = field(voice, QStringLiteral("name")).toLower();
+    const QString gender = field(voice, QStringLiteral("gender"));
+    const QString quality = field(voice, QStringLiteral("quality"));
+    const int bonus = normalizedLocale(field(voice, QStringLiteral("locale"))) == preferredLocale ? 3 : 0;
+
+    int score = bonus;
+    if (gender == QLatin1String("female"))
+        score = 10 + bonus;
+    else if (gender != QLatin1String("male") && containsAny(lowerName, femaleHints()))
+        score = 10 + bonus;
+    else if (gender == QLatin1String("male") || containsAny(lowerName, maleHints()))
+        score = bonus - 10;
+
+    if (lowerName.contains(QLatin1String("network")))
+        score -= 2;
+    if (lowerName.contains(QLatin1String("local")))
+        score += 1;
+    if (quality == QLatin1String("enhanced") || quality == QLatin1String("premium"))
+        score += 2;
+    return score;
+}
+
+std::optional<QMap<QString, QString>> chooseGirlVoice(const QVariant& voices, const QString& prefix,
+                                                      const QString& preferredLocale)
+{
+    if (voices.typeId() != QMetaType::QVariantList)
+        return std::nullopt;
+    int best = -1000;
+    std::optional<QMap<QString, QString>> chosen;
+    for (const QVariant& item : voices.toList()) {
+        if (item.typeId() != QMetaType::QVariantMap && item.typeId() != QMetaType::QVariantHash)
+            continue;
+        const QVariantMap entry = item.toMap();
+        const QString name = field(entry, QStringLiteral("name"));
+        const QString locale = field(entry, QStringLiteral("locale"));
+        if (!normalizedLocale(locale).startsWith(prefix))
+            continue;
+        const int score = girlVoiceScore(entry, preferredLocale);
+        if (score <= best)
+            continue;
+        best = score;
+        chosen = QMap<QString, QString>{{QStringLiteral("name"), name}, {QStringLiteral("locale"), locale}};
+        if (entry.contains(QStringLiteral("identifier")) && !entry.value(QStringLiteral("identifier")).isNull())
+            chosen->insert(QStringLiteral("identifier"), field(entry, QStringLiteral("identifier")));
+    }
+    return chosen;
+}
+
+// ---- TtsNarrator ----
+
+TtsNarrator::TtsNarrator(std::unique_ptr<TextToSpeech> tts) : m_tts(std::move(tts)) {}
+
+QStringList TtsNarrator::languageCodes(AppLang lang)
+{
+    if (lang == AppLang::ar)
+        return {QStringLiteral("ar-EG"), QStringLiteral("ar-SA"), QStringLiteral("ar"), QStringLiteral("ar-AE")};
+    return {QStringLiteral("en-US"), QStringLiteral("en-GB"), QStringLiteral("en")};
+}
+
+Future<void> TtsNarrator::speak(const QString& text, AppLang lang)
+{
+    if (!m_enabled || text.trimmed().isEmpty())
+        return Future<void>::ready();
+    return initOnce().then([this, text, lang] {
+        // Stopping first cuts off a sentence still being spoken.
+        const Future<void> spoken = attempt<void>([this] { return m_tts->stop(); })
+                                        .then([this, lang] { return useLang(lang); })
+                                        .then([this, text] { return m_tts->speak(speakableText(text)); });
+        return logged(spoken, QStringLiteral("TTS speak failed: "));
+    });
+}
+
+Future<void> TtsNarrator::initOnce()
+{
+    if (m_ready)
+        return Future<void>::ready();
+    m_ready = true; // before anything else, so that a failure is not retried
+    const Future<void> init = attempt<void>([this] { return m_tts->awaitSpeakCompletion(false); })
+                                  .then([this] { return m_tts->setPitch(kPitch); })
+                                  .then([this] { return m_tts->setSpeechRate(m_rate); });
+    return logged(init, QStringLiteral("TTS init failed: "));
+}
+
+Future<void> TtsNarrator::useLang(AppLang lang)
+{
+    if (m_appliedLang == lang)
+        return Future<void>::ready();
+    const auto known = m_langCodes.find(lang);
+    const Future<QString> code = known != m_langCodes.end()
+        ? Future<QString>::ready(known->second)
+        : chooseLangCode(lang, 0).then([this, lang](const QString& chosen) {
+              m_langCodes[lang] = chosen;
+              return chosen;
+          });
+    return code.then([this, lang](const QString& chosen) {
+        // appliedLang is set last: after a failure the next sentence tries again.
+        const Future<void> switched = attempt<void>([this, chosen] { return m_tts->setLanguage(chosen); })
+                                          .then([this, lang] { return useGirlVoice(lang); })
+                                          .then([this] { return m_tts->setPitch(kPitch); })
+                                          .then([this, lang] { m_appliedLang = lang; });
+        return logged(switched, QStringLiteral("TTS setLanguage failed: "));
+    });
+}
+
+Future<QString> TtsNarrator::chooseLangCode(AppLang lang, int index)
+{
+    const QStringList codes = languageCodes(lang);
+    if (index >= codes.size())
+        return Future<QString>::ready(codes.first());
+    const QString code = codes.at(index);
+    const Future<QVariant> answer = attempt<QVariant>([this, code] { return m_tts->isLanguageAvailable(code); });
+    Promise<QString> result;
+    answer.onDone([this, answer, result, code, lang, index]() mutable {
+        // A service that cannot tell gets the code it was asked about.
+        if (answer.hasError() || isAvailableAnswer(answer.value())) {
+            result.complete(code);
+            return;
+        }
+        const Future<QString> next = chooseLangCode(lang, index + 1);
+        next.onDone([next, result]() mutable { result.completeFrom(next); });
+    });
+    return result.future();
+}
+
+Future<void> TtsNarrator::useGirlVoice(AppLang lang)
+{
+    const QString prefix = name(lang);
+    const QString preferred = m_langCodes[lang].toLower();
+    const Future<void> chosen =
+        attempt<QVariant>([this] { return m_tts->voices(); }).then([this, prefix, preferred](const QVariant& voices) {
+            const std::optional<QMap<QString, QString>> voice = chooseGirlVoice(voices, prefix, preferred);
+            return voice ? m_tts->setVoice(*voice) : Future<void>::ready();
+        });
+    return logged(chosen, QStringLiteral("TTS voice selection failed: "));
+}
+
+Future<void> TtsNarrator::stop()
+{
+    return ignored(attempt<void>([this] { return m_tts->stop(); }));
+}
+
+void TtsNarrator::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    if (!enabled)
+        stop();
+}
+
+void TtsNarrator::setRate(double rate)
+{
+    if (rate == m_rate)
+        return;
+    m_rate = rate;
+    // Before the first sentence the initialisation applies the stored rate.
+    if (m_ready)
+        ignored(attempt<void>([this, rate] { return m_tts->setSpeechRate(rate); }));
+}
+
+// ---- HybridNarrator ----
+
+HybridNarrator::HybridNarrator(std::unique_ptr<TtsNarrator> tts, Future<ClipLibrary> clipLibrary,
+                               std::unique_ptr<AudioPlayer> player, Scheduler& scheduler)
+    : m_tts(std::move(tts)), m_clipLibrary(std::move(clipLibrary)), m_player(std::move(player)), m_scheduler(scheduler)
+{
+    m_done.complete();
+    m_player->setOnComplete([this] { m_done.complete(); });
+}
+
+Future<void> HybridNarrator::speak(const QString& text, AppLang lang)
+{
+    if (!m_enabled || text.trimmed().isEmpty())
+        return Future<void>::ready();
+    const quint64 generation = ++m_generation;
+    m_done.complete();
+    m_done = Promise<void>();
+    const Promise<void> done = m_done;
+    return halt()
+        .then([this] { return ignored(m_clipLibrary); })
+        .then([this, text, lang, generation, done] { return speakCurrent(text, lang, generation, done); });
+}
+
+Future<void> HybridNarrator::speakCurrent(const QString& text, AppLang lang, quint64 generation, Promise<void> done)
+{
+    // A newer sentence (or a stop) came while this one waited; it has
+    // already completed this sentence's `done`.
+    if (generation != m_generation)
+        return Future<void>::ready();
+    std::optional<AudioSource> source;
+    if (m_clipLibrary.hasValue())
+        source = m_clipLibrary.value().sourceFor(clipId(lang, text));
+    if (source)
+        return playClip(*source, text, lang, generation, done);
+    return m_tts->speak(text, lang).then([this, done] {
+        m_scheduler.after(0, [done]() mutable { done.complete(); });
+    });
+}
+
+Future<void> HybridNarrator::playClip(const AudioSource& source, const QString& text, AppLang lang,
+                                      quint64 generation, Promise<void> done)
+{
+    const Future<void> started = attempt<void>([this, source] { return m_player->play(source); });
+    Promise<void> result;
+    // On success the player's end-of-clip event completes `done`.
+    started.onDone([this, started, result, done, text, lang, generation]() mutable {
+        if (!started.hasError()) {
+            result.complete();
+            return;
+        }
+        qWarning().noquote() << "Voice clip failed, using TTS: " + started.errorMessage();
+        if (generation != m_generation) { // no longer wanted: speak nothing old over the new
+            result.complete();
+            return;
+        }
+        const Future<void> spoken = m_tts->speak(text, lang);
+        spoken.onDone([done, result]() mutable {
+            done.complete();
+            result.complete();
+        });
+    });
+    return result.future();
+}
+
+Future<void> HybridNarrator::halt()
+{
+    return m_tts->stop().then([this] { return ignored(attempt<void>([this] { return m_player->stop(); })); });
+}
+
+Future<void> HybridNarrator::stop()
+{
+    ++m_generation;
+    m_done.complete();
+    return halt();
+}
+
+void HybridNarrator::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    m_tts->setEnabled(enabled);
+    if (!enabled)
+        stop();
+}
+
+void HybridNarrator::setRate(double rate)
+{
+    m_tts->setRate(rate);
+}
+
+} // namespace tiko

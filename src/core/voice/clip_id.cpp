@@ -1,0 +1,109 @@
+#include "core/voice/clip_id.h"
+
+#include <QCryptographicHash>
+
+namespace tiko {
+
+namespace {
+
+constexpr int kIdLength = 10;
+
+// Ids are stored in file names, so the set of white-space characters is
+// written out here rather than taken from a library's Unicode tables, which
+// could change an id from one version to the next.
+bool isWhiteSpace(char32_t c)
+{
+    switch (c) {
+    case 0x0009: case 0x000A: case 0x000B: case 0x000C: case 0x000D: case 0x0020:
+    case 0x00A0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F:
+    case 0x3000: case 0xFEFF:
+        return true;
+    default:
+        return c >= 0x2000 && c <= 0x200A;
+    }
+}
+
+bool isEmoji(char32_t c)
+{
+    return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || (c >= 0x2B00 && c <= 0x2BFF)
+        || c == 0xFE0F || c == 0x200D || c == 0x20E3;
+}
+
+// Calls `visit` with each code point; a lone surrogate is passed on as it is.
+template <class Visit>
+void forEachCodePoint(const QString& text, Visit visit)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            visit(QChar::surrogateToUcs4(c, text.at(i + 1)));
+            ++i;
+        } else {
+            visit(char32_t(c.unicode()));
+        }
+    }
+}
+
+void append(QString& out, char32_t c)
+{
+    if (QChar::requiresSurrogates(c)) {
+        out.append(QChar(QChar::highSurrogate(c)));
+        out.append(QChar(QChar::lowSurrogate(c)));
+    } else {
+        out.append(QChar(char16_t(c)));
+    }
+}
+
+// Every run of white space becomes one space; none is left at either end.
+QString collapseWhiteSpace(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    bool pendingSpace = false;
+    forEachCodePoint(text, [&](char32_t c) {
+        if (isWhiteSpace(c)) {
+            pendingSpace = !out.isEmpty();
+            return;
+        }
+        if (pendingSpace)
+            out.append(QLatin1Char(' '));
+        pendingSpace = false;
+        append(out, c);
+    });
+    return out;
+}
+
+} // namespace
+
+QString speakableText(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    forEachCodePoint(text, [&](char32_t c) {
+        if (!isEmoji(c))
+            append(kept, c);
+    });
+    return collapseWhiteSpace(kept);
+}
+
+QString normalizeSpoken(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    forEachCodePoint(text, [&](char32_t c) {
+        if (c >= 0x0660 && c <= 0x0669)
+            c = U'0' + (c - 0x0660);
+        append(out, c);
+    });
+    return collapseWhiteSpace(out);
+}
+
+QString clipId(AppLang lang, const QString& text)
+{
+    const QString key = name(lang) + QLatin1Char('|') + normalizeSpoken(speakableText(text));
+    const QByteArray digest = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1);
+    return QString::fromLatin1(digest.toHex().left(kIdLength));
+}
+
+} // namespace tiko

@@ -1,0 +1,182 @@
+#include "features/games/choice_activity.h"
+
+#include "core/providers/providers.h"
+#include "features/games/listen_button.h"
+#include "features/games/option_button.h"
+#include "features/games/option_label.h"
+#include "features/games/prompt_text.h"
+#include "features/games/visual_view.h"
+#include "features/lesson/lesson_player.h"
+#include "features/lesson/lesson_scope.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace tiko {
+
+namespace {
+constexpr int kLongText = 12;
+constexpr int kGridRowHeight = 64;
+constexpr int kRowHeight = 78;
+constexpr double kLabelSize = 28;
+} // namespace
+
+ChoiceActivity::ChoiceActivity(LessonScope& scope, const ChoiceQuestion& question,
+                               std::function<void(bool)> onDone, QWidget* parent)
+    : QWidget(parent), m_scope(scope), m_question(question), m_onDone(std::move(onDone))
+{
+    setObjectName(QStringLiteral("ChoiceActivity"));
+    m_grid = needsGrid(question, scope.fmt(), scope.lang());
+    build();
+    connect(&scope, &LessonScope::changed, this, &ChoiceActivity::refreshTexts);
+    // After the first frame: read the prompt, or speak the word.
+    scope.container().read(schedulerProvider()).after(0, this, [this] { announce(); });
+}
+
+bool ChoiceActivity::needsGrid(const ChoiceQuestion& question, const NumFmt& fmt, AppLang lang)
+{
+    const NumFmt inLang{lang, fmt.arabicDigits};
+    for (const ChoiceOption& o : question.options) {
+        if (o.money)
+            return true;
+        if (o.text && inLang.text(*o.text).size() > kLongText)
+            return true;
+    }
+    return false;
+}
+
+void ChoiceActivity::build()
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_prompt = new PromptText;
+    m_prompt->setStyle(22, 1.3, 3);
+    column->addWidget(m_prompt);
+    column->addSpacing(6);
+    auto* middle = new QVBoxLayout;
+    middle->setContentsMargins(0, 4, 0, 4);
+    if (QWidget* m = buildMiddle())
+        middle->addWidget(m, 1);
+    else
+        middle->addStretch(1);
+    column->addLayout(middle, 1);
+    column->addSpacing(8);
+    column->addWidget(buildOptions());
+    refreshTexts();
+    refreshOptions();
+}
+
+QWidget* ChoiceActivity::buildMiddle()
+{
+    if (m_question.visual)
+        return new VisualView(*m_question.visual, m_scope.lang(), m_scope.fmt());
+    if (m_question.word) {
+        const QString word = *m_question.word;
+        return new ListenButton([this, word] { m_scope.player().speakWord(word); });
+    }
+    return nullptr;
+}
+
+QWidget* ChoiceActivity::buildOptions()
+{
+    auto* area = new QWidget;
+    FrameClock& clock = m_scope.clock();
+    for (int i = 0; i < m_question.options.size(); ++i)
+        m_buttons.append(new OptionButton(clock, m_question.options[i], m_scope.fmt(), kLabelSize,
+                                          [this, i] { tapOption(i); }));
+    if (m_grid) {
+        auto* grid = new QGridLayout(area);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(0);
+        for (int i = 0; i < m_buttons.size(); ++i) {
+            m_buttons[i]->setFixedHeight(kGridRowHeight - 8);
+            auto* cell = new QHBoxLayout;
+            cell->setContentsMargins(4, 4, 4, 4);
+            cell->addWidget(m_buttons[i]);
+            grid->addLayout(cell, i / 2, i % 2);
+        }
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(1, 1);
+    } else {
+        auto* row = new QHBoxLayout(area);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        for (OptionButton* b : std::as_const(m_buttons)) {
+            b->setFixedHeight(kRowHeight);
+            auto* cell = new QHBoxLayout;
+            cell->setContentsMargins(6, 0, 6, 0);
+            cell->addWidget(b);
+            row->addLayout(cell, 1);
+        }
+    }
+    return area;
+}
+
+void ChoiceActivity::refreshTexts()
+{
+    m_prompt->setText(m_scope.fmt().text(m_question.prompt), m_scope.lang());
+    for (OptionButton* b : std::as_const(m_buttons))
+        b->setFmt(m_scope.fmt());
+}
+
+void ChoiceActivity::announce()
+{
+    if (m_question.word)
+        m_scope.player().ask(std::nullopt, m_question.word);
+    else
+        m_scope.player().ask(m_question.prompt);
+}
+
+ChoiceActivity::OptionState ChoiceActivity::optionState(int index) const
+{
+    const bool isAnswer = index == m_question.answerIndex;
+    if (m_solved && isAnswer)
+        return OptionState::correct;
+    if (m_wrong.contains(index))
+        return OptionState::wrong;
+    if (m_revealed && isAnswer)
+        return OptionState::revealed;
+    return OptionState::normal;
+}
+
+void ChoiceActivity::refreshOptions()
+{
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        m_buttons[i]->setLook(static_cast<OptionButton::Look>(optionState(i)));
+        m_buttons[i]->setShakeTrigger(m_wrong.contains(i) ? m_shakes : 0);
+    }
+}
+
+void ChoiceActivity::tapOption(int index)
+{
+    if (m_solved || m_wrong.contains(index))
+        return;
+    LessonPlayer& player = m_scope.player();
+    if (index == m_question.answerIndex) {
+        m_solved = true;
+        const bool firstTry = m_wrong.isEmpty();
+        refreshOptions();
+        player.correct();
+        QPointer<ChoiceActivity> self(this);
+        m_scope.container().read(schedulerProvider()).after(kDoneDelayMs, this, [this, firstTry] {
+            if (m_onDone)
+                m_onDone(firstTry);
+        });
+        return;
+    }
+    m_wrong.insert(index);
+    ++m_shakes;
+    const int options = int(m_question.options.size());
+    if (m_wrong.size() >= 2 || m_wrong.size() >= options - 1)
+        m_revealed = true;
+    refreshOptions();
+    if (m_revealed)
+        player.revealAnswer();
+    else
+        player.wrong(m_question.hint);
+}
+
+} // namespace tiko

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/number_format.h"
+#include "models/question.h"
+
+#include <QList>
+#include <QSet>
+#include <QWidget>
+
+#include <functional>
+
+namespace tiko {
+
+class LessonScope;
+class OptionButton;
+class PromptText;
+
+// A multiple-choice or listen-and-pick question: the prompt, a picture or a
+// listen button, and a row (or a two-column grid for long texts and money)
+// of answer buttons. A second wrong answer (the first with two options)
+// shows where the right one is; the child still has to tap it.
+class ChoiceActivity final : public QWidget {
+    Q_OBJECT
+public:
+    enum class OptionState { normal, correct, wrong, revealed };
+
+    static constexpr int kDoneDelayMs = 1100;
+
+    ChoiceActivity(LessonScope& scope, const ChoiceQuestion& question, std::function<void(bool firstTry)> onDone,
+                   QWidget* parent = nullptr);
+
+    void tapOption(int index);
+    OptionState optionState(int index) const;
+    bool usesGrid() const { return m_grid; }
+    bool isRevealed() const { return m_revealed; }
+    bool isSolved() const { return m_solved; }
+    int shakes() const { return m_shakes; }
+    OptionButton* optionButton(int index) const { return m_buttons.value(index); }
+
+    // Long texts (13 or more units as shown) and money go in two columns.
+    static bool needsGrid(const ChoiceQuestion& question, const NumFmt& fmt, AppLang lang);
+
+private:
+    void build();
+    QWidget* buildMiddle();
+    QWidget* buildOptions();
+    void refreshOptions();
+    void refreshTexts();
+    void announce();
+
+    LessonScope& m_scope;
+    const ChoiceQuestion& m_question;
+    std::function<void(bool)> m_onDone;
+    PromptText* m_prompt = nullptr;
+    QList<OptionButton*> m_buttons;
+    bool m_grid = false;
+
+    QSet<int> m_wrong;
+    bool m_revealed = false;
+    bool m_solved = false;
+    int m_shakes = 0;
+};
+
+} // namespace tiko

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/number_format.h"
+#include "models/question.h"
+#include "platform/animation/animated_value.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace tiko {
+
+class BigCard;
+class FrameClock;
+class OptionLabel;
+class Shake;
+
+// One answer button: a card holding the option's label, which shakes on a
+// wrong answer and grows a little when it is the right one.
+class OptionButton final : public QWidget {
+    Q_OBJECT
+public:
+    enum class Look { normal, correct, wrong, revealed };
+
+    OptionButton(FrameClock& clock, const ChoiceOption& option, const NumFmt& fmt, double labelSize,
+                 std::function<void()> onTap, QWidget* parent = nullptr);
+
+    void setLook(Look look);
+    Look look() const { return m_look; }
+    void setShakeTrigger(int trigger);
+    void setFmt(const NumFmt& fmt);
+    // Taps as if the child pressed it.
+    void click();
+    double scale() const { return m_scale.value(); }
+    BigCard* card() const { return m_card; }
+    Shake* shake() const { return m_shake; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placeCard();
+
+    Shake* m_shake = nullptr;
+    QWidget* m_box = nullptr; // inside the shake; the card grows within it
+    BigCard* m_card = nullptr;
+    OptionLabel* m_label = nullptr;
+    std::function<void()> m_onTap;
+    Look m_look = Look::normal;
+    AnimatedValue<double> m_scale;
+};
+
+} // namespace tiko

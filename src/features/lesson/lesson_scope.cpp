@@ -1,0 +1,56 @@
+#include "features/lesson/lesson_scope.h"
+
+#include "core/providers/providers.h"
+#include "features/lesson/lesson_player.h"
+#include "models/errors.h"
+#include "platform/animation/animation_providers.h"
+
+namespace tiko {
+
+LessonScope::LessonScope(ProviderContainer& container, LessonPlayer& player, QWidget* parent)
+    : QWidget(parent), m_container(container), m_player(player), m_shown(player.fmt())
+{
+    setObjectName(QStringLiteral("LessonScope"));
+    watch();
+}
+
+LessonScope& LessonScope::of(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* scope = qobject_cast<const LessonScope*>(w))
+            return *const_cast<LessonScope*>(scope);
+    throw ArgumentError(QStringLiteral("No lesson scope above this view"));
+}
+
+AppLang LessonScope::lang() const
+{
+    return m_player.lang();
+}
+
+NumFmt LessonScope::fmt() const
+{
+    return m_player.fmt();
+}
+
+FrameClock& LessonScope::clock() const
+{
+    return m_container.read(frameClockProvider());
+}
+
+void LessonScope::watch()
+{
+    // The lesson language follows the interface language (except English
+    // lessons), and the formatter follows the digit style.
+    const auto recheck = [this] {
+        const NumFmt now = fmt();
+        if (now == m_shown)
+            return;
+        m_shown = now;
+        emit changed();
+    };
+    connect(&m_container.read(uiLangProvider()), &NotifierBase::changed, this, recheck);
+    for (AppLang lang : {AppLang::ar, AppLang::en})
+        connect(&m_container.read(numFmtProvider(), lang), &NotifierBase::changed, this, recheck);
+}
+
+} // namespace tiko

@@ -1,0 +1,123 @@
+#include "features/lesson/lesson_screen.h"
+
+#include "core/providers/providers.h"
+#include "core/theme.h"
+#include "features/lesson/lesson_player_view.h"
+#include "platform/animation/animation_providers.h"
+#include "widgets/spinner.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace tiko {
+
+LessonScreen::LessonScreen(ProviderContainer& container, Subject subject, QString lessonId, QWidget* parent)
+    : QWidget(parent), m_container(container), m_subject(subject), m_lessonId(std::move(lessonId))
+{
+    setObjectName(QStringLiteral("LessonScreen"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    connect(&container.read(activeProfileProvider()), &NotifierBase::changed, this, [this] {
+        // Only a change of child or grade reloads; an outfit change redraws
+        // the player by itself.
+        const auto active = m_container.read(activeProfileProvider()).value();
+        if (!active || active->grade != m_grade || !m_playerView)
+            rebuild();
+    });
+    qApp->installEventFilter(this);
+    rebuild();
+}
+
+LessonScreen::~LessonScreen()
+{
+    qApp->removeEventFilter(this);
+}
+
+LessonPlayer* LessonScreen::player() const
+{
+    return m_playerView ? &m_playerView->player() : nullptr;
+}
+
+QString LessonScreen::errorText() const
+{
+    return m_error;
+}
+
+void LessonScreen::showBody(QWidget* body)
+{
+    if (m_body)
+        m_body->deleteLater();
+    m_body = body;
+    layout()->addWidget(body);
+}
+
+void LessonScreen::showMessage(const QString& text)
+{
+    m_error = text;
+    auto* label = new QLabel(text);
+    label->setObjectName(QStringLiteral("lessonError"));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    QFont f(kFontFamily);
+    f.setPixelSize(20);
+    f.setWeight(QFont::Bold);
+    label->setFont(f);
+    showBody(label);
+}
+
+void LessonScreen::rebuild()
+{
+    m_error.clear();
+    const std::optional<Profile> active = m_container.read(activeProfileProvider()).value();
+    if (!active) {
+        showBody(new QWidget);
+        return;
+    }
+    m_grade = active->grade;
+    AsyncValue<SubjectContent>& content = m_container.read(subjectContentProvider(), GradeSubject{m_grade, m_subject});
+    const QString failed = m_container.read(uiLangProvider()).value() == AppLang::en
+        ? QStringLiteral("Couldn't load the lessons")
+        : QStringLiteral("حدث خطأ في تحميل الدروس");
+    if (content.isLoading()) {
+        auto* holder = new QWidget;
+        auto* l = new QVBoxLayout(holder);
+        l->addWidget(new Spinner(m_container.read(frameClockProvider())), 0, Qt::AlignCenter);
+        showBody(holder);
+        connect(&content, &NotifierBase::changed, this, &LessonScreen::rebuild, Qt::UniqueConnection);
+        return;
+    }
+    if (content.hasError()) {
+        showMessage(failed + QLatin1Char('\n') + content.errorMessage());
+        return;
+    }
+    const std::optional<Lesson> lesson = content.value().lessonById(m_lessonId);
+    if (!lesson) {
+        showMessage(failed);
+        return;
+    }
+    auto* view = new LessonPlayerView(m_container, m_subject, *lesson, content.value());
+    if (const std::optional<QString> error = view->player().error()) {
+        // The lesson's questions could not be built: say why instead of
+        // showing a lesson that cannot be played.
+        delete view;
+        showMessage(failed + QLatin1Char('\n') + *error);
+        return;
+    }
+    m_playerView = view;
+    showBody(view);
+}
+
+bool LessonScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // Every pointer-down on the screen counts as a touch; the control under
+    // it still gets the event.
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin;
+    if (press && m_playerView && watched->isWidgetType() && isAncestorOf(static_cast<QWidget*>(watched)))
+        m_playerView->player().childTouched();
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tiko

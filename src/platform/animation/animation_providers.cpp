@@ -1,0 +1,15 @@
+#include "platform/animation/animation_providers.h"
+
+#include "core/providers/providers.h"
+
+namespace tiko {
+
+const Provider<FrameClock>& frameClockProvider()
+{
+    static const Provider<FrameClock> provider{
+        "frameClockProvider",
+        [](ProviderContainer& c) { return std::make_shared<FrameClock>(c.read(schedulerProvider())); }};
+    return provider;
+}
+
+} // namespace tiko

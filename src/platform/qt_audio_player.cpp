@@ -1,0 +1,126 @@
+#include "platform/qt_audio_player.h"
+
+#include "models/errors.h"
+
+#include <QAudioOutput>
+#include <QDebug>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QUrl>
+
+namespace tiko {
+
+QtAudioPlayer::QtAudioPlayer(AssetBundle assets, Scheduler& scheduler)
+    : m_assets(std::move(assets)),
+      m_scheduler(scheduler),
+      m_output(std::make_unique<QAudioOutput>()),
+      m_player(std::make_unique<QMediaPlayer>())
+{
+    m_player->setAudioOutput(m_output.get());
+    QObject::connect(m_player.get(), &QMediaPlayer::playbackStateChanged, &m_context,
+                     [this](QMediaPlayer::PlaybackState state) {
+                         if (state == QMediaPlayer::PlayingState)
+                             onPlaying();
+                     });
+    QObject::connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, &m_context,
+                     [this](QMediaPlayer::MediaStatus status) {
+                         if (status == QMediaPlayer::EndOfMedia)
+                             onEnded();
+                         else if (status == QMediaPlayer::InvalidMedia)
+                             onError(QStringLiteral("Invalid media"));
+                     });
+    QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, &m_context,
+                     [this](QMediaPlayer::Error, const QString& error) { onError(error); });
+}
+
+QtAudioPlayer::~QtAudioPlayer()
+{
+    m_scheduler.cancel(m_startTimer);
+    // The player goes before its output.
+    QObject::disconnect(m_player.get(), nullptr, &m_context, nullptr);
+    m_player.reset();
+}
+
+QString QtAudioPlayer::fileOf(const AudioSource& source) const
+{
+    if (source.kind == AudioSource::Kind::asset)
+        return m_assets.filePath(QStringLiteral("assets/") + source.path);
+    return source.path;
+}
+
+Future<void> QtAudioPlayer::play(const AudioSource& source)
+{
+    const QString file = fileOf(source);
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return Future<void>::failedWith(ArgumentError(QStringLiteral("No audio file \"%1\"").arg(source.path)));
+    settleStart();
+    m_playing = false;
+    Promise<void> starting;
+    m_starting = starting;
+    m_startTimer = m_scheduler.after(kStartTimeoutMs, &m_context, [this] {
+        m_startTimer = 0;
+        if (std::optional<Promise<void>> start = takeStart()) {
+            m_player->stop();
+            start->failWith(ArgumentError(QStringLiteral("Playback did not start")));
+        }
+    });
+    m_player->setSource(QUrl::fromLocalFile(file));
+    m_player->play();
+    return starting.future();
+}
+
+Future<void> QtAudioPlayer::stop()
+{
+    m_playing = false;
+    m_player->stop();
+    settleStart();
+    return Future<void>::ready();
+}
+
+std::optional<Promise<void>> QtAudioPlayer::takeStart()
+{
+    m_scheduler.cancel(m_startTimer);
+    m_startTimer = 0;
+    std::optional<Promise<void>> start = std::move(m_starting);
+    m_starting.reset();
+    return start;
+}
+
+void QtAudioPlayer::settleStart()
+{
+    // Taken out first: completing runs the waiter, which may start another clip.
+    if (std::optional<Promise<void>> start = takeStart())
+        start->complete();
+}
+
+void QtAudioPlayer::onPlaying()
+{
+    m_playing = true;
+    settleStart();
+}
+
+void QtAudioPlayer::onEnded()
+{
+    if (!m_playing)
+        return;
+    m_playing = false;
+    if (m_onComplete)
+        m_onComplete();
+}
+
+void QtAudioPlayer::onError(const QString& error)
+{
+    if (std::optional<Promise<void>> start = takeStart()) {
+        start->failWith(ArgumentError(error));
+        return;
+    }
+    if (!m_playing)
+        return;
+    // A clip that breaks while playing is over as far as anyone waits for it.
+    qWarning().noquote() << "Voice clip playback failed: " + error;
+    m_playing = false;
+    if (m_onComplete)
+        m_onComplete();
+}
+
+} // namespace tiko

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/asset_bundle.h"
+#include "platform/audio_player.h"
+#include "platform/scheduler.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class QAudioOutput;
+class QMediaPlayer;
+
+namespace tiko {
+
+// Plays voice clips with QMediaPlayer on the default audio output. Asset
+// sources are looked up inside the assets folder.
+class QtAudioPlayer final : public AudioPlayer {
+public:
+    // How long a clip may take to start before it counts as failed.
+    static constexpr int kStartTimeoutMs = 4000;
+
+    QtAudioPlayer(AssetBundle assets, Scheduler& scheduler);
+    ~QtAudioPlayer() override;
+
+    Future<void> play(const AudioSource& source) override;
+    Future<void> stop() override;
+    void setOnComplete(std::function<void()> onComplete) override { m_onComplete = std::move(onComplete); }
+
+private:
+    QString fileOf(const AudioSource& source) const;
+    std::optional<Promise<void>> takeStart();
+    // The start that was waited for is no longer wanted: it counts as done.
+    void settleStart();
+    void onPlaying();
+    void onEnded();
+    void onError(const QString& error);
+
+    AssetBundle m_assets;
+    Scheduler& m_scheduler;
+    QObject m_context;
+    std::unique_ptr<QAudioOutput> m_output;
+    std::unique_ptr<QMediaPlayer> m_player;
+    std::optional<Promise<void>> m_starting;
+    Scheduler::TaskId m_startTimer = 0;
+    bool m_playing = false; // started and not yet ended, stopped or broken
+    std::function<void()> m_onComplete;
+};
+
+} // namespace tiko

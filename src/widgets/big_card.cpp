@@ -1,0 +1,141 @@
+#include "widgets/big_card.h"
+
+#include "core/theme.h"
+#include "widgets/paint_helpers.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace tiko {
+
+namespace {
+constexpr double kElevation = 2;
+constexpr double kShadowOpacity = 0.26;
+
+QColor transparentOf(const QColor& c)
+{
+    QColor t = c;
+    t.setAlpha(0);
+    return t;
+}
+} // namespace
+
+BigCard::BigCard(FrameClock& clock, QWidget* parent)
+    : Tappable(clock, parent), m_shadow(SoftShadow::forElevation(kElevation, kShadowOpacity)),
+      m_color(clock, kChangeMs, Qt::white), m_borderShown(clock, kChangeMs, QColor(0, 0, 0, 0)),
+      m_layout(new QVBoxLayout(this))
+{
+    m_layout->setSpacing(0);
+    m_color.setOnFrame([this] { update(); });
+    m_borderShown.setOnFrame([this] { update(); });
+    updateMargins();
+}
+
+void BigCard::setContent(QWidget* content)
+{
+    if (content == m_content)
+        return;
+    delete m_content;
+    m_content = content;
+    if (m_content) {
+        m_layout->addWidget(m_content);
+        m_content->installEventFilter(this);
+        clipContent();
+    }
+}
+
+void BigCard::setColor(const QColor& color)
+{
+    m_color.setTarget(color);
+}
+
+void BigCard::setBorderColor(std::optional<QColor> color)
+{
+    if (color == m_border)
+        return;
+    m_border = color;
+    // Fading to a see-through copy of the same colour avoids a dark midway.
+    m_borderShown.setTarget(color ? *color : transparentOf(m_borderShown.target()));
+}
+
+void BigCard::setPadding(const QMargins& padding)
+{
+    m_padding = padding;
+    updateMargins();
+}
+
+void BigCard::setRadius(double radius)
+{
+    m_radius = std::max(0.0, radius);
+    clipContent();
+    update();
+}
+
+void BigCard::updateMargins()
+{
+    const QMargins shadow = m_shadow.margins().toMargins();
+    m_layout->setContentsMargins(shadow + m_padding);
+    clipContent();
+}
+
+QRectF BigCard::surfaceRect() const
+{
+    return QRectF(rect()).marginsRemoved(m_shadow.margins().toMargins());
+}
+
+QPainterPath BigCard::tapShape() const
+{
+    QPainterPath shape;
+    shape.addRoundedRect(surfaceRect(), m_radius, m_radius);
+    return shape;
+}
+
+void BigCard::resizeEvent(QResizeEvent* event)
+{
+    Tappable::resizeEvent(event);
+    clipContent();
+}
+
+bool BigCard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_content && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        clipContent();
+    return Tappable::eventFilter(watched, event);
+}
+
+void BigCard::clipContent()
+{
+    if (!m_content || m_content->size().isEmpty())
+        return;
+    // Content that reaches into the corners is cut along the rounding.
+    const QPainterPath shape = tapShape().translated(-QPointF(m_content->geometry().topLeft()));
+    m_content->setMask(QRegion(shape.toFillPolygon().toPolygon()));
+}
+
+void BigCard::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF surface = surfaceRect();
+    m_shadow.paint(p, surface, m_radius);
+    p.setPen(Qt::NoPen);
+    p.setBrush(m_color.value());
+    p.drawRoundedRect(surface, m_radius, m_radius);
+    if (isHovered() && isTappable()) {
+        p.setBrush(withOpacity(colors::kNavy, 0.04));
+        p.drawRoundedRect(surface, m_radius, m_radius);
+    }
+    paintRipple(p, colors::kNavy);
+    const QColor border = m_borderShown.value();
+    if (border.alpha() > 0) {
+        const double inset = kBorderWidth / 2;
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(border, kBorderWidth));
+        p.drawRoundedRect(surface.adjusted(inset, inset, -inset, -inset), m_radius - inset, m_radius - inset);
+    }
+    if (showsFocus(this))
+        paintFocusRing(p, surface.adjusted(-3, -3, 3, 3), m_radius + 3);
+}
+
+} // namespace tiko

@@ -1,0 +1,64 @@
+#include "widgets/paint_helpers.h"
+
+#include "core/theme.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace tiko {
+
+QFont cairoFont(double pixelSize, int weight)
+{
+    QFont font(kFontFamily);
+    font.setPixelSize(std::max(1, qRound(pixelSize)));
+    font.setWeight(QFont::Weight(weight));
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QColor withOpacity(const QColor& color, double opacity)
+{
+    QColor c = color;
+    c.setAlphaF(float(std::clamp(opacity, 0.0, 1.0)));
+    return c;
+}
+
+QColor mixed(const QColor& color, const QColor& other, double share)
+{
+    const double k = std::clamp(share, 0.0, 1.0);
+    return QColor::fromRgbF(float(color.redF() * (1 - k) + other.redF() * k),
+                            float(color.greenF() * (1 - k) + other.greenF() * k),
+                            float(color.blueF() * (1 - k) + other.blueF() * k),
+                            float(color.alphaF() * (1 - k) + other.alphaF() * k));
+}
+
+QPainterPath arcPath(const QRectF& box, double fromDeg, double toDeg)
+{
+    // Qt counts angles counter-clockwise on screen, hence the sign change.
+    QPainterPath path;
+    path.arcMoveTo(box, -fromDeg);
+    path.arcTo(box, -fromDeg, -(toDeg - fromDeg));
+    return path;
+}
+
+void paintFocusRing(QPainter& p, const QRectF& box, double radius)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(withOpacity(colors::kAccent, 0.85), 3));
+    p.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), radius, radius);
+    p.restore();
+}
+
+bool showsFocus(const QWidget* widget)
+{
+    // Qt marks the window once focus has moved by key; focus given by a tap
+    // or at start-up draws no ring.
+    return widget->hasFocus() && widget->focusPolicy() != Qt::NoFocus
+           && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+} // namespace tiko

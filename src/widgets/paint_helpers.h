@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+
+class QPainter;
+class QWidget;
+
+namespace tiko {
+
+// The application font at a pixel size and weight (400 regular, 700 bold,
+// 800 extra bold).
+QFont cairoFont(double pixelSize, int weight = 400);
+
+// `color` with its alpha replaced by `opacity` (0..1).
+QColor withOpacity(const QColor& color, double opacity);
+// `color` mixed with `share` (0..1) of `other`.
+QColor mixed(const QColor& color, const QColor& other, double share);
+
+// A path along the arc of the ellipse inscribed in `box`, from `fromDeg` to
+// `toDeg`, angles measured clockwise from the positive x axis (y grows down).
+QPainterPath arcPath(const QRectF& box, double fromDeg, double toDeg);
+
+// A rounded focus ring drawn just inside `box`, shown when the widget has
+// keyboard focus, so children using keys can see where they are.
+void paintFocusRing(QPainter& p, const QRectF& box, double radius);
+
+// Whether `widget` shows keyboard focus now (focus that came from a key).
+bool showsFocus(const QWidget* widget);
+
+} // namespace tiko

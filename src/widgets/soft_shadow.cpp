@@ -1,0 +1,106 @@
+#include "widgets/soft_shadow.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace tiko {
+
+namespace {
+
+// One pass of a running-mean blur over the alpha channel, along rows
+// (`horizontal`) or columns. Three passes come close to a Gaussian.
+void boxBlur(QImage& image, int radius, bool horizontal)
+{
+    if (radius < 1)
+        return;
+    const int w = image.width();
+    const int h = image.height();
+    const int lines = horizontal ? h : w;
+    const int length = horizontal ? w : h;
+    std::vector<int> src(static_cast<size_t>(length));
+    const int window = 2 * radius + 1;
+    for (int line = 0; line < lines; ++line) {
+        for (int i = 0; i < length; ++i) {
+            const int x = horizontal ? i : line;
+            const int y = horizontal ? line : i;
+            src[size_t(i)] = image.constScanLine(y)[x];
+        }
+        int sum = 0;
+        for (int i = -radius; i <= radius; ++i)
+            sum += src[size_t(std::clamp(i, 0, length - 1))];
+        for (int i = 0; i < length; ++i) {
+            const int x = horizontal ? i : line;
+            const int y = horizontal ? line : i;
+            image.scanLine(y)[x] = uchar(sum / window);
+            sum += src[size_t(std::min(i + radius + 1, length - 1))] - src[size_t(std::max(i - radius, 0))];
+        }
+    }
+}
+
+} // namespace
+
+SoftShadow::SoftShadow(QColor color, double blur, QPointF offset)
+    : m_color(std::move(color)), m_blur(std::max(0.0, blur)), m_offset(offset)
+{
+}
+
+SoftShadow SoftShadow::forElevation(double elevation, double opacity)
+{
+    QColor color(0, 0, 0);
+    color.setAlphaF(float(opacity));
+    return SoftShadow(color, 1.0 + 2.2 * elevation, QPointF(0, 0.5 + 0.75 * elevation));
+}
+
+QMarginsF SoftShadow::margins() const
+{
+    return QMarginsF(std::max(0.0, m_blur - m_offset.x()), std::max(0.0, m_blur - m_offset.y()),
+                     m_blur + std::max(0.0, m_offset.x()), m_blur + std::max(0.0, m_offset.y()));
+}
+
+QImage SoftShadow::render(const QSizeF& shape, double radius, qreal dpr) const
+{
+    const double pad = m_blur;
+    const QSize pixels(int(std::ceil((shape.width() + 2 * pad) * dpr)), int(std::ceil((shape.height() + 2 * pad) * dpr)));
+    QImage mask(pixels, QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(dpr, dpr);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRoundedRect(QRectF(QPointF(pad, pad), shape), radius, radius);
+    }
+    const int r = std::max(1, int(std::round(m_blur * dpr / 3.0)));
+    for (int pass = 0; pass < 3; ++pass) {
+        boxBlur(mask, r, true);
+        boxBlur(mask, r, false);
+    }
+    QImage shadow(pixels, QImage::Format_ARGB32_Premultiplied);
+    shadow.fill(m_color);
+    QPainter p(&shadow);
+    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    p.drawImage(0, 0, mask);
+    p.end();
+    shadow.setDevicePixelRatio(dpr);
+    return shadow;
+}
+
+void SoftShadow::paint(QPainter& p, const QRectF& shape, double radius)
+{
+    if (shape.isEmpty() || m_color.alpha() == 0)
+        return;
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    if (m_cache.isNull() || m_cacheShape != shape.size() || m_cacheRadius != radius
+        || m_cache.devicePixelRatio() != dpr) {
+        m_cache = render(shape.size(), radius, dpr);
+        m_cacheShape = shape.size();
+        m_cacheRadius = radius;
+    }
+    p.drawImage(shape.topLeft() + m_offset - QPointF(m_blur, m_blur), m_cache);
+}
+
+} // namespace tiko

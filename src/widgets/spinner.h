@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/animation/loop_animation.h"
+
+#include <QColor>
+#include <QWidget>
+
+namespace tiko {
+
+// A turning arc shown while something loads.
+class Spinner final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Spinner(FrameClock& clock, QColor color = QColor(0x7B, 0x5C, 0xFA), QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {48, 48}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    LoopAnimation m_turn;
+    QColor m_color;
+};
+
+} // namespace tiko

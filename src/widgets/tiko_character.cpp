@@ -1,0 +1,255 @@
+#include "widgets/tiko_character.h"
+
+#include "widgets/emoji.h"
+#include "widgets/tiko_painter.h"
+#include "widgets/tiko_picture.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tiko {
+
+namespace {
+
+constexpr double kHeightPerWidth = 1.25;
+constexpr double kMaxSize = 160;
+constexpr double kMinSize = 60;
+constexpr double kGlowDiameter = 0.95;
+constexpr double kGlowLift = 0.05;
+constexpr double kGlowOpacity = 0.55;
+
+double wave(double cycles, double t) { return std::sin(cycles * M_PI * t); }
+
+// Assistive technologies see one picture named "Tiko".
+QAccessibleInterface* accessibleTiko(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("tiko::TikoCharacter") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic, QStringLiteral("Tiko"));
+    return nullptr;
+}
+
+void installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleTiko);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace
+
+std::optional<double> tikoSizeFor(double height)
+{
+    const double size = std::clamp(height / kHeightPerWidth, 0.0, kMaxSize);
+    if (size < kMinSize)
+        return std::nullopt;
+    return size;
+}
+
+TikoMotion tikoMotionFor(TikoMood mood, double t, double size)
+{
+    switch (mood) {
+    case TikoMood::idle: return {0.015 * size * wave(2, t), 0, 1 + 0.008 * wave(2, t)};
+    case TikoMood::talking: return {0.01 * size * wave(2, t), 0.015 * wave(4, t), 1 + 0.025 * std::abs(wave(16, t))};
+    case TikoMood::happy: return {-0.08 * size * std::abs(wave(4, t)), 0.05 * wave(4, t), 1.03};
+    case TikoMood::thinking: return {0.01 * size * wave(2, t), 0.06 + 0.02 * wave(2, t), 1.0};
+    case TikoMood::encouraging: return {0, 0.04 * wave(6, t), 1.02};
+    }
+    return {};
+}
+
+TikoCharacter::TikoCharacter(FrameClock& clock, const TikoPicture& picture, QWidget* parent)
+    : TikoCharacter(clock, picture, TikoMood::idle, 0, kDefaultSize, parent)
+{
+}
+
+TikoCharacter::TikoCharacter(FrameClock& clock, const TikoPicture& picture, TikoMood mood, int outfit, double size,
+                             QWidget* parent)
+    : QWidget(parent), m_cycle(clock, kCycleMs), m_picture(picture), m_mood(mood), m_outfit(clampOutfit(outfit)),
+      m_size(std::max(1.0, size))
+{
+    installAccessibility();
+    setAccessibleName(QStringLiteral("Tiko"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(sizeHint());
+    m_cycle.setOnFrame([this] { update(); });
+}
+
+void TikoCharacter::setMood(TikoMood mood)
+{
+    if (mood == m_mood)
+        return;
+    m_mood = mood;
+    update();
+}
+
+void TikoCharacter::setOutfit(int outfit)
+{
+    const int clamped = clampOutfit(outfit);
+    if (clamped == m_outfit)
+        return;
+    m_outfit = clamped;
+    update();
+}
+
+void TikoCharacter::setMascotSize(double size)
+{
+    size = std::max(1.0, size);
+    if (size == m_size)
+        return;
+    m_size = size;
+    m_pictureCache = QPixmap();
+    setFixedSize(sizeHint());
+    update();
+}
+
+bool TikoCharacter::drawsPicture() const
+{
+    return m_picture.isLoaded();
+}
+
+QMarginsF TikoCharacter::overflowFor(double size)
+{
+    // Top: the thought bubble and the worn emoji during a hop reach 0.12 ×
+    // size above the box. Sides and bottom: turns and the idle sway.
+    return QMarginsF(0.04 * size, 0.14 * size, 0.04 * size, 0.03 * size);
+}
+
+QRectF TikoCharacter::boxRect() const
+{
+    const QMarginsF m = overflowFor(m_size);
+    return QRectF(m.left(), m.top(), m_size, kHeightPerWidth * m_size);
+}
+
+QSize TikoCharacter::sizeHint() const
+{
+    const QMarginsF m = overflowFor(m_size);
+    return QSize(int(std::ceil(m_size + m.left() + m.right())),
+                 int(std::ceil(kHeightPerWidth * m_size + m.top() + m.bottom())));
+}
+
+void TikoCharacter::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_cycle.start();
+}
+
+void TikoCharacter::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_cycle.stop();
+}
+
+void TikoCharacter::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF box = boxRect();
+    const double t = m_cycle.value();
+    const TikoMotion motion = tikoMotionFor(m_mood, t, m_size);
+    paintGlow(p, box);
+    paintFigure(p, box, motion, t);
+    paintOutfitEmoji(p, box, motion);
+    paintDecorations(p, box, t);
+}
+
+void TikoCharacter::paintGlow(QPainter& p, const QRectF& box) const
+{
+    const double r = kGlowDiameter * m_size / 2;
+    const QPointF centre(box.center().x(), box.bottom() - kGlowLift * m_size - r);
+    const QColor main = tikoOutfitAt(m_outfit).color;
+    QRadialGradient glow(centre, r);
+    QColor inner = main;
+    inner.setAlphaF(float(kGlowOpacity));
+    QColor rim = main;
+    rim.setAlpha(0);
+    glow.setColorAt(0, inner);
+    glow.setColorAt(1, rim);
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(centre, r, r);
+}
+
+void TikoCharacter::paintFigure(QPainter& p, const QRectF& box, const TikoMotion& motion, double t)
+{
+    // The figure keeps its proportions, fitted in the box on its bottom centre.
+    const double fh = std::min(box.height(), box.width() / TikoPainter::kAspect);
+    const double fw = fh * TikoPainter::kAspect;
+    p.save();
+    p.translate(box.center().x(), box.bottom() + motion.dy);
+    p.rotate(motion.rot * 180.0 / M_PI);
+    p.scale(motion.s, motion.s);
+    const QRectF figure(-fw / 2, -fh, fw, fh);
+    if (drawsPicture()) {
+        paintPicture(p, figure);
+    } else {
+        p.translate(figure.topLeft());
+        TikoPainter(t, m_mood, tikoOutfitAt(m_outfit)).paint(p, figure.size());
+    }
+    p.restore();
+}
+
+const QPixmap& TikoCharacter::scaledPicture(const QSizeF& figure)
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels(qRound(figure.width() * dpr), qRound(figure.height() * dpr));
+    if (m_pictureCache.isNull() || m_pictureCache.size() != pixels) {
+        // Scaling down once with area sampling keeps her lines clean; per
+        // frame only the small turn and scale remain.
+        m_pictureCache = QPixmap::fromImage(
+            m_picture.image().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_pictureCache.setDevicePixelRatio(dpr);
+    }
+    return m_pictureCache;
+}
+
+void TikoCharacter::paintPicture(QPainter& p, const QRectF& figure)
+{
+    p.drawPixmap(figure, scaledPicture(figure.size()), QRectF());
+}
+
+void TikoCharacter::paintOutfitEmoji(QPainter& p, const QRectF& box, const TikoMotion& motion) const
+{
+    const TikoOutfit& outfit = tikoOutfitAt(m_outfit);
+    if (!outfit.emoji)
+        return;
+    const QPointF topRight(box.right() - 0.06 * m_size, box.top() - 0.04 * m_size + motion.dy);
+    paintEmojiRightAligned(p, *outfit.emoji, topRight, 0.18 * m_size);
+}
+
+void TikoCharacter::paintDecorations(QPainter& p, const QRectF& box, double t) const
+{
+    const double s = m_size;
+    const QPointF o = box.topLeft();
+    switch (m_mood) {
+    case TikoMood::idle:
+    case TikoMood::talking:
+        break;
+    case TikoMood::happy: {
+        static const QString kRising[3] = {QStringLiteral("💖"), QStringLiteral("✨"), QStringLiteral("⭐")};
+        for (int i = 0; i < 3; ++i) {
+            const double phase = 1.5 * t + i / 3.0;
+            const double p01 = phase - std::floor(phase);
+            paintEmoji(p, kRising[i], o + QPointF((0.05 + 0.38 * i) * s, (0.9 - 0.8 * p01) * s), 0.13 * s, 1 - p01);
+        }
+        break;
+    }
+    case TikoMood::thinking:
+        paintEmoji(p, QStringLiteral("💭"), o + QPointF(0.72 * s, -0.1 * s + 0.02 * s * wave(2, t)), 0.22 * s);
+        break;
+    case TikoMood::encouraging:
+        paintEmoji(p, QStringLiteral("👍"), o + QPointF(0.02 * s, 0.35 * s),
+                   0.18 * s * (1 + 0.15 * std::abs(wave(6, t))));
+        break;
+    }
+}
+
+} // namespace tiko

@@ -1,0 +1,50 @@
+#include "widgets/tiko_outfit.h"
+
+#include <algorithm>
+
+namespace tiko {
+
+namespace {
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+const QColor kSkyBlue(0x4C, 0xC9, 0xF0);
+const QColor kPink(0xFF, 0x6F, 0xA5);
+} // namespace
+
+QColor TikoOutfit::shoeColor() const
+{
+    return accent == kWhite ? kSkyBlue : accent;
+}
+
+QColor TikoOutfit::bowColor() const
+{
+    return accent == kWhite ? kPink : accent;
+}
+
+const std::vector<TikoOutfit>& tikoOutfits()
+{
+    static const std::vector<TikoOutfit> outfits{
+        {LocalizedText::of(QStringLiteral("توهج وردي"), QStringLiteral("Pink sparkle")), kPink,
+         QColor(0xFF, 0xD1, 0x66), 0, std::nullopt},
+        {LocalizedText::of(QStringLiteral("توهج السماء"), QStringLiteral("Sky sparkle")), kSkyBlue, kWhite, 10,
+         std::nullopt},
+        {LocalizedText::of(QStringLiteral("تاج الورد"), QStringLiteral("Flower crown")), QColor(0x52, 0xB7, 0x88),
+         QColor(0xFF, 0x8F, 0xAB), 25, QStringLiteral("🌸")},
+        {LocalizedText::of(QStringLiteral("العالِمة الصغيرة"), QStringLiteral("Little scientist")),
+         QColor(0x7B, 0x5C, 0xFA), QColor(0x7B, 0x5C, 0xFA), 45, QStringLiteral("🔬")},
+        {LocalizedText::of(QStringLiteral("الأميرة"), QStringLiteral("Princess")), QColor(0xFF, 0xC5, 0x3D),
+         QColor(0xFF, 0xC5, 0x3D), 70, QStringLiteral("👑")},
+    };
+    return outfits;
+}
+
+int clampOutfit(int outfit)
+{
+    return std::clamp(outfit, 0, int(tikoOutfits().size()) - 1);
+}
+
+const TikoOutfit& tikoOutfitAt(int outfit)
+{
+    return tikoOutfits()[size_t(clampOutfit(outfit))];
+}
+
+} // namespace tiko

@@ -1,0 +1,219 @@
+#include "content/tiko_lines.h"
+#include "core/providers/providers.h"
+#include "core/theme.h"
+#include "core/voice_providers.h"
+#include "fake_narrator.h"
+#include "features/games/choice_activity.h"
+#include "features/games/option_button.h"
+#include "features/games/option_label.h"
+#include "features/lesson/lesson_player_view.h"
+#include "features/lesson/lesson_progress_bar.h"
+#include "features/lesson/lesson_scope.h"
+#include "features/lesson/lesson_screen.h"
+#include "memory_store.h"
+#include "platform/animation/animation_providers.h"
+#include "platform/animation/frame_clock.h"
+#include "widgets/primary_button.h"
+#include "widgets/shake.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QtTest>
+
+using namespace tiko;
+
+namespace {
+
+const QString kMath = QStringLiteral(R"({"grade":1,"subject":"math","units":[
+  {"id":"u1","lessons":[
+    {"id":"four","title":{"ar":"أربعة","en":"Four options"},"emoji":"🍎","activities":[
+      {"type":"multipleChoice","prompt":{"ar":"اختار","en":"Pick"},"count":1,
+       "pool":[{"options":[1,2,3,4],"answer":2,"hint":{"ar":"فكر","en":"Think"}}]}]},
+    {"id":"two","activities":[
+      {"type":"multipleChoice","count":1,"pool":[{"options":[{"emoji":"🐱"},{"emoji":"🐶"}],"answer":0}]}]},
+    {"id":"money","activities":[
+      {"type":"multipleChoice","count":1,"pool":[{"options":[{"emoji":"🐱"},"a long option text here"],"answer":0}]}]}]}]})");
+
+struct Rig {
+    std::shared_ptr<test::MemoryStore> store = std::make_shared<test::MemoryStore>();
+    std::shared_ptr<test::FakeNarrator> narrator = std::make_shared<test::FakeNarrator>();
+    std::shared_ptr<test::FakeSoundEffects> sfx = std::make_shared<test::FakeSoundEffects>();
+    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
+    ProviderContainer container;
+    QHash<QString, QString> files;
+
+    Rig()
+    {
+        files.insert(QStringLiteral("assets/content/grade1/math.json"), kMath);
+        files.insert(QStringLiteral("assets/content/grade1/science.json"), QStringLiteral("{ not json"));
+        container.overrideWithValue<KeyValueStore>(storeProvider(), store);
+        container.overrideWithValue<Narrator>(narratorProvider(), narrator);
+        container.overrideWithValue<SoundEffects>(sfxProvider(), sfx);
+        container.overrideWithValue<Scheduler>(schedulerProvider(), clock);
+        container.overrideWith(contentRepositoryProvider(), [this](ProviderContainer&) {
+            return std::make_shared<ContentRepository>([this](const QString& path) {
+                if (!files.contains(path))
+                    return Future<QString>::failedWith(ArgumentError("Unable to load asset: " + path));
+                return Future<QString>::ready(files.value(path));
+            });
+        });
+        container.read(frameClockProvider()).setFinishAll(true);
+        container.read(profilesProvider()).add("Salma", "🐱", 1);
+    }
+
+    std::unique_ptr<LessonScreen> screen(const QString& lessonId, Subject subject = Subject::math)
+    {
+        auto s = std::make_unique<LessonScreen>(container, subject, lessonId);
+        s->resize(1280, 720);
+        s->show();
+        return s;
+    }
+};
+
+ChoiceActivity* choiceOf(LessonScreen& screen)
+{
+    return screen.findChild<ChoiceActivity*>();
+}
+
+QAbstractButton* button(QWidget& w, const char* name)
+{
+    return w.findChild<QAbstractButton*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TestLessonScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        loadAppFonts(AssetBundle().root() + QStringLiteral("/fonts"));
+    }
+
+    void errorsAndEmptyStates()
+    {
+        Rig rig;
+        auto unknown = rig.screen("nope");
+        QCOMPARE(unknown->errorText(), QStringLiteral("حدث خطأ في تحميل الدروس"));
+        auto broken = rig.screen("x", Subject::science);
+        QVERIFY(broken->errorText().startsWith(QStringLiteral("حدث خطأ في تحميل الدروس\nInvalid JSON")));
+        QVERIFY(!broken->findChild<QAbstractButton*>());
+        rig.container.read(profilesProvider()).select(std::nullopt);
+        auto empty = rig.screen("four");
+        QVERIFY(!empty->player());
+        QVERIFY(empty->errorText().isEmpty());
+    }
+
+    void choiceHintThenRevealThenRight()
+    {
+        Rig rig;
+        auto screen = rig.screen("four");
+        LessonPlayer* player = screen->player();
+        QVERIFY(player);
+        QVERIFY(screen->findChild<LessonProgressBar*>()->target() == 0.0);
+        button(*screen, "letsGoButton")->click();
+        QCOMPARE(player->stage(), LessonPlayer::Stage::playing);
+        rig.clock->advance(0);
+        ChoiceActivity* choice = choiceOf(*screen);
+        QVERIFY(choice);
+        QVERIFY(!choice->usesGrid());
+        QCOMPARE(rig.narrator->last(), QStringLiteral("ar: اختار"));
+        const int answer = player->currentQuestion().as<ChoiceQuestion>()->answerIndex;
+        const int wrong1 = (answer + 1) % 4;
+        const int wrong2 = (answer + 2) % 4;
+
+        choice->optionButton(wrong1)->click();
+        QCOMPARE(choice->optionState(wrong1), ChoiceActivity::OptionState::wrong);
+        QCOMPARE(player->bubble().display(AppLang::en), QStringLiteral("Think")); // the hint
+        QCOMPARE(choice->shakes(), 1);
+        QVERIFY(!choice->isRevealed());
+        choice->optionButton(wrong1)->click(); // already wrong: nothing
+        QCOMPARE(rig.sfx->played.count(Sfx::wrong), 1);
+
+        choice->optionButton(wrong2)->click();
+        QVERIFY(choice->isRevealed());
+        QCOMPARE(choice->optionState(answer), ChoiceActivity::OptionState::revealed);
+        QCOMPARE(player->mood(), TikoMood::thinking);
+
+        choice->optionButton(answer)->click();
+        QCOMPARE(choice->optionState(answer), ChoiceActivity::OptionState::correct);
+        QCOMPARE(choice->optionButton(answer)->scale(), 1.08);
+        QCOMPARE(player->mood(), TikoMood::happy);
+        rig.clock->advance(1099);
+        QCOMPARE(player->stage(), LessonPlayer::Stage::playing);
+        rig.clock->advance(1);
+        // Not right on the first try: 0 of 1, one star, the results shown.
+        QCOMPARE(player->stage(), LessonPlayer::Stage::results);
+        QCOMPARE(player->stars(), 1);
+        QCOMPARE(screen->findChild<LessonProgressBar*>()->target(), 1.0);
+        QCOMPARE(screen->findChild<QLabel*>("summary")->text(), QStringLiteral("٠ إجابات صحيحة من أول مرة من ١"));
+        QVERIFY(button(*screen, "mapButton") && button(*screen, "againButton") && button(*screen, "nextButton"));
+
+        button(*screen, "againButton")->click();
+        QCOMPARE(player->stage(), LessonPlayer::Stage::intro);
+        QCOMPARE(screen->findChild<LessonProgressBar*>()->target(), 0.0);
+    }
+
+    void twoOptionsRevealAtOnce()
+    {
+        Rig rig;
+        auto screen = rig.screen("two");
+        button(*screen, "letsGoButton")->click();
+        rig.clock->advance(0);
+        ChoiceActivity* choice = choiceOf(*screen);
+        const int answer = screen->player()->currentQuestion().as<ChoiceQuestion>()->answerIndex;
+        choice->optionButton(1 - answer)->click();
+        QVERIFY(choice->isRevealed());
+        QCOMPARE(screen->player()->mood(), TikoMood::thinking);
+        QVERIFY(OptionLabel::isEmojiOnly(ChoiceOption::ofEmoji("🐱")));
+        // This lesson is followed by "money".
+        choice->optionButton(answer)->click();
+        rig.clock->advance(1100);
+        QVERIFY(button(*screen, "nextButton"));
+    }
+
+    void longTextsUseTheGridAndTheLastLessonHasNoNext()
+    {
+        Rig rig;
+        auto screen = rig.screen("money");
+        button(*screen, "letsGoButton")->click();
+        rig.clock->advance(0);
+        ChoiceActivity* choice = choiceOf(*screen);
+        QVERIFY(choice->usesGrid());
+        ChoiceQuestion money;
+        money.options = {ChoiceOption::ofMoney(50), ChoiceOption::ofMoney(100)};
+        QVERIFY(ChoiceActivity::needsGrid(money, NumFmt{}, AppLang::ar));
+        choice->optionButton(screen->player()->currentQuestion().as<ChoiceQuestion>()->answerIndex)->click();
+        rig.clock->advance(1100);
+        QVERIFY(button(*screen, "mapButton"));
+        QVERIFY(!button(*screen, "nextButton"));
+        QCOMPARE(screen->player()->stars(), 3);
+    }
+
+    void sidePanelSizes_data()
+    {
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("mascot");
+        QTest::addColumn<double>("panel");
+        QTest::newRow("short") << 100.0 << 800.0 << 90.0 << 192.0;
+        QTest::newRow("tall") << 1000.0 << 800.0 << 190.0 << 218.5;
+        QTest::newRow("between") << 300.0 << 1000.0 << 165.0 << 240.0;
+    }
+
+    void sidePanelSizes()
+    {
+        QFETCH(double, height);
+        QFETCH(double, width);
+        QFETCH(double, mascot);
+        QFETCH(double, panel);
+        const double s = LessonPlayerView::mascotSizeFor(height);
+        QCOMPARE(s, mascot);
+        QCOMPARE(LessonPlayerView::sidePanelWidthFor(s, width), panel);
+    }
+};
+
+QTEST_MAIN(TestLessonScreen)
+#include "test_lesson_screen.moc"

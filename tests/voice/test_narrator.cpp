@@ -1,0 +1,350 @@
+#include "core/narrator.h"
+#include "core/voice/clip_id.h"
+
+#include "fake_audio_player.h"
+#include "fake_text_to_speech.h"
+
+#include <QtTest>
+
+using namespace tiko;
+using namespace tiko::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QVariantMap voice(const QString& name, const QString& locale, const QString& gender = {},
+                  const QString& quality = {})
+{
+    QVariantMap v{{"name", name}, {"locale", locale}};
+    if (!gender.isEmpty())
+        v.insert("gender", gender);
+    if (!quality.isEmpty())
+        v.insert("quality", quality);
+    return v;
+}
+
+// A TtsNarrator over a fake service that can speak Egyptian Arabic and US English.
+struct TtsFixture {
+    TtsFixture()
+    {
+        auto service = std::make_unique<FakeTextToSpeech>();
+        tts = service.get();
+        tts->availability = {{"ar-EG", true}, {"en-US", true}};
+        narrator = std::make_unique<TtsNarrator>(std::move(service));
+    }
+    FakeTextToSpeech* tts;
+    std::unique_ptr<TtsNarrator> narrator;
+};
+
+// A HybridNarrator whose clip library is still loading until `loadLibrary`.
+struct HybridFixture {
+    HybridFixture()
+    {
+        auto service = std::make_unique<FakeTextToSpeech>();
+        tts = service.get();
+        tts->availability = {{"ar-EG", true}, {"en-US", true}};
+        auto audio = std::make_unique<FakeAudioPlayer>();
+        player = audio.get();
+        narrator = std::make_unique<HybridNarrator>(std::make_unique<TtsNarrator>(std::move(service)),
+                                                    library.future(), std::move(audio), scheduler);
+    }
+    void loadLibrary(QHash<QString, QString> assetClips = {})
+    {
+        library.complete(ClipLibrary(std::move(assetClips), std::nullopt));
+    }
+    QStringList spoken() const { return tts->argumentsOf("speak"); }
+
+    VirtualScheduler scheduler;
+    Promise<ClipLibrary> library;
+    FakeTextToSpeech* tts;
+    FakeAudioPlayer* player;
+    std::unique_ptr<HybridNarrator> narrator;
+};
+
+} // namespace
+
+class TestNarrator : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ---- TtsNarrator ----
+
+    void firstSentenceSetsUpTheServiceOnce()
+    {
+        TtsFixture f;
+        f.narrator->speak(u"برافو عليك! 🎉"_s, AppLang::ar);
+        const QStringList first{
+            "awaitSpeakCompletion false", "setPitch 1.45", "setSpeechRate 0.42", "stop",
+            "isLanguageAvailable ar-EG", "setLanguage ar-EG", "voices", "setPitch 1.45", u"speak برافو عليك!"_s,
+        };
+        QCOMPARE(f.tts->calls, first);
+        f.tts->calls.clear();
+        f.narrator->speak(u"جميل أوي!"_s, AppLang::ar);
+        QCOMPARE(f.tts->calls, (QStringList{"stop", u"speak جميل أوي!"_s}));
+    }
+
+    void languageCodeChoice_data()
+    {
+        QTest::addColumn<QVariantMap>("answers"); // code -> answer; "error" fails the query
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("first available") << QVariantMap{{"ar-EG", true}} << QStringList{"ar-EG"} << "ar-EG";
+        QTest::newRow("answer 1 counts") << QVariantMap{{"ar-EG", false}, {"ar-SA", 1}}
+                                         << QStringList{"ar-EG", "ar-SA"} << "ar-SA";
+        QTest::newRow("other answers do not") << QVariantMap{{"ar-EG", 0}, {"ar-SA", "1"}, {"ar", true}}
+                                              << QStringList{"ar-EG", "ar-SA", "ar"} << "ar";
+        QTest::newRow("a failed query takes that code") << QVariantMap{{"ar-EG", false}, {"ar-SA", "error"}}
+                                                        << QStringList{"ar-EG", "ar-SA"} << "ar-SA";
+        QTest::newRow("none: the first") << QVariantMap{}
+                                         << QStringList{"ar-EG", "ar-SA", "ar", "ar-AE"} << "ar-EG";
+    }
+    void languageCodeChoice()
+    {
+        QFETCH(QVariantMap, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(QString, chosen);
+        TtsFixture f;
+        f.tts->availability.clear();
+        for (auto it = answers.cbegin(); it != answers.cend(); ++it) {
+            if (it.value().typeId() == QMetaType::QString && it.value().toString() == "error")
+                f.tts->failingCodes.insert(it.key());
+            else
+                f.tts->availability.insert(it.key(), it.value());
+        }
+        f.narrator->speak("مرحبا", AppLang::ar);
+        QCOMPARE(f.tts->argumentsOf("isLanguageAvailable"), asked);
+        QCOMPARE(f.tts->argumentsOf("setLanguage"), QStringList{chosen});
+
+        // Remembered for the run: switching away and back asks nothing again.
+        f.narrator->speak("Hello", AppLang::en);
+        f.tts->calls.clear();
+        f.narrator->speak("مرحبا", AppLang::ar);
+        QCOMPARE(f.tts->argumentsOf("isLanguageAvailable"), QStringList());
+        QCOMPARE(f.tts->argumentsOf("setLanguage"), QStringList{chosen});
+    }
+
+    void voiceScores_data()
+    {
+        QTest::addColumn<QVariantMap>("entry");
+        QTest::addColumn<int>("score");
+        QTest::newRow("hoda, preferred locale") << voice("Microsoft Hoda", "ar-EG") << 13;
+        QTest::newRow("naayf, other locale") << voice("Microsoft Naayf", "ar-SA") << -10;
+        QTest::newRow("female gender") << voice("Voice 1", "ar_EG", "female") << 13;
+        QTest::newRow("male gender beats a female name") << voice("Hoda", "ar-SA", "male") << -10;
+        QTest::newRow("female contains male") << voice("ar-female-1", "ar-SA") << 10;
+        QTest::newRow("shakir-f is female") << voice("ar-xa-shakir-f", "ar-SA") << 10;
+        QTest::newRow("shakir is male") << voice("ar-xa-shakir", "ar-SA") << -10;
+        QTest::newRow("unknown name") << voice("Voice 7", "ar-EG") << 3;
+        QTest::newRow("network and enhanced") << voice("Salma network", "ar-EG", {}, "enhanced") << 13;
+        QTest::newRow("local") << voice("ar-eg-x-arc-local", "ar-EG") << 14;
+    }
+    void voiceScores()
+    {
+        QFETCH(QVariantMap, entry);
+        QFETCH(int, score);
+        QCOMPARE(girlVoiceScore(entry, "ar-eg"), score);
+    }
+
+    void girlVoiceIsSet()
+    {
+        TtsFixture f;
+        QVariantMap hoda = voice("Microsoft Hoda", "ar-EG");
+        hoda.insert("identifier", 7);
+        f.tts->voiceList = QVariantList{
+            voice("Microsoft Naayf", "ar-SA"), "not a map", voice("Zira", "en-US"), hoda,
+            voice("Second Hoda", "ar-EG"), // same score, listed later: not chosen
+        };
+        f.narrator->speak("مرحبا", AppLang::ar);
+        QCOMPARE(f.tts->argumentsOf("setVoice"), QStringList{"identifier=7 locale=ar-EG name=Microsoft Hoda"});
+    }
+
+    void noUsableVoiceKeepsTheDefault_data()
+    {
+        QTest::addColumn<QVariant>("voices");
+        QTest::newRow("not a list") << QVariant("voices");
+        QTest::newRow("locales C") << QVariant(QVariantList{voice("espeak-ng female", "C")});
+    }
+    void noUsableVoiceKeepsTheDefault()
+    {
+        QFETCH(QVariant, voices);
+        TtsFixture f;
+        f.tts->voiceList = voices;
+        f.narrator->speak("مرحبا", AppLang::ar);
+        QCOMPARE(f.tts->argumentsOf("setVoice"), QStringList());
+        QCOMPARE(f.tts->argumentsOf("speak"), QStringList{"مرحبا"});
+    }
+
+    void rateBeforeFirstSentenceMakesNoCall()
+    {
+        TtsFixture f;
+        f.narrator->setRate(0.6);
+        QCOMPARE(f.tts->calls, QStringList());
+        f.narrator->speak("Hi", AppLang::en);
+        QCOMPARE(f.tts->argumentsOf("setSpeechRate"), QStringList{"0.6"});
+        f.tts->calls.clear();
+        f.narrator->setRate(0.6);
+        QCOMPARE(f.tts->calls, QStringList());
+        f.narrator->setRate(0.3);
+        QCOMPARE(f.tts->calls, QStringList{"setSpeechRate 0.3"});
+    }
+
+    void disabledNarratorSaysNothing()
+    {
+        TtsFixture f;
+        f.narrator->setEnabled(false);
+        QCOMPARE(f.tts->calls, QStringList{"stop"});
+        f.narrator->speak("Hi", AppLang::en);
+        QCOMPARE(f.tts->calls, QStringList{"stop"});
+        f.narrator->setEnabled(true);
+        f.narrator->speak("Hi", AppLang::en);
+        QCOMPARE(f.tts->argumentsOf("speak"), QStringList{"Hi"});
+    }
+
+    void blankTextSaysNothingButEmojiIsNotBlank()
+    {
+        TtsFixture f;
+        f.narrator->speak(" \t\n", AppLang::ar);
+        QCOMPARE(f.tts->calls, QStringList());
+        f.narrator->speak(u"🎉"_s, AppLang::ar);
+        QCOMPARE(f.tts->argumentsOf("speak"), QStringList{QString()});
+    }
+
+    void failedLanguageSwitchIsRetried()
+    {
+        TtsFixture f;
+        f.tts->failing.insert("setLanguage");
+        QTest::ignoreMessage(QtWarningMsg, "TTS setLanguage failed: setLanguage refused");
+        f.narrator->speak("مرحبا", AppLang::ar);
+        QCOMPARE(f.tts->argumentsOf("speak"), QStringList{"مرحبا"}); // spoken all the same
+        f.tts->failing.clear();
+        f.tts->calls.clear();
+        f.narrator->speak("مرحبا", AppLang::ar);
+        QCOMPARE(f.tts->calls, (QStringList{"stop", "setLanguage ar-EG", "voices", "setPitch 1.45", "speak مرحبا"}));
+    }
+
+    void failuresAreLoggedNotRetried()
+    {
+        TtsFixture f;
+        f.tts->failing = {"setPitch", "voices", "speak"};
+        QTest::ignoreMessage(QtWarningMsg, "TTS init failed: setPitch refused");
+        QTest::ignoreMessage(QtWarningMsg, "TTS voice selection failed: voices refused");
+        QTest::ignoreMessage(QtWarningMsg, "TTS setLanguage failed: setPitch refused");
+        QTest::ignoreMessage(QtWarningMsg, "TTS speak failed: speak refused");
+        const Future<void> done = f.narrator->speak("Hi", AppLang::en);
+        QVERIFY(done.hasValue()); // nothing reaches the caller
+        f.tts->failing.clear();
+        f.tts->calls.clear();
+        f.narrator->speak("Hi", AppLang::en);
+        QVERIFY(!f.tts->calls.contains("awaitSpeakCompletion false"));
+    }
+
+    // ---- HybridNarrator ----
+
+    void onlyTheLatestOfQuickSentencesIsHeard()
+    {
+        HybridFixture f;
+        f.narrator->speak("first", AppLang::en);
+        const Future<void> firstDone = f.narrator->finished();
+        QVERIFY(!firstDone.isDone());
+        f.narrator->speak("second", AppLang::en);
+        QVERIFY(firstDone.isDone()); // as soon as the second call starts
+        f.loadLibrary();
+        QCOMPARE(f.spoken(), QStringList{"second"});
+        QVERIFY(f.player->plays().isEmpty());
+    }
+
+    void spokenSentenceFinishesOnTheNextTurn()
+    {
+        HybridFixture f;
+        f.loadLibrary();
+        const Future<void> call = f.narrator->speak("Hello", AppLang::en);
+        QVERIFY(call.hasValue());
+        QVERIFY(!f.narrator->finished().isDone());
+        f.scheduler.advance(0);
+        QVERIFY(f.narrator->finished().isDone());
+    }
+
+    void clipForOneLanguageOnly()
+    {
+        HybridFixture f;
+        const QString id = clipId(AppLang::ar, "abc");
+        f.loadLibrary({{id, "assets/voice/ar_" + id + ".m4a"}});
+        f.narrator->speak("abc", AppLang::ar);
+        QCOMPARE(f.player->plays(), QStringList{"play asset:voice/ar_" + id + ".m4a"});
+        QCOMPARE(f.spoken(), QStringList());
+        QVERIFY(!f.narrator->finished().isDone());
+        f.player->endClip();
+        QVERIFY(f.narrator->finished().isDone());
+
+        f.narrator->speak("abc", AppLang::en);
+        QCOMPARE(f.spoken(), QStringList{"abc"});
+        QCOMPARE(f.player->plays().size(), 1);
+    }
+
+    void brokenClipFallsBackToSpeech()
+    {
+        HybridFixture f;
+        const QString id = clipId(AppLang::ar, "abc");
+        f.loadLibrary({{id, "assets/voice/ar_" + id + ".m4a"}});
+        f.player->failPlay = true;
+        QTest::ignoreMessage(QtWarningMsg, QString("Voice clip failed, using TTS: cannot play voice/ar_" + id + ".m4a")
+                                               .toUtf8()
+                                               .constData());
+        f.narrator->speak("abc", AppLang::ar);
+        QCOMPARE(f.spoken(), QStringList{"abc"});
+        QVERIFY(f.narrator->finished().isDone());
+    }
+
+    void turningOffStopsTheClip()
+    {
+        HybridFixture f;
+        const QString id = clipId(AppLang::ar, "abc");
+        f.loadLibrary({{id, "assets/voice/ar_" + id + ".m4a"}});
+        f.narrator->speak("abc", AppLang::ar);
+        f.player->calls.clear();
+        f.tts->calls.clear();
+        f.narrator->setEnabled(false);
+        QVERIFY(f.narrator->finished().isDone());
+        QCOMPARE(f.player->calls, QStringList{"stop"});
+        QVERIFY(f.tts->calls.contains("stop"));
+        f.narrator->speak("abc", AppLang::ar);
+        QVERIFY(f.player->plays().isEmpty());
+    }
+
+    void stopWhileWaitingForTheLibrarySilencesTheSentence()
+    {
+        HybridFixture f;
+        f.narrator->speak("Hello", AppLang::en);
+        f.narrator->stop();
+        QVERIFY(f.narrator->finished().isDone());
+        f.loadLibrary();
+        QCOMPARE(f.spoken(), QStringList());
+    }
+
+    void blankTextLeavesEverythingAsItWas()
+    {
+        HybridFixture f;
+        f.loadLibrary();
+        f.narrator->speak("Hello", AppLang::en);
+        const Future<void> before = f.narrator->finished();
+        f.player->calls.clear();
+        f.tts->calls.clear();
+        f.narrator->speak("   ", AppLang::ar);
+        QVERIFY(f.narrator->finished().sameAs(before));
+        QCOMPARE(f.tts->calls, QStringList());
+        QCOMPARE(f.player->calls, QStringList());
+    }
+
+    void failingPlayerStopIsIgnored()
+    {
+        HybridFixture f;
+        f.loadLibrary();
+        f.player->failStop = true;
+        QTest::failOnWarning(QRegularExpression(".*"));
+        f.narrator->speak("Hello", AppLang::en);
+        QCOMPARE(f.spoken(), QStringList{"Hello"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNarrator)
+#include "test_narrator.moc"

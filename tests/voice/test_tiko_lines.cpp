@@ -1,0 +1,77 @@
+#include "content/tiko_lines.h"
+
+#include <QSet>
+#include <QtTest>
+
+using namespace tiko;
+using namespace Qt::StringLiterals;
+
+class TestTikoLines : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawsNeverRepeatAndReachEveryLine()
+    {
+        const QList<LocalizedText>& praise = TikoLines::praiseLines();
+        const QList<LocalizedText>& encourage = TikoLines::encourageLines();
+        QCOMPARE(praise.size(), 10);
+        QCOMPARE(encourage.size(), 3);
+        QSet<qsizetype> praiseSeen, encourageSeen;
+        qsizetype lastPraise = -1, lastEncourage = -1;
+        int encourageLikeThePraiseBefore = 0;
+        for (int i = 0; i < 600; ++i) {
+            const qsizetype p = praise.indexOf(TikoLines::praise());
+            const qsizetype e = encourage.indexOf(TikoLines::encourage());
+            QVERIFY(p >= 0 && e >= 0);
+            QVERIFY2(p != lastPraise, "the same praise twice in a row");
+            QVERIFY2(e != lastEncourage, "the same encouragement twice in a row");
+            // Separate memories: an encouragement may share the praise's index.
+            if (e == p)
+                ++encourageLikeThePraiseBefore;
+            praiseSeen.insert(p);
+            encourageSeen.insert(e);
+            lastPraise = p;
+            lastEncourage = e;
+        }
+        QCOMPARE(praiseSeen.size(), 10);
+        QCOMPARE(encourageSeen.size(), 3);
+        QVERIFY(encourageLikeThePraiseBefore > 0);
+    }
+
+    void resultsClamp_data()
+    {
+        QTest::addColumn<int>("stars");
+        QTest::addColumn<QString>("en");
+        QTest::newRow("-2") << -2 << "Nice try! Play again to collect more stars";
+        QTest::newRow("0") << 0 << "Nice try! Play again to collect more stars";
+        QTest::newRow("1") << 1 << "Nice try! Play again to collect more stars";
+        QTest::newRow("2") << 2 << "Great work! 2 stars!";
+        QTest::newRow("3") << 3 << "Wow! 3 stars! You are a genius!";
+        QTest::newRow("5") << 5 << "Wow! 3 stars! You are a genius!";
+    }
+    void resultsClamp()
+    {
+        QFETCH(int, stars);
+        QFETCH(QString, en);
+        QCOMPARE(TikoLines::results(stars).en, en);
+    }
+
+    void allLinesInOrder()
+    {
+        const QList<LocalizedText> all = TikoLines::all();
+        QCOMPARE(all.size(), 24);
+        QCOMPARE(all.first().ar, u"أهلًا بيك! أنا تيكو، عندي تمن سنين. يلا نتعلم ونلعب مع بعض!"_s);
+        QCOMPARE(all.first().en, u"Hi! I'm Tiko, I'm 8 years old. Let's learn and play together!"_s);
+        QCOMPARE(all.at(4).en, u"Let's go!"_s);
+        QCOMPARE(all.mid(5, 10), TikoLines::praiseLines());
+        QCOMPARE(all.mid(15, 3), TikoLines::encourageLines());
+        QCOMPARE(all.at(18).en, u"Look, this is the right answer. Tap it!"_s);
+        QCOMPARE(all.at(19).ar, u"يلا على اللعبة اللي بعدها!"_s);
+        QCOMPARE(all.mid(20, 3), (QList<LocalizedText>{TikoLines::results(3), TikoLines::results(2), TikoLines::results(1)}));
+        QCOMPARE(all.last().en, u"You got a new sticker!"_s);
+        QCOMPARE(TikoLines::praiseLines().first().ar, u"برافو عليك! 🎉"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTikoLines)
+#include "test_tiko_lines.moc"

@@ -1,0 +1,140 @@
+#include "core/providers/providers.h"
+#include "core/voice/clip_id.h"
+#include "core/voice_providers.h"
+#include "platform/qt_audio_player.h"
+#include "platform/qt_sound_effect_player.h"
+#include "platform/qt_text_to_speech.h"
+
+#include "fake_audio_player.h"
+#include "fake_sound_effect_player.h"
+#include "fake_text_to_speech.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The real text-to-speech engine is never built here: with no sound server,
+// a speech daemon left behind by an earlier run can block its connection.
+
+using namespace tiko;
+using namespace tiko::test;
+
+namespace {
+
+// Writes what it is asked into a log that outlives it.
+class LoggingPlayer final : public AudioPlayer {
+public:
+    explicit LoggingPlayer(QStringList& log) : m_log(log) {}
+    Future<void> play(const AudioSource& source) override
+    {
+        m_log.append("play " + describe(source));
+        return Future<void>::ready();
+    }
+    Future<void> stop() override
+    {
+        m_log.append("stop");
+        return Future<void>::ready();
+    }
+    void setOnComplete(std::function<void()>) override {}
+
+private:
+    QStringList& m_log;
+};
+
+} // namespace
+
+class TestVoicePlatform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void scalesMapOntoQtRanges_data()
+    {
+        QTest::addColumn<bool>("isRate");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("qt");
+        QTest::newRow("rate normal") << true << 0.5 << 0.0;
+        QTest::newRow("rate slowest") << true << 0.2 << -1.0;
+        QTest::newRow("rate fastest") << true << 0.7 << 1.0;
+        QTest::newRow("rate default") << true << 0.42 << -0.08 / 0.3;
+        QTest::newRow("rate beyond the range") << true << 1.0 << 1.0;
+        QTest::newRow("pitch normal") << false << 1.0 << 0.0;
+        QTest::newRow("pitch of the girl's voice") << false << 1.45 << 0.45;
+        QTest::newRow("pitch lowest") << false << 0.5 << -1.0;
+        QTest::newRow("pitch highest") << false << 2.0 << 1.0;
+    }
+    void scalesMapOntoQtRanges()
+    {
+        QFETCH(bool, isRate);
+        QFETCH(double, value);
+        QFETCH(double, qt);
+        const double mapped = isRate ? QtTextToSpeech::toQtRate(value) : QtTextToSpeech::toQtPitch(value);
+        QVERIFY2(qAbs(mapped - qt) < 1e-9, qPrintable(QString::number(mapped)));
+    }
+
+    void missingFilesFailTheirPlay()
+    {
+        QTemporaryDir assets;
+        VirtualScheduler scheduler;
+        QtAudioPlayer clips{AssetBundle(assets.path()), scheduler};
+        const Future<void> clip = clips.play(AudioSource::asset("voice/ar_0123456789.m4a"));
+        QCOMPARE(clip.errorMessage(), "No audio file \"voice/ar_0123456789.m4a\"");
+        QtSoundEffectPlayer effect{AssetBundle(assets.path())};
+        const Future<void> tap = effect.play(AudioSource::asset("audio/sfx/tap.wav"));
+        QCOMPARE(tap.errorMessage(), "No sound file \"audio/sfx/tap.wav\"");
+    }
+
+    void providersWireClipsSpeechAndSounds()
+    {
+        QTemporaryDir assets;
+        const QString id = clipId(AppLang::ar, "abc");
+        QDir(assets.path()).mkpath("voice");
+        QFile clip(assets.path() + "/voice/ar_" + id + ".m4a");
+        QVERIFY(clip.open(QIODevice::WriteOnly));
+
+        QStringList playerLog;
+        FakeTextToSpeech* tts = nullptr;
+        SoundEffectLog effects;
+        auto scheduler = std::make_shared<VirtualScheduler>();
+        auto container = std::make_unique<ProviderContainer>();
+        container->overrideWithValue<Scheduler>(schedulerProvider(), scheduler);
+        container->overrideWithValue(assetBundleProvider(), std::make_shared<AssetBundle>(assets.path()));
+        container->overrideWithValue(voicePlatformProvider(), std::make_shared<VoicePlatform>(VoicePlatform{
+            [&tts] {
+                auto fake = std::make_unique<FakeTextToSpeech>();
+                fake->availability.insert("en-US", true);
+                tts = fake.get();
+                return fake;
+            },
+            [&playerLog] { return std::make_unique<LoggingPlayer>(playerLog); },
+            [&effects] { return std::make_unique<FakeSoundEffectPlayer>(effects); },
+        }));
+
+        Narrator& narrator = container->read(narratorProvider());
+        AsyncValue<ClipLibrary>& library = container->read(clipLibraryProvider());
+        QVERIFY(library.isLoading()); // until the next turn of the event loop
+        narrator.speak("abc", AppLang::ar);
+        narrator.speak("Hello", AppLang::en);
+        scheduler->advance(0);
+        QVERIFY(library.hasValue());
+        QCOMPARE(library.value().assetClips().value(id), "assets/voice/ar_" + id + ".m4a");
+        QCOMPARE(tts->argumentsOf("speak"), QStringList{"Hello"}); // the later sentence won
+
+        narrator.speak("abc", AppLang::ar);
+        QCOMPARE(playerLog.filter("play"), QStringList{"play asset:voice/ar_" + id + ".m4a"});
+
+        SoundEffects& sounds = container->read(sfxProvider());
+        sounds.play(Sfx::tap);
+        sounds.setEnabled(false);
+        sounds.play(Sfx::star);
+        QCOMPARE(effects.calls, (QStringList{"make 1", "stop 1", "play 1 asset:audio/sfx/tap.wav"}));
+
+        playerLog.clear();
+        container.reset();
+        QCOMPARE(playerLog, QStringList{"stop"}); // silenced on teardown
+    }
+};
+
+QTEST_MAIN(TestVoicePlatform)
+#include "test_voice_platform.moc"

@@ -1,0 +1,197 @@
+#include "core/providers/providers.h"
+#include "platform/animation/animated_value.h"
+#include "platform/animation/animation.h"
+#include "platform/animation/animation_providers.h"
+#include "platform/animation/loop_animation.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace tiko;
+
+class TestAnimation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        scheduler = std::make_unique<VirtualScheduler>();
+        clock = std::make_unique<FrameClock>(*scheduler);
+    }
+    void cleanup()
+    {
+        clock.reset();
+        scheduler.reset();
+    }
+
+    void clockRunsOnlyWhileSomethingMoves()
+    {
+        Animation a(*clock, 100);
+        QVERIFY(!clock->isRunning());
+        QCOMPARE(scheduler->pendingCount(), 0);
+        a.start();
+        QVERIFY(clock->isRunning());
+        QCOMPARE(scheduler->pendingCount(), 1);
+        Animation b(*clock, 300);
+        b.start();
+        QCOMPARE(scheduler->pendingCount(), 1); // one task for all animations
+        scheduler->advance(120);
+        QVERIFY(!a.isRunning());
+        QVERIFY(clock->isRunning());
+        scheduler->advance(200);
+        QVERIFY(!b.isRunning());
+        QVERIFY(!clock->isRunning());
+        QCOMPARE(scheduler->pendingCount(), 0);
+    }
+
+    void valueFollowsTimeAndCurve()
+    {
+        Animation linear(*clock, 200);
+        Animation eased(*clock, 200, QEasingCurve(QEasingCurve::InQuad));
+        QCOMPARE(linear.value(), 1.0); // never run: at rest at its end
+        int frames = 0;
+        int finished = 0;
+        linear.setOnFrame([&] { ++frames; });
+        linear.setOnFinished([&] { ++finished; });
+        linear.start();
+        eased.start();
+        QCOMPARE(linear.value(), 0.0);
+        scheduler->advance(50);
+        QCOMPARE(linear.value(), 0.25);
+        QCOMPARE(eased.value(), 0.0625);
+        QVERIFY(frames >= 3);
+        scheduler->advance(150);
+        QCOMPARE(linear.value(), 1.0);
+        QCOMPARE(finished, 0); // it ends on the first frame past its time
+        scheduler->advance(FrameClock::kFrameMs);
+        QVERIFY(!linear.isRunning());
+        QCOMPARE(finished, 1);
+    }
+
+    void restartBeginsAgainAndStopHolds()
+    {
+        Animation a(*clock, 100);
+        int finished = 0;
+        a.setOnFinished([&] { ++finished; });
+        a.start();
+        scheduler->advance(60);
+        a.start();
+        QCOMPARE(a.value(), 0.0);
+        scheduler->advance(40);
+        QCOMPARE(a.value(), 0.4);
+        a.stop();
+        scheduler->advance(200);
+        QCOMPARE(a.value(), 0.4);
+        QCOMPARE(finished, 0); // stopped, not finished
+        QVERIFY(!clock->isRunning());
+    }
+
+    void finishAllPutsEverythingAtItsEnd()
+    {
+        Animation running(*clock, 1000);
+        int finished = 0;
+        running.setOnFinished([&] { ++finished; });
+        LoopAnimation loop(*clock, 2400);
+        running.start();
+        loop.start();
+        scheduler->advance(600);
+        clock->setFinishAll(true);
+        QCOMPARE(running.value(), 1.0);
+        QCOMPARE(finished, 1);
+        QVERIFY(!clock->isRunning());
+        QCOMPARE(loop.value(), 0.25); // a loop holds its phase
+        scheduler->advance(1000);
+        QCOMPARE(loop.value(), 0.25);
+
+        Animation later(*clock, 500);
+        int laterFinished = 0;
+        later.setOnFinished([&] { ++laterFinished; });
+        later.start();
+        QCOMPARE(later.value(), 1.0);
+        QCOMPARE(laterFinished, 1);
+        QVERIFY(!clock->isRunning());
+    }
+
+    void loopWrapsAndSeeks()
+    {
+        LoopAnimation loop(*clock, 2400);
+        loop.start();
+        scheduler->advance(600);
+        QCOMPARE(loop.value(), 0.25);
+        scheduler->advance(2400 + 1200);
+        QCOMPARE(loop.value(), 0.75);
+        loop.seek(1.5);
+        QCOMPARE(loop.value(), 0.5);
+        scheduler->advance(240);
+        QCOMPARE(loop.value(), 0.6);
+        loop.stop();
+        QVERIFY(!clock->isRunning());
+        scheduler->advance(500);
+        QCOMPARE(loop.value(), 0.6);
+        loop.start(); // runs on from where it stood
+        scheduler->advance(480);
+        QCOMPARE(loop.value(), 0.8);
+    }
+
+    void glideTurnsFromWhereItIs()
+    {
+        AnimatedValue<double> v(*clock, 200, 0.0, QEasingCurve(QEasingCurve::Linear));
+        v.setTarget(100.0);
+        scheduler->advance(100);
+        QCOMPARE(v.value(), 50.0);
+        v.setTarget(0.0); // back from the middle, not from 100
+        QCOMPARE(v.value(), 50.0);
+        scheduler->advance(100);
+        QCOMPARE(v.value(), 25.0);
+        scheduler->advance(100);
+        QCOMPARE(v.value(), 0.0);
+
+        AnimatedValue<QColor> c(*clock, 200, QColor(Qt::black), QEasingCurve(QEasingCurve::Linear));
+        c.setTarget(QColor(200, 100, 0));
+        scheduler->advance(100);
+        QCOMPARE(c.value(), QColor(100, 50, 0));
+    }
+
+    void tickersMayFreeEachOtherDuringAFrame()
+    {
+        auto victim = std::make_unique<Animation>(*clock, 1000);
+        Animation killer(*clock, 1000);
+        killer.start();
+        victim->start();
+        killer.setOnFrame([&] { victim.reset(); });
+        scheduler->advance(50);
+        QVERIFY(!victim);
+        QCOMPARE(clock->activeCount(), 1);
+    }
+
+    void tickerOutlivingItsClockIsInert()
+    {
+        Animation a(*clock, 100);
+        a.start();
+        clock.reset();
+        QCOMPARE(scheduler->pendingCount(), 0);
+        a.start();
+        QCOMPARE(a.value(), 1.0);
+    }
+
+    void providerUsesTheProgramsScheduler()
+    {
+        ProviderContainer c;
+        auto virtualClock = std::make_shared<VirtualScheduler>();
+        c.overrideWithValue<Scheduler>(schedulerProvider(), virtualClock);
+        FrameClock& fc = c.read(frameClockProvider());
+        QCOMPARE(&fc, &c.read(frameClockProvider()));
+        Animation a(fc, 100);
+        a.start();
+        virtualClock->advance(50);
+        QCOMPARE(a.value(), 0.5);
+    }
+
+private:
+    std::unique_ptr<VirtualScheduler> scheduler;
+    std::unique_ptr<FrameClock> clock;
+};
+
+QTEST_GUILESS_MAIN(TestAnimation)
+#include "test_animation.moc"

@@ -1,0 +1,399 @@
+#include "core/theme.h"
+#include "platform/animation/frame_clock.h"
+#include "platform/asset_bundle.h"
+#include "widgets/big_card.h"
+#include "widgets/flat_icon_button.h"
+#include "widgets/paint_helpers.h"
+#include "widgets/round_icon_button.h"
+#include "widgets/shake.h"
+#include "widgets/speech_bubble.h"
+#include "widgets/star_row.h"
+
+#include <QDir>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QMouseEvent>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tiko;
+
+namespace {
+
+QImage render(QWidget& widget, const QColor& background = Qt::white)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    image.fill(background);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+bool isGold(const QColor& c)
+{
+    return std::abs(c.red() - 0xFF) < 10 && std::abs(c.green() - 0xC5) < 12 && std::abs(c.blue() - 0x3D) < 20;
+}
+
+// Counts presses that reach it, i.e. that a child let through.
+class PressCounter : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+const QString kLongArabic = QStringLiteral("هيا نتعلم الجمع معا، عندنا ثلاث تفاحات وأضفنا تفاحتين فكم تفاحة صار عندنا الآن؟");
+const QString kLongEnglish = QStringLiteral("Let us learn to add together: we have three apples and we add two more apples.");
+
+} // namespace
+
+class TestCommonWidgets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(loadAppFonts(QDir(AssetBundle().root()).filePath(QStringLiteral("fonts"))) > 0);
+    }
+
+    void init()
+    {
+        scheduler = std::make_unique<VirtualScheduler>();
+        clock = std::make_unique<FrameClock>(*scheduler);
+    }
+    void cleanup()
+    {
+        clock.reset();
+        scheduler.reset();
+    }
+
+    // --- Shake ---
+
+    void shakeMovesOnlyOnANewTrigger()
+    {
+        Shake shake(*clock);
+        auto* child = new QWidget;
+        child->setFixedSize(100, 40);
+        shake.setChild(child);
+        shake.resize(shake.sizeHint());
+        QCoreApplication::sendPostedEvents();
+        const int rest = child->x();
+        QCOMPARE(rest, int(Shake::kJolt));
+
+        shake.setTrigger(0); // the value it already has
+        scheduler->advance(50);
+        QVERIFY(!shake.isShaking());
+        QCOMPARE(child->x(), rest);
+
+        shake.setTrigger(1);
+        scheduler->advance(10); // v = 0.025: first jolt, to the right
+        QCOMPARE(shake.offset(), 9.75);
+        QCOMPARE(child->x(), rest + 10);
+        scheduler->advance(40); // v = 0.125: second jolt, to the left
+        QCOMPARE(shake.offset(), -8.75);
+        QCOMPARE(child->x(), rest - 9);
+        scheduler->advance(400);
+        QVERIFY(!shake.isShaking());
+        QCOMPARE(shake.offset(), 0.0);
+        QCOMPARE(child->x(), rest);
+
+        shake.setTrigger(1); // the same value again: nothing
+        scheduler->advance(20);
+        QCOMPARE(child->x(), rest);
+    }
+
+    void shakeStartsOverOnAnotherTriggerMidway()
+    {
+        Shake shake(*clock);
+        shake.setChild(new QLabel(QStringLiteral("3")));
+        shake.setTrigger(5);
+        scheduler->advance(300); // v = 0.75: small jolts now
+        QVERIFY(std::abs(shake.offset()) <= 2.5);
+        shake.setTrigger(6);
+        scheduler->advance(10);
+        QCOMPARE(shake.offset(), 9.75);
+        scheduler->advance(380); // 390 ms into the new shake, still running
+        QVERIFY(shake.isShaking());
+        scheduler->advance(30);
+        QVERIFY(!shake.isShaking());
+    }
+
+    // --- StarRow ---
+
+    void starRowShowsEarnedStarsInReadingOrder_data()
+    {
+        QTest::addColumn<int>("stars");
+        QTest::addColumn<bool>("rtl");
+        QTest::addColumn<QString>("pattern"); // left to right: g gold, o outline
+        QTest::newRow("2 of 3") << 2 << false << "ggo";
+        QTest::newRow("2 of 3, Arabic") << 2 << true << "ogg";
+        QTest::newRow("above 3") << 5 << false << "ggg";
+        QTest::newRow("none") << 0 << false << "ooo";
+        QTest::newRow("below 0") << -1 << true << "ooo";
+    }
+    void starRowShowsEarnedStarsInReadingOrder()
+    {
+        QFETCH(int, stars);
+        QFETCH(bool, rtl);
+        QFETCH(QString, pattern);
+        StarRow row(stars, 40);
+        row.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        row.resize(row.sizeHint());
+        QCOMPARE(row.size(), QSize(120, 40));
+        const QImage image = render(row);
+        for (int slot = 0; slot < 3; ++slot) {
+            const QRect box(slot * 40, 0, 40, 40);
+            int gold = 0, grey = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    gold += isGold(c) ? 1 : 0;
+                    grey += (c.hsvSaturationF() < 0.2f && c.valueF() < 0.8f) ? 1 : 0;
+                }
+            const bool centreGold = isGold(image.pixelColor(box.center().x(), box.center().y() + 2));
+            if (pattern[slot] == QLatin1Char('g')) {
+                QVERIFY2(centreGold && gold > 300, qPrintable(QStringLiteral("slot %1 gold").arg(slot)));
+            } else {
+                QVERIFY2(!centreGold && gold == 0 && grey > 60,
+                         qPrintable(QStringLiteral("slot %1 outline").arg(slot)));
+                QCOMPARE(image.pixelColor(box.center().x(), box.center().y() + 2), QColor(Qt::white));
+            }
+        }
+    }
+
+    // --- SpeechBubble ---
+
+    // One line of a long text ends in an ellipsis at the end of the reading
+    // direction: on the left in Arabic, on the right in English.
+    void bubbleCutsAfterMaxLinesWithAnEllipsis_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Arabic") << int(AppLang::ar) << kLongArabic;
+        QTest::newRow("English") << int(AppLang::en) << kLongEnglish;
+    }
+    void bubbleCutsAfterMaxLinesWithAnEllipsis()
+    {
+        QFETCH(int, lang);
+        QFETCH(QString, text);
+        clock->setFinishAll(true);
+        SpeechBubble bubble(*clock);
+        bubble.setLang(AppLang(lang));
+        bubble.setMaxLines(1);
+        bubble.setText(text);
+        bubble.resize(320, bubble.heightForWidth(320));
+        const QStringList lines = bubble.shownLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].endsWith(QChar(0x2026)), qPrintable(lines[0]));
+        QVERIFY(lines[0].size() < text.size());
+
+        // Find the ink of the line, then look at its two ends: the ellipsis
+        // end has only low dots, the other end full letters.
+        const QImage image = render(bubble);
+        const QRect area = bubble.textRect().toAlignedRect();
+        int left = area.right(), right = area.left();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (image.pixelColor(x, y).valueF() < 0.6f) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        QVERIFY(right - left > 200); // the line fills the bubble
+        const auto inkHeight = [&](int from, int to) {
+            int top = area.bottom(), bottom = area.top();
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = from; x <= to; ++x)
+                    if (image.pixelColor(x, y).valueF() < 0.6f) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            return bottom - top + 1;
+        };
+        // Most of the width of "…".
+        const int dots = int(0.8 * QFontMetricsF(cairoFont(SpeechBubble::kFontPx, 700)).horizontalAdvance(QChar(0x2026)));
+        const bool rtl = AppLang(lang) == AppLang::ar;
+        const int cutEnd = rtl ? inkHeight(left, left + dots) : inkHeight(right - dots, right);
+        const int startEnd = rtl ? inkHeight(right - dots, right) : inkHeight(left, left + dots);
+        QVERIFY2(cutEnd <= 6 && 2 * cutEnd <= startEnd,
+                 qPrintable(QStringLiteral("ellipsis end %1 px high, text start %2 px").arg(cutEnd).arg(startEnd)));
+    }
+
+    void bubbleKeepsShortTextWholeAndWrapsUpToMaxLines()
+    {
+        SpeechBubble bubble(*clock);
+        bubble.setLang(AppLang::en);
+        bubble.setText(QStringLiteral("Hi!"));
+        bubble.resize(bubble.sizeHint());
+        QCOMPARE(bubble.shownLines(), QStringList{QStringLiteral("Hi!")});
+        QVERIFY(bubble.width() < 120); // as narrow as its text
+
+        bubble.setMaxLines(3);
+        bubble.setText(kLongEnglish + QLatin1Char(' ') + kLongEnglish);
+        bubble.resize(320, bubble.heightForWidth(320));
+        const QStringList lines = bubble.shownLines();
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(!lines[0].endsWith(QChar(0x2026)));
+        QVERIFY(lines[2].endsWith(QChar(0x2026)));
+        QVERIFY(bubble.height() > bubble.heightForWidth(1000));
+    }
+
+    void speakerButtonComesAfterTheTextAndCallsBack()
+    {
+        clock->setFinishAll(true);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto& bubble = *new SpeechBubble(*clock);
+        layout->addWidget(&bubble, 0, Qt::AlignCenter);
+        bubble.setText(QStringLiteral("أحسنت"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!bubble.speakerButton()->isVisibleTo(&bubble));
+        int spoken = 0;
+        bubble.setOnSpeak([&] { ++spoken; });
+        QCoreApplication::processEvents();
+        FlatIconButton* speaker = bubble.speakerButton();
+        QVERIFY(speaker->isVisibleTo(&bubble));
+        // Arabic reads from the right, so "after the text" is on its left.
+        QVERIFY(speaker->geometry().right() <= bubble.textRect().left() + 1);
+        QTest::mouseClick(speaker, Qt::LeftButton, {}, QPoint(18, 18));
+        QCOMPARE(spoken, 1);
+
+        bubble.setLang(AppLang::en);
+        bubble.setText(QStringLiteral("Well done"));
+        QCoreApplication::processEvents();
+        QVERIFY(speaker->geometry().left() >= bubble.textRect().right() - 1);
+    }
+
+    void newTextScalesInOverQuarterSecond()
+    {
+        QWidget window;
+        auto* bubble = new SpeechBubble(*clock);
+        (new QVBoxLayout(&window))->addWidget(bubble, 0, Qt::AlignCenter);
+        bubble->setLang(AppLang::en);
+        bubble->setText(QStringLiteral("First"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bubble->setText(QStringLiteral("First")); // same text: no change
+        QVERIFY(!bubble->isChanging());
+        bubble->setText(QStringLiteral("Second"));
+        QVERIFY(bubble->isChanging());
+        scheduler->advance(SpeechBubble::kTransitionMs - 20);
+        QVERIFY(bubble->isChanging());
+        scheduler->advance(40);
+        QVERIFY(!bubble->isChanging());
+        QCoreApplication::processEvents(); // the layout gives it the new width
+        QCOMPARE(bubble->shownLines(), QStringList{QStringLiteral("Second")});
+    }
+
+    void bubbleShowsTextAsPlainText()
+    {
+        clock->setFinishAll(true);
+        SpeechBubble bubble(*clock);
+        bubble.setLang(AppLang::en);
+        bubble.setText(QStringLiteral("<b>Sara</b>"));
+        bubble.resize(bubble.sizeHint());
+        QCOMPARE(bubble.shownLines(), QStringList{QStringLiteral("<b>Sara</b>")});
+    }
+
+    // --- RoundIconButton ---
+
+    void roundButtonWithoutActionShowsButDoesNotReact()
+    {
+        PressCounter parent;
+        auto* button = new RoundIconButton(*clock, Icon::home, &parent);
+        button->setTooltip(QStringLiteral("Home"));
+        parent.resize(200, 200);
+        QCOMPARE(button->circleRect().size(), QSizeF(52, 52));
+        QCOMPARE(button->toolTip(), QStringLiteral("Home"));
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        const QPoint centre = button->circleRect().center().toPoint();
+        QTest::mouseClick(button, Qt::LeftButton, {}, centre);
+        QCOMPARE(parent.presses, 1); // the press went through it
+
+        int taps = 0;
+        button->setOnTap([&] { ++taps; });
+        QTest::mouseClick(button, Qt::LeftButton, {}, centre);
+        QCOMPARE(taps, 1);
+        QCOMPARE(parent.presses, 1);
+        QVERIFY(button->focusPolicy() != Qt::NoFocus);
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(taps, 2);
+        // Outside the circle, in its corner, is not the button.
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(int(button->circleRect().left()) + 3, 3));
+        QCOMPARE(taps, 2);
+    }
+
+    void roundButtonIsWhiteUnlessColouredAndGlides()
+    {
+        RoundIconButton button(*clock, Icon::close);
+        QCOMPARE(button.shownColor(), QColor(Qt::white));
+        button.setColor(colors::kRight);
+        scheduler->advance(100);
+        const QColor mid = button.shownColor();
+        QVERIFY(mid != QColor(Qt::white) && mid != colors::kRight);
+        scheduler->advance(120);
+        QCOMPARE(button.shownColor(), colors::kRight);
+        const QImage image = render(button, Qt::transparent);
+        const QPoint centre = button.circleRect().center().toPoint();
+        // Off the icon's strokes the circle shows its fill.
+        QCOMPARE(image.pixelColor(centre + QPoint(0, 20)), colors::kRight);
+    }
+
+    // --- BigCard ---
+
+    void cardTapsOnlyOnItsSurface()
+    {
+        BigCard card(*clock);
+        card.setContent(new QLabel(QStringLiteral("🍎")));
+        card.resize(240, 160);
+        int taps = 0;
+        QTest::mouseClick(&card, Qt::LeftButton, {}, card.rect().center());
+        QCOMPARE(taps, 0); // inert without an action
+        card.setOnTap([&] { ++taps; });
+        QTest::mouseClick(&card, Qt::LeftButton, {}, card.rect().center());
+        QCOMPARE(taps, 1);
+        QTest::mouseClick(&card, Qt::LeftButton, {}, QPoint(card.width() / 2, card.height() - 2)); // the shadow
+        QCOMPARE(taps, 1);
+        QTest::keyClick(&card, Qt::Key_Return);
+        QCOMPARE(taps, 2);
+        // A press that slides off before release is no tap.
+        QTest::mousePress(&card, Qt::LeftButton, {}, card.rect().center());
+        QTest::mouseRelease(&card, Qt::LeftButton, {}, QPoint(card.width() / 2, card.height() - 2));
+        QCOMPARE(taps, 2);
+    }
+
+    void cardColourAndBorderGlideOver200ms()
+    {
+        BigCard card(*clock);
+        card.resize(200, 120);
+        card.setColor(colors::kWrongLight);
+        scheduler->advance(100);
+        QVERIFY(card.shownColor() != colors::kWrongLight);
+        scheduler->advance(120);
+        QCOMPARE(card.shownColor(), colors::kWrongLight);
+
+        card.setBorderColor(colors::kAccent);
+        scheduler->advance(220);
+        QCOMPARE(card.shownBorderColor(), colors::kAccent);
+        const QImage image = render(card, Qt::transparent);
+        const QRectF s = card.surfaceRect();
+        QCOMPARE(image.pixelColor(int(s.center().x()), int(s.top()) + 2), colors::kAccent);
+        QCOMPARE(image.pixelColor(s.center().toPoint()), colors::kWrongLight);
+
+        card.setBorderColor(std::nullopt);
+        scheduler->advance(220);
+        QCOMPARE(card.shownBorderColor().alpha(), 0);
+        QCOMPARE(render(card, Qt::transparent).pixelColor(int(s.center().x()), int(s.top()) + 2),
+                 colors::kWrongLight);
+    }
+
+private:
+    std::unique_ptr<VirtualScheduler> scheduler;
+    std::unique_ptr<FrameClock> clock;
+};
+
+QTEST_MAIN(TestCommonWidgets)
+#include "test_common_widgets.moc"

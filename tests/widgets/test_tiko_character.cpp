@@ -1,0 +1,358 @@
+#include "core/theme.h"
+#include "platform/animation/frame_clock.h"
+#include "platform/asset_bundle.h"
+#include "widgets/emoji.h"
+#include "widgets/tiko_character.h"
+#include "widgets/tiko_painter.h"
+#include "widgets/tiko_picture.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace tiko;
+
+Q_DECLARE_METATYPE(TikoMood)
+
+namespace {
+
+constexpr int kW = 653;
+constexpr int kH = 916;
+
+bool near(const QColor& a, const QColor& b, int tolerance = 6)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance && a.alpha() > 240;
+}
+
+QImage figureImage(const TikoPainter& painter)
+{
+    QImage image(kW, kH, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    painter.paint(p, QSizeF(kW, kH));
+    return image;
+}
+
+QImage widgetImage(QWidget& widget)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// Pixels of strong colour (emoji are colourful, the navy text and the
+// skin are not).
+int vividPixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 200 && c.hsvSaturationF() > 0.6f && c.valueF() > 0.5f)
+                ++count;
+        }
+    return count;
+}
+
+// Mean of the summed channel differences per pixel.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue())
+                   + std::abs(p.alpha() - q.alpha());
+        }
+    return sum / (a.width() * a.height());
+}
+
+class PaintSpy : public QWidget {
+public:
+    using QWidget::QWidget;
+    QList<QRect> rects;
+
+protected:
+    void paintEvent(QPaintEvent* e) override { rects.append(e->rect()); }
+};
+
+} // namespace
+
+class TestTikoCharacter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        loadAppFonts(QDir(AssetBundle().root()).filePath(QStringLiteral("fonts")));
+    }
+
+    void init()
+    {
+        scheduler = std::make_unique<VirtualScheduler>();
+        clock = std::make_unique<FrameClock>(*scheduler);
+    }
+    void cleanup()
+    {
+        clock.reset();
+        scheduler.reset();
+    }
+
+    void sizeForHeight_data()
+    {
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("size"); // -1: left out
+        QTest::newRow("too small: 59.2") << 74.0 << -1.0;
+        QTest::newRow("just fits") << 75.0 << 60.0;
+        QTest::newRow("middle") << 150.0 << 120.0;
+        QTest::newRow("capped") << 400.0 << 160.0;
+    }
+    void sizeForHeight()
+    {
+        QFETCH(double, height);
+        QFETCH(double, size);
+        const std::optional<double> got = tikoSizeFor(height);
+        if (size < 0) {
+            QVERIFY(!got);
+        } else {
+            QVERIFY(got);
+            QCOMPARE(*got, size);
+        }
+    }
+
+    void outfitNumberIsClamped_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("7 is the last") << 7 << "Princess";
+        QTest::newRow("-1 is the first") << -1 << "Pink sparkle";
+        QTest::newRow("2 as it is") << 2 << "Flower crown";
+    }
+    void outfitNumberIsClamped()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, name);
+        QCOMPARE(tikoOutfitAt(number).name.display(AppLang::en), name);
+        TikoPicture none;
+        TikoCharacter tiko(*clock, none, TikoMood::idle, number, 100);
+        QCOMPARE(tikoOutfitAt(tiko.outfit()).name.display(AppLang::en), name);
+        // The glow shows the clamped outfit's colour.
+        clock->setFinishAll(true);
+        const QImage image = widgetImage(tiko);
+        const QRectF box = tiko.boxRect();
+        const QColor glow = image.pixelColor(QPoint(int(box.left() + 0.12 * 100), int(box.bottom() - 0.52 * 100)));
+        const QColor main = tikoOutfitAt(number).color;
+        QVERIFY2(glow.alpha() > 20, "the glow is there");
+        QVERIFY(std::abs(glow.red() - main.red()) < 20 && std::abs(glow.green() - main.green()) < 20
+                && std::abs(glow.blue() - main.blue()) < 20);
+    }
+
+    // The accent colours each outfit paints, read back from the pixels: a
+    // white accent turns into sky-blue shoes and pink bows and headband,
+    // while the star on the dress stays white.
+    void outfitColoursOnTheFigure_data()
+    {
+        QTest::addColumn<int>("outfit");
+        QTest::addColumn<QColor>("dress");
+        QTest::addColumn<QColor>("shoes");
+        QTest::addColumn<QColor>("bows");
+        QTest::addColumn<QColor>("star");
+        QTest::newRow("Sky sparkle") << 1 << QColor(0x4C, 0xC9, 0xF0) << QColor(0x4C, 0xC9, 0xF0)
+                                     << QColor(0xFF, 0x6F, 0xA5) << QColor(Qt::white);
+        QTest::newRow("Pink sparkle") << 0 << QColor(0xFF, 0x6F, 0xA5) << QColor(0xFF, 0xD1, 0x66)
+                                      << QColor(0xFF, 0xD1, 0x66) << QColor(0xFF, 0xD1, 0x66);
+        QTest::newRow("Flower crown") << 2 << QColor(0x52, 0xB7, 0x88) << QColor(0xFF, 0x8F, 0xAB)
+                                      << QColor(0xFF, 0x8F, 0xAB) << QColor(0xFF, 0x8F, 0xAB);
+    }
+    void outfitColoursOnTheFigure()
+    {
+        QFETCH(int, outfit);
+        QFETCH(QColor, dress);
+        QFETCH(QColor, shoes);
+        QFETCH(QColor, bows);
+        QFETCH(QColor, star);
+        const QImage img = figureImage(TikoPainter(0.0, TikoMood::idle, tikoOutfitAt(outfit)));
+        const double cx = kW / 2.0, g = 0.3 * kH, F = 0.26 * kW, bow = 0.28 * F;
+        const auto px = [&img](double x, double y) { return img.pixelColor(int(std::lround(x)), int(std::lround(y))); };
+        QVERIFY(near(px(cx - 0.12 * kW, 0.7 * kH), dress));
+        QVERIFY(near(px(cx - 0.1 * kW, 0.93 * kH), shoes));
+        QVERIFY(near(px(cx + 0.1 * kW, 0.93 * kH), shoes));
+        QVERIFY(near(px(cx - F - 0.7 * bow, g - 0.15 * F), bows));
+        QVERIFY(near(px(cx + F + 0.7 * bow, g - 0.15 * F), bows));
+        QVERIFY(near(px(cx, g - 0.93 * F), bows)); // the headband's top
+        QVERIFY(near(px(cx + 0.1 * kW, 0.72 * kH), star));
+    }
+
+    // Without the picture every mood still draws a whole girl in the same
+    // place: face, dress and both shoes, besides the glow and the extras.
+    void fallbackDrawsTheWholeFigure_data()
+    {
+        QTest::addColumn<TikoMood>("mood");
+        for (TikoMood mood : kAllTikoMoods)
+            QTest::newRow(qPrintable(name(mood))) << mood;
+    }
+    void fallbackDrawsTheWholeFigure()
+    {
+        QFETCH(TikoMood, mood);
+        clock->setFinishAll(true);
+        const double size = 190;
+        TikoPicture none;
+        TikoCharacter tiko(*clock, none, mood, 4, size);
+        tiko.setPhase(0.1);
+        QVERIFY(!tiko.drawsPicture());
+        const QImage img = widgetImage(tiko);
+
+        // Where a point of the figure's box lands on the widget.
+        const QRectF box = tiko.boxRect();
+        const double fh = box.height(), fw = fh * TikoPainter::kAspect;
+        const TikoMotion m = tikoMotionFor(mood, 0.1, size);
+        QTransform toWidget;
+        toWidget.translate(box.center().x(), box.bottom() + m.dy);
+        toWidget.rotateRadians(m.rot);
+        toWidget.scale(m.s, m.s);
+        toWidget.translate(-fw / 2, -fh);
+        const double bob = mood == TikoMood::happy ? -0.05 * fw * std::abs(std::sin(4 * M_PI * 0.1))
+                                                   : 0.008 * fw * std::sin(2 * M_PI * 0.1);
+        const auto at = [&](double xW, double yH) {
+            const QPointF p = toWidget.map(QPointF(fw / 2 + xW * fw, yH * fh + bob));
+            return img.pixelColor(p.toPoint());
+        };
+        const QColor gold(0xFF, 0xC5, 0x3D);
+        QVERIFY2(near(at(0, 0.3 - 0.26 * 0.3 * TikoPainter::kAspect), QColor(0xF9, 0xCC, 0xA8), 12), "face");
+        QVERIFY2(near(at(-0.1, 0.7), gold, 12), "dress");
+        QVERIFY2(near(at(-0.1, 0.93), gold, 12), "left shoe");
+        QVERIFY2(near(at(0.1, 0.93), gold, 12), "right shoe");
+        // The crown of the Princess outfit is worn in every mood.
+        const QRect crown(int(box.right() - 0.45 * size), 0, int(0.45 * size), int(box.top() + 0.25 * size));
+        QVERIFY2(vividPixels(img, crown) > 100, "crown");
+    }
+
+    // The picture was drawn from the vector figure, so both paths look alike:
+    // they differ far less than the vector figure does from itself in another
+    // dress.
+    void pictureAndFallbackLookAlike()
+    {
+        const TikoPicture picture = TikoPicture::load(AssetBundle());
+        QVERIFY2(picture.isLoaded(), "the shipped mascot picture loads");
+        QCOMPARE(picture.image().size(), QSize(kW, kH));
+        QCOMPARE(picture.image().pixelColor(0, 0).alpha(), 0);
+        clock->setFinishAll(true);
+        TikoPicture none;
+        TikoCharacter withPicture(*clock, picture, TikoMood::idle, 0, 190);
+        TikoCharacter vector(*clock, none, TikoMood::idle, 0, 190);
+        QVERIFY(withPicture.drawsPicture());
+        const QImage shown = widgetImage(withPicture);
+        const double alike = meanDifference(shown, widgetImage(vector));
+        vector.setOutfit(1);
+        const double otherDress = meanDifference(shown, widgetImage(vector));
+        QVERIFY2(alike < 8, qPrintable(QString::number(alike)));
+        QVERIFY2(otherDress > 4 * alike, qPrintable(QString::number(otherDress)));
+    }
+
+    void missingPictureIsLoggedAndLeftEmpty()
+    {
+        QTemporaryDir empty;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Mascot picture unavailable: assets/images/tiko.png"));
+        const TikoPicture picture = TikoPicture::load(AssetBundle(empty.path()));
+        QVERIFY(!picture.isLoaded());
+    }
+
+    void emojiAreDrawnInColour()
+    {
+        QImage image(120, 80, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setPen(Qt::NoPen); // as after filling a shape
+        paintEmoji(p, QStringLiteral("💖"), QPointF(10, 10), 48);
+        p.end();
+        QVERIFY2(vividPixels(image, image.rect()) > 400, "a pink heart, not a grey outline");
+    }
+
+    void happyAndThinkingShowTheirEmoji()
+    {
+        clock->setFinishAll(true);
+        TikoPicture none;
+        const double size = 190;
+        TikoCharacter tiko(*clock, none, TikoMood::idle, 0, size);
+        const QRectF box = tiko.boxRect();
+        const QRect bubble(int(box.left() + 0.72 * size), 0, int(0.3 * size), int(box.top() + 0.15 * size));
+        const QImage idle = widgetImage(tiko);
+        QCOMPARE(vividPixels(idle, bubble), 0);
+        tiko.setMood(TikoMood::thinking);
+        const QImage thinking = widgetImage(tiko);
+        int changed = 0;
+        for (int y = bubble.top(); y <= bubble.bottom(); ++y)
+            for (int x = bubble.left(); x <= bubble.right(); ++x)
+                changed += thinking.pixelColor(x, y) != idle.pixelColor(x, y) ? 1 : 0;
+        QVERIFY2(changed > 300, "the thought bubble above her");
+
+        tiko.setMood(TikoMood::happy);
+        tiko.setPhase(0.0);
+        // The heart starts near her feet on the left.
+        const QRect heart(int(box.left() + 0.05 * size), int(box.top() + 0.9 * size), int(0.2 * size),
+                          int(0.2 * size));
+        QVERIFY(vividPixels(widgetImage(tiko), heart) > 100);
+    }
+
+    void animatesWhileShownAndRepaintsOnlyItself()
+    {
+        TikoPicture none;
+        QWidget window;
+        window.resize(700, 400);
+        auto* parent = new PaintSpy(&window);
+        parent->setGeometry(0, 0, 700, 400);
+        auto* sibling = new PaintSpy(parent);
+        sibling->setGeometry(450, 0, 200, 200);
+        auto* tiko = new TikoCharacter(*clock, none, TikoMood::talking, 0, 190, parent);
+        tiko->move(20, 20);
+        QVERIFY(!clock->isRunning());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(tiko->isAnimating());
+        QVERIFY(clock->isRunning());
+        QCoreApplication::processEvents();
+        parent->rects.clear();
+        sibling->rects.clear();
+
+        const double before = tiko->phase();
+        scheduler->advance(10 * FrameClock::kFrameMs);
+        QCoreApplication::processEvents();
+        QVERIFY(tiko->phase() > before);
+        QVERIFY(sibling->rects.isEmpty());
+        QVERIFY(!parent->rects.isEmpty()); // beneath the see-through mascot
+        for (const QRect& r : parent->rects)
+            QVERIFY2(tiko->geometry().contains(r), "only the mascot's rectangle");
+
+        tiko->hide();
+        QVERIFY(!clock->isRunning());
+        tiko->show();
+        QVERIFY(clock->isRunning());
+    }
+
+    void accessibleAsOnePictureNamedTiko()
+    {
+        TikoPicture none;
+        TikoCharacter tiko(*clock, none);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&tiko);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Graphic);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Tiko"));
+        QCOMPARE(face->childCount(), 0);
+    }
+
+private:
+    std::unique_ptr<VirtualScheduler> scheduler;
+    std::unique_ptr<FrameClock> clock;
+};
+
+QTEST_MAIN(TestTikoCharacter)
+#include "test_tiko_character.moc"

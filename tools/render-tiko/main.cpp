@@ -1,0 +1,132 @@
+// render-tiko picture OUT.png
+//     The mascot picture (653 × 916, transparent): the vector figure in her
+//     idle pose at rest, as assets/images/tiko.png holds it.
+// render-tiko sheet OUT.png [--size N]
+//     A contact sheet: one row per mood, for each outfit a few phases of her
+//     cycle (one of them mid-blink), drawn as the mascot component draws her
+//     without the picture.
+
+#include "core/theme.h"
+#include "platform/animation/frame_clock.h"
+#include "platform/asset_bundle.h"
+#include "platform/scheduler.h"
+#include "widgets/tiko_character.h"
+#include "widgets/tiko_painter.h"
+#include "widgets/tiko_picture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace tiko;
+
+namespace {
+
+constexpr int kPictureW = 653;
+constexpr int kPictureH = 916;
+constexpr double kSheetPhases[] = {0.0, 0.3, 0.95};
+constexpr int kLabelW = 130;
+constexpr int kLabelH = 44;
+
+int fail(const QString& message)
+{
+    QTextStream(stderr) << message << '\n';
+    return 1;
+}
+
+bool save(const QImage& image, const QString& path)
+{
+    if (image.save(path, "PNG"))
+        return true;
+    QTextStream(stderr) << "Cannot write " << QDir::toNativeSeparators(path) << '\n';
+    return false;
+}
+
+int renderPicture(const QString& out)
+{
+    QImage image(kPictureW, kPictureH, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    TikoPainter(0.0, TikoMood::idle, tikoOutfitAt(0)).paint(p, QSizeF(kPictureW, kPictureH));
+    p.end();
+    return save(image, out) ? 0 : 1;
+}
+
+void paintLabel(QPainter& p, const QRectF& box, const QString& text)
+{
+    p.setPen(colors::kNavy);
+    p.setFont(QFont(kFontFamily, 13, QFont::Bold));
+    p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text);
+}
+
+int renderSheet(const QString& out, double size)
+{
+    VirtualScheduler scheduler;
+    FrameClock clock(scheduler);
+    clock.setFinishAll(true); // every pose is held where it is put
+    const TikoPicture noPicture;
+    TikoCharacter tiko(clock, noPicture, TikoMood::idle, 0, size);
+    const QSize cell = tiko.size();
+    const int phases = int(std::size(kSheetPhases));
+    const int outfits = int(tikoOutfits().size());
+    QImage sheet(kLabelW + cell.width() * phases * outfits, kLabelH + cell.height() * int(kAllTikoMoods.size()),
+                 QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(colors::kCream);
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int o = 0; o < outfits; ++o)
+        paintLabel(p, QRectF(kLabelW + o * phases * cell.width(), 0, phases * cell.width(), kLabelH),
+                   tikoOutfitAt(o).name.display(AppLang::en));
+    int row = 0;
+    for (TikoMood mood : kAllTikoMoods) {
+        const int y = kLabelH + row * cell.height();
+        paintLabel(p, QRectF(0, y, kLabelW, cell.height()), name(mood));
+        tiko.setMood(mood);
+        for (int o = 0; o < outfits; ++o) {
+            tiko.setOutfit(o);
+            for (int k = 0; k < phases; ++k) {
+                tiko.setPhase(kSheetPhases[k]);
+                tiko.render(&p, QPoint(kLabelW + (o * phases + k) * cell.width(), y), QRegion(),
+                            QWidget::DrawChildren);
+            }
+        }
+        ++row;
+    }
+    p.end();
+    return save(sheet, out) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // no window is ever shown
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() < 2)
+        return fail(QStringLiteral("usage: render-tiko picture OUT.png | render-tiko sheet OUT.png [--size N]"));
+    loadAppFonts(QDir(AssetBundle().root()).filePath(QStringLiteral("fonts")));
+
+    const QString& command = args[0];
+    const QString& out = args[1];
+    if (command == QLatin1String("picture"))
+        return renderPicture(out);
+    if (command == QLatin1String("sheet")) {
+        double size = 120;
+        const int at = args.indexOf(QStringLiteral("--size"));
+        if (at >= 0) {
+            bool ok = false;
+            size = at + 1 < args.size() ? args[at + 1].toDouble(&ok) : 0;
+            if (!ok || size < 20 || size > 600)
+                return fail(QStringLiteral("--size wants a number from 20 to 600"));
+        }
+        return renderSheet(out, size);
+    }
+    return fail(QStringLiteral("unknown command: ") + command);
+}
