@@ -10,5 +10,7 @@ int runCheck(const QStringList& args);
 int runQuestions(const QStringList& args);
 int runGenerate(const QStringList& args);
 int runFormat(const QStringList& args);
+int runClipId(const QStringList& args);
+int runStats(const QStringList& args);
 
 } // namespace tiko::tool

@@ -33,6 +33,8 @@ const Command kCommands[] = {
      "K questions (6 by default) of one math generator", runGenerate},
     {"format", "ar|en [--western] (--number N | --money P | --text TEXT)",
      "a number, a sum of money in piasters or a text as the child sees it", runFormat},
+    {"clip-id", "ar|en TEXT", "the clip id of a sentence", runClipId},
+    {"stats", "[ASSETS]", "per content file: units, lessons, activities, activity kinds and generators", runStats},
 };
 
 const Command* findCommand(const QString& name)
