@@ -1,30 +1,90 @@
-#include "main.h"
+// VaredWithTiko: keeps one instance per user, opens the window, starts the
+// application inside it and answers its full-screen requests.
+#include "host_start.h"
+#include "host_window.h"
 #include "platform/method_channel.h"
+#include "single_instance.h"
+
+#ifdef Q_OS_WIN
+#include "title_bar_theme_windows.h"
+#include "windows/windows_host.h"
+#endif
 
 #include <QApplication>
-#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace {
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+
+QtMessageHandler previousHandler = nullptr;
+
+// Qt aborts when it cannot reach a window system. Until the application
+// object exists that is this program failing to start, which it reports
+// with its own exit code.
+void exitOnStartFailure(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type == QtFatalMsg) {
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
 }
+
+std::unique_ptr<QApplication> createApplication(int& argc, char** argv)
+{
+    previousHandler = qInstallMessageHandler(exitOnStartFailure);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    return app;
+}
+
+// The command line less the program path; the application takes it and
+// does not use it.
+QStringList applicationArguments()
+{
+    QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty())
+        arguments.removeFirst();
+    return arguments;
+}
+
+int surfaceRunningInstance(tiko::host::SingleInstance& instance, int& argc, char** argv)
+{
+    // The local socket needs an application object; no window is opened.
+    QCoreApplication core(argc, argv);
+    instance.surfaceRunning();
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    QApplication::setOrganizationName(QStringLiteral("Tiko World"));
-    QApplication::setApplicationName(QStringLiteral("Vorad Dade Tiko"));
-    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tiko World"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vorad Dade Tiko"));
 
+    tiko::host::SingleInstance instance;
+    if (!instance.acquire())
+        return surfaceRunningInstance(instance, argc, argv);
+#ifdef Q_OS_WIN
+    tiko::win::attachConsole();
+#endif
+
+    const std::unique_ptr<QApplication> app = createApplication(argc, argv);
+    // The registry outlives the window: the application holds it until the
+    // window, and the application's root with it, are gone.
     tiko::MethodChannelRegistry channels;
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Vorad Dade Tiko"));
-    window.resize(kWidth, kHeight);
-
-    QStringList arguments = QApplication::arguments();
-    if (!arguments.isEmpty())
-        arguments.removeFirst();
-    if (!tiko::appMain(&window, &channels, arguments))
+    tiko::host::HostWindow window;
+#ifdef Q_OS_WIN
+    const tiko::host::TitleBarTheme titleBarTheme(&window);
+#endif
+    instance.serve(&window);
+    if (!tiko::host::startApplication(window, channels, applicationArguments()))
         return 1;
-    window.show();
     return QApplication::exec();
 }

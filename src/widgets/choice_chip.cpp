@@ -41,6 +41,12 @@ QColor ChoiceChip::shownFill() const
     return mixed(Qt::white, colors::kAccent, m_selected.value());
 }
 
+void ChoiceChip::nextCheckState()
+{
+    QAbstractButton::nextCheckState();
+    m_selected.setTarget(isChecked() ? 1.0 : 0.0);
+}
+
 void ChoiceChip::checkStateSet()
 {
     m_selected.setTarget(isChecked() ? 1.0 : 0.0);

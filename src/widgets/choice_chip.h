@@ -27,7 +27,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Programmatic changes come through checkStateSet, clicks through
+    // nextCheckState (Qt skips the former while a click is handled).
     void checkStateSet() override;
+    void nextCheckState() override;
 
 private:
     AnimatedValue<double> m_selected; // 0 plain, 1 selected

@@ -1,6 +1,5 @@
 #include "widgets/tiko_character.h"
 
-#include "widgets/emoji.h"
 #include "widgets/tiko_painter.h"
 #include "widgets/tiko_picture.h"
 
@@ -106,6 +105,8 @@ void TikoCharacter::setMascotSize(double size)
         return;
     m_size = size;
     m_pictureCache = QPixmap();
+    m_glowCache = QPixmap();
+    m_emoji.clear();
     setFixedSize(sizeHint());
     update();
 }
@@ -161,21 +162,38 @@ void TikoCharacter::paintEvent(QPaintEvent*)
     paintDecorations(p, box, t);
 }
 
-void TikoCharacter::paintGlow(QPainter& p, const QRectF& box) const
+QPixmap TikoCharacter::renderGlow(qreal dpr) const
 {
-    const double r = kGlowDiameter * m_size / 2;
-    const QPointF centre(box.center().x(), box.bottom() - kGlowLift * m_size - r);
+    const double d = kGlowDiameter * m_size;
+    QPixmap glow(QSize(int(std::ceil(d * dpr)), int(std::ceil(d * dpr))));
+    glow.setDevicePixelRatio(dpr);
+    glow.fill(Qt::transparent);
     const QColor main = tikoOutfitAt(m_outfit).color;
-    QRadialGradient glow(centre, r);
+    QRadialGradient gradient(QPointF(d / 2, d / 2), d / 2);
     QColor inner = main;
     inner.setAlphaF(float(kGlowOpacity));
     QColor rim = main;
     rim.setAlpha(0);
-    glow.setColorAt(0, inner);
-    glow.setColorAt(1, rim);
+    gradient.setColorAt(0, inner);
+    gradient.setColorAt(1, rim);
+    QPainter p(&glow);
+    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(glow);
-    p.drawEllipse(centre, r, r);
+    p.setBrush(gradient);
+    p.drawEllipse(QRectF(0, 0, d, d));
+    return glow;
+}
+
+void TikoCharacter::paintGlow(QPainter& p, const QRectF& box)
+{
+    const qreal dpr = devicePixelRatioF();
+    if (m_glowCache.isNull() || m_glowOutfit != m_outfit || m_glowCache.devicePixelRatio() != dpr) {
+        m_glowCache = renderGlow(dpr);
+        m_glowOutfit = m_outfit;
+    }
+    const double d = kGlowDiameter * m_size;
+    const QPointF topLeft(box.center().x() - d / 2, box.bottom() - kGlowLift * m_size - d);
+    p.drawPixmap(QRectF(topLeft, QSizeF(d, d)), m_glowCache, QRectF());
 }
 
 void TikoCharacter::paintFigure(QPainter& p, const QRectF& box, const TikoMotion& motion, double t)
@@ -216,16 +234,16 @@ void TikoCharacter::paintPicture(QPainter& p, const QRectF& figure)
     p.drawPixmap(figure, scaledPicture(figure.size()), QRectF());
 }
 
-void TikoCharacter::paintOutfitEmoji(QPainter& p, const QRectF& box, const TikoMotion& motion) const
+void TikoCharacter::paintOutfitEmoji(QPainter& p, const QRectF& box, const TikoMotion& motion)
 {
     const TikoOutfit& outfit = tikoOutfitAt(m_outfit);
     if (!outfit.emoji)
         return;
     const QPointF topRight(box.right() - 0.06 * m_size, box.top() - 0.04 * m_size + motion.dy);
-    paintEmojiRightAligned(p, *outfit.emoji, topRight, 0.18 * m_size);
+    m_emoji.paintRightAligned(p, *outfit.emoji, topRight, 0.18 * m_size);
 }
 
-void TikoCharacter::paintDecorations(QPainter& p, const QRectF& box, double t) const
+void TikoCharacter::paintDecorations(QPainter& p, const QRectF& box, double t)
 {
     const double s = m_size;
     const QPointF o = box.topLeft();
@@ -238,15 +256,15 @@ void TikoCharacter::paintDecorations(QPainter& p, const QRectF& box, double t) c
         for (int i = 0; i < 3; ++i) {
             const double phase = 1.5 * t + i / 3.0;
             const double p01 = phase - std::floor(phase);
-            paintEmoji(p, kRising[i], o + QPointF((0.05 + 0.38 * i) * s, (0.9 - 0.8 * p01) * s), 0.13 * s, 1 - p01);
+            m_emoji.paint(p, kRising[i], o + QPointF((0.05 + 0.38 * i) * s, (0.9 - 0.8 * p01) * s), 0.13 * s, 1 - p01);
         }
         break;
     }
     case TikoMood::thinking:
-        paintEmoji(p, QStringLiteral("💭"), o + QPointF(0.72 * s, -0.1 * s + 0.02 * s * wave(2, t)), 0.22 * s);
+        m_emoji.paint(p, QStringLiteral("💭"), o + QPointF(0.72 * s, -0.1 * s + 0.02 * s * wave(2, t)), 0.22 * s);
         break;
     case TikoMood::encouraging:
-        paintEmoji(p, QStringLiteral("👍"), o + QPointF(0.02 * s, 0.35 * s),
+        m_emoji.paint(p, QStringLiteral("👍"), o + QPointF(0.02 * s, 0.35 * s),
                    0.18 * s * (1 + 0.15 * std::abs(wave(6, t))));
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/loop_animation.h"
+#include "widgets/emoji_cache.h"
 #include "widgets/tiko_mood.h"
 #include "widgets/tiko_outfit.h"
 
@@ -73,11 +74,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void paintGlow(QPainter& p, const QRectF& box) const;
+    void paintGlow(QPainter& p, const QRectF& box);
     void paintFigure(QPainter& p, const QRectF& box, const TikoMotion& motion, double t);
     void paintPicture(QPainter& p, const QRectF& figure);
-    void paintOutfitEmoji(QPainter& p, const QRectF& box, const TikoMotion& motion) const;
-    void paintDecorations(QPainter& p, const QRectF& box, double t) const;
+    void paintOutfitEmoji(QPainter& p, const QRectF& box, const TikoMotion& motion);
+    void paintDecorations(QPainter& p, const QRectF& box, double t);
+    QPixmap renderGlow(qreal dpr) const;
     const QPixmap& scaledPicture(const QSizeF& figure);
 
     LoopAnimation m_cycle;
@@ -85,7 +87,11 @@ private:
     TikoMood m_mood = TikoMood::idle;
     int m_outfit = 0;
     double m_size = kDefaultSize;
+    // What stays the same from frame to frame is drawn once.
     QPixmap m_pictureCache; // the picture at the figure's size on screen
+    QPixmap m_glowCache;
+    int m_glowOutfit = -1;
+    EmojiCache m_emoji;
 };
 
 } // namespace tiko

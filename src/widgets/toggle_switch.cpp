@@ -45,6 +45,12 @@ QRectF ToggleSwitch::knobRect() const
     return QRectF(track.left() + kKnobInset + along, track.top() + kKnobInset, d, d);
 }
 
+void ToggleSwitch::nextCheckState()
+{
+    QAbstractButton::nextCheckState();
+    m_knob.setTarget(isChecked() ? 1.0 : 0.0);
+}
+
 void ToggleSwitch::checkStateSet()
 {
     m_knob.setTarget(isChecked() ? 1.0 : 0.0);

@@ -28,7 +28,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Programmatic changes come through checkStateSet, clicks through
+    // nextCheckState (Qt skips the former while a click is handled).
     void checkStateSet() override;
+    void nextCheckState() override;
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
 private:

@@ -1,0 +1,84 @@
+# Installation and packages. One layout on every system: the program with the
+# application library beside it, and the assets in data/assets, which is
+# where the program looks for them.
+#
+#   cmake --install build --prefix DIR     lays the program out in DIR
+#   cpack --config build/CPackConfig.cmake  makes the packages (.tar.gz and
+#                                          .deb here; .zip, and an installer
+#                                          when NSIS is there, on Windows)
+
+if(NOT WIN32 AND NOT APPLE)
+  # The library is found beside the program wherever the folder is put.
+  set_target_properties(VaredWithTiko PROPERTIES INSTALL_RPATH "$ORIGIN")
+endif()
+
+install(TARGETS VaredWithTiko app
+  RUNTIME DESTINATION . COMPONENT program
+  LIBRARY DESTINATION . COMPONENT program
+  # The import library on Windows serves no one who runs the program.
+  ARCHIVE DESTINATION lib COMPONENT development EXCLUDE_FROM_ALL)
+install(DIRECTORY ${TIKO_ASSETS_SOURCE}/ DESTINATION data/assets COMPONENT program)
+
+if(WIN32)
+  # Libraries CMake knows of (SQLite from vcpkg, say), then Qt with its
+  # plugins and translations, copied beside the installed program.
+  install(FILES $<TARGET_RUNTIME_DLLS:VaredWithTiko> DESTINATION . COMPONENT program)
+  find_program(TIKO_WINDEPLOYQT windeployqt HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
+  if(TIKO_WINDEPLOYQT)
+    install(CODE "
+      set(_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+      execute_process(COMMAND \"${TIKO_WINDEPLOYQT}\" --dir \"\${_dir}\"
+                              \"\${_dir}/VaredWithTiko.exe\" \"\${_dir}/app.dll\"
+                      RESULT_VARIABLE _result)
+      if(NOT _result EQUAL 0)
+        message(FATAL_ERROR \"windeployqt failed: \${_result}\")
+      endif()"
+      COMPONENT program)
+  else()
+    message(WARNING "windeployqt not found: the installed program will lack Qt")
+  endif()
+endif()
+
+set(CPACK_PACKAGE_NAME "vared-with-tiko")
+set(CPACK_PACKAGE_VENDOR "Tiko World")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "Vorad Dade Tiko: a bilingual (Egyptian Arabic / English) learning game for grades 1 to 3")
+set(CPACK_PACKAGE_VERSION "${TIKO_PRODUCT_VERSION}")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "Vorad Dade Tiko")
+set(CPACK_PACKAGE_EXECUTABLES "VaredWithTiko" "Vorad Dade Tiko")
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  find_program(TIKO_MAKENSIS makensis)
+  if(TIKO_MAKENSIS)
+    list(APPEND CPACK_GENERATOR NSIS)
+    set(CPACK_NSIS_DISPLAY_NAME "Vorad Dade Tiko")
+    set(CPACK_NSIS_INSTALLED_ICON_NAME "VaredWithTiko.exe")
+  endif()
+else()
+  set(CPACK_GENERATOR TGZ)
+  find_program(TIKO_DPKG_DEB dpkg-deb)
+  if(TIKO_DPKG_DEB)
+    list(APPEND CPACK_GENERATOR DEB)
+  endif()
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_RELEASE "${TIKO_BUILD_NUMBER}")
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tiko World")
+  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  # What the libraries do not name: the window system, speech, sound and
+  # emoji come as plugins and fonts.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-speech-speechd-plugin | qt6-speech-flite-plugin")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", gstreamer1.0-plugins-good, fonts-noto-color-emoji")
+  find_program(TIKO_DPKG_SHLIBDEPS dpkg-shlibdeps)
+  if(TIKO_DPKG_SHLIBDEPS)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  else()
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+           ", libqt6widgets6, libqt6multimedia6, libqt6texttospeech6, libqt6network6, libsqlite3-0")
+  endif()
+  set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/PackagingGenerators.cmake")
+endif()
+
+include(CPack)
