@@ -1,7 +1,9 @@
 # tiko_add_test(NAME name SOURCES a.cpp ... [LIBS lib ...] [LABELS label ...])
 #
 # One Qt Test executable per area, registered with CTest. Tests run on the
-# offscreen platform with a private HOME, so they never touch a user's folders.
+# offscreen platform with a private HOME, so they never touch a user's folders,
+# and with a speech-dispatcher address that leads nowhere, so nothing under
+# test can start (or hang on) the system's speech service.
 function(tiko_add_test)
   cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
@@ -11,8 +13,10 @@ function(tiko_add_test)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  set(home ${CMAKE_BINARY_DIR}/test-home/${T_NAME})
+  file(MAKE_DIRECTORY ${home})
   set_tests_properties(${T_NAME} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     LABELS "${T_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;HOME=${home};SPEECHD_ADDRESS=unix_socket:${CMAKE_BINARY_DIR}/test-home/no-speech-service.sock")
 endfunction()

@@ -84,7 +84,8 @@ void ChoiceChip::paintEvent(QPaintEvent*)
     if (k > 0.01) {
         QColor checkInk = ink;
         checkInk.setAlphaF(float(k));
-        paintIcon(p, Icon::check, QRectF(checkX, pill.center().y() - kCheckSize / 2.0, kCheckSize, kCheckSize), checkInk);
+        paintIcon(p, Icon::check, QRectF(checkX, pill.center().y() - kCheckSize / 2.0, kCheckSize, kCheckSize),
+                  checkInk);
     }
     p.setPen(isEnabled() ? ink : withOpacity(ink, 0.5));
     p.setFont(font());

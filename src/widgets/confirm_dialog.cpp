@@ -110,8 +110,8 @@ QRect ConfirmDialog::cardRect() const
 void ConfirmDialog::placeCard()
 {
     const int w = std::min(kCardWidth, std::max(200, width() - 48));
-    const int h = m_card->layout()->heightForWidth(w) > 0 ? m_card->layout()->heightForWidth(w)
-                                                          : m_card->sizeHint().height();
+    const int h
+        = m_card->layout()->heightForWidth(w) > 0 ? m_card->layout()->heightForWidth(w) : m_card->sizeHint().height();
     m_card->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
 }
 

@@ -6,16 +6,13 @@
 namespace tiko {
 
 namespace {
-const QStringList kEmojiFamilies{QStringLiteral("Noto Color Emoji"), QStringLiteral("Segoe UI Emoji"),
-                                 QStringLiteral("Apple Color Emoji")};
+const QStringList kEmojiFamilies{QStringLiteral("Noto Color Emoji"), QStringLiteral("Segoe UI Emoji")};
 
 // Room enough for one emoji of the size: the glyph box is wider than the
-// font size.
-QRectF boxFrom(const QPointF& corner, double pixelSize, bool rightAligned)
+// font size (EmojiCache uses the same box).
+QRectF boxFrom(const QPointF& topLeft, double pixelSize)
 {
-    const double w = pixelSize * 2.0;
-    const double h = pixelSize * 1.6;
-    return rightAligned ? QRectF(corner.x() - w, corner.y(), w, h) : QRectF(corner.x(), corner.y(), w, h);
+    return QRectF(topLeft.x(), topLeft.y(), pixelSize * 2.0, pixelSize * 1.6);
 }
 } // namespace
 
@@ -35,18 +32,8 @@ void paintEmoji(QPainter& p, const QString& emoji, const QPointF& topLeft, doubl
     p.setOpacity(p.opacity() * std::min(1.0, opacity));
     p.setPen(Qt::black); // text is skipped under an empty pen, even colour glyphs
     p.setFont(emojiFont(pixelSize));
-    p.drawText(boxFrom(topLeft, pixelSize, false), Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine, emoji);
-    p.restore();
-}
-
-void paintEmojiRightAligned(QPainter& p, const QString& emoji, const QPointF& topRight, double pixelSize)
-{
-    if (pixelSize < 1.0)
-        return;
-    p.save();
-    p.setPen(Qt::black);
-    p.setFont(emojiFont(pixelSize));
-    p.drawText(boxFrom(topRight, pixelSize, true), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine, emoji);
+    p.drawText(boxFrom(topLeft, pixelSize), Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine,
+               emoji);
     p.restore();
 }
 

@@ -16,7 +16,5 @@ QFont emojiFont(double pixelSize);
 
 // Draws `emoji` with its box's top-left corner at `topLeft`.
 void paintEmoji(QPainter& p, const QString& emoji, const QPointF& topLeft, double pixelSize, double opacity = 1.0);
-// Draws `emoji` with its box's top-right corner at `topRight`.
-void paintEmojiRightAligned(QPainter& p, const QString& emoji, const QPointF& topRight, double pixelSize);
 
 } // namespace tiko

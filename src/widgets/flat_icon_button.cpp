@@ -22,7 +22,8 @@ QPainterPath FlatIconButton::tapShape() const
 void FlatIconButton::paintIconInto(QPainter& p, const QRectF& box) const
 {
     const double k = box.width() / kSide;
-    const QRectF icon(box.center() - QPointF(kIconSize * k / 2, kIconSize * k / 2), QSizeF(kIconSize * k, kIconSize * k));
+    const QRectF icon(box.center() - QPointF(kIconSize * k / 2, kIconSize * k / 2),
+                      QSizeF(kIconSize * k, kIconSize * k));
     paintIcon(p, m_icon, icon, m_color, layoutDirection());
 }
 

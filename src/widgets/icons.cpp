@@ -159,8 +159,8 @@ void drawLock(QPainter& p, const QColor& c, const QRectF& body)
     box.addRoundedRect(body, w * 0.14, w * 0.14);
     QPainterPath hole;
     hole.addEllipse(QPointF(body.center().x(), body.center().y() - body.height() * 0.08), w * 0.1, w * 0.1);
-    hole.addRect(QRectF(body.center().x() - w * 0.045, body.center().y() - body.height() * 0.08, w * 0.09,
-                        body.height() * 0.3));
+    hole.addRect(
+        QRectF(body.center().x() - w * 0.045, body.center().y() - body.height() * 0.08, w * 0.09, body.height() * 0.3));
     fill(p, box.subtracted(hole), c);
 }
 
@@ -338,8 +338,26 @@ void drawIcon(QPainter& p, Icon icon, const QColor& c)
     case Icon::starOutline: stroke(p, starPath(12, 12.8, 9.5, 0.48), c, 2.0); break;
     case Icon::lock: drawLock(p, c, QRectF(5, 10, 14, 11)); break;
     case Icon::microphone: drawMicrophone(p, c); break;
-    case Icon::record: fill(p, [] { QPainterPath d; d.addEllipse(QPointF(12, 12), 8, 8); return d; }(), c); break;
-    case Icon::stop: fill(p, [] { QPainterPath d; d.addRoundedRect(QRectF(5.5, 5.5, 13, 13), 2, 2); return d; }(), c); break;
+    case Icon::record:
+        fill(
+            p,
+            [] {
+                QPainterPath d;
+                d.addEllipse(QPointF(12, 12), 8, 8);
+                return d;
+            }(),
+            c);
+        break;
+    case Icon::stop:
+        fill(
+            p,
+            [] {
+                QPainterPath d;
+                d.addRoundedRect(QRectF(5.5, 5.5, 13, 13), 2, 2);
+                return d;
+            }(),
+            c);
+        break;
     case Icon::bin: drawBin(p, c); break;
     case Icon::folder: drawFolder(p, c); break;
     case Icon::check: drawCheck(p, c); break;

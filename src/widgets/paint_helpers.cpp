@@ -28,10 +28,9 @@ QColor withOpacity(const QColor& color, double opacity)
 QColor mixed(const QColor& color, const QColor& other, double share)
 {
     const double k = std::clamp(share, 0.0, 1.0);
-    return QColor::fromRgbF(float(color.redF() * (1 - k) + other.redF() * k),
-                            float(color.greenF() * (1 - k) + other.greenF() * k),
-                            float(color.blueF() * (1 - k) + other.blueF() * k),
-                            float(color.alphaF() * (1 - k) + other.alphaF() * k));
+    return QColor::fromRgbF(
+        float(color.redF() * (1 - k) + other.redF() * k), float(color.greenF() * (1 - k) + other.greenF() * k),
+        float(color.blueF() * (1 - k) + other.blueF() * k), float(color.alphaF() * (1 - k) + other.alphaF() * k));
 }
 
 QPainterPath arcPath(const QRectF& box, double fromDeg, double toDeg)
@@ -58,7 +57,7 @@ bool showsFocus(const QWidget* widget)
     // Qt marks the window once focus has moved by key; focus given by a tap
     // or at start-up draws no ring.
     return widget->hasFocus() && widget->focusPolicy() != Qt::NoFocus
-           && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+        && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 } // namespace tiko

@@ -63,7 +63,8 @@ QMarginsF SoftShadow::margins() const
 QImage SoftShadow::render(const QSizeF& shape, double radius, qreal dpr) const
 {
     const double pad = m_blur;
-    const QSize pixels(int(std::ceil((shape.width() + 2 * pad) * dpr)), int(std::ceil((shape.height() + 2 * pad) * dpr)));
+    const QSize pixels(int(std::ceil((shape.width() + 2 * pad) * dpr)),
+                       int(std::ceil((shape.height() + 2 * pad) * dpr)));
     QImage mask(pixels, QImage::Format_Alpha8);
     mask.fill(0);
     {

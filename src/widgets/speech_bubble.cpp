@@ -184,8 +184,8 @@ QStringList SpeechBubble::shownLines() const
 QRectF SpeechBubble::bubbleRect() const
 {
     const QRectF area = QRectF(rect()).marginsRemoved(m_shadow.margins());
-    const QSizeF bubble = bubbleSizeFor(layoutLines(maxTextWidthFor(width())))
-                              .boundedTo(area.size().expandedTo(QSizeF(0, 0)));
+    const QSizeF bubble
+        = bubbleSizeFor(layoutLines(maxTextWidthFor(width()))).boundedTo(area.size().expandedTo(QSizeF(0, 0)));
     return QRectF(area.center() - QPointF(bubble.width() / 2, bubble.height() / 2), bubble);
 }
 

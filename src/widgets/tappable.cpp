@@ -51,8 +51,8 @@ void Tappable::mouseReleaseEvent(QMouseEvent* event)
 void Tappable::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    const bool activates = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter
-                           || key == Qt::Key_Select;
+    const bool activates
+        = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;
     if (!isTappable() || !activates || event->isAutoRepeat()) {
         QWidget::keyPressEvent(event);
         return;

@@ -22,7 +22,10 @@ constexpr double kGlowDiameter = 0.95;
 constexpr double kGlowLift = 0.05;
 constexpr double kGlowOpacity = 0.55;
 
-double wave(double cycles, double t) { return std::sin(cycles * M_PI * t); }
+double wave(double cycles, double t)
+{
+    return std::sin(cycles * M_PI * t);
+}
 
 // Assistive technologies see one picture named "Tiko".
 QAccessibleInterface* accessibleTiko(const QString& className, QObject* object)
@@ -222,8 +225,8 @@ const QPixmap& TikoCharacter::scaledPicture(const QSizeF& figure)
     if (m_pictureCache.isNull() || m_pictureCache.size() != pixels) {
         // Scaling down once with area sampling keeps her lines clean; per
         // frame only the small turn and scale remain.
-        m_pictureCache = QPixmap::fromImage(
-            m_picture.image().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_pictureCache
+            = QPixmap::fromImage(m_picture.image().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         m_pictureCache.setDevicePixelRatio(dpr);
     }
     return m_pictureCache;
@@ -249,8 +252,7 @@ void TikoCharacter::paintDecorations(QPainter& p, const QRectF& box, double t)
     const QPointF o = box.topLeft();
     switch (m_mood) {
     case TikoMood::idle:
-    case TikoMood::talking:
-        break;
+    case TikoMood::talking: break;
     case TikoMood::happy: {
         static const QString kRising[3] = {QStringLiteral("💖"), QStringLiteral("✨"), QStringLiteral("⭐")};
         for (int i = 0; i < 3; ++i) {
@@ -265,7 +267,7 @@ void TikoCharacter::paintDecorations(QPainter& p, const QRectF& box, double t)
         break;
     case TikoMood::encouraging:
         m_emoji.paint(p, QStringLiteral("👍"), o + QPointF(0.02 * s, 0.35 * s),
-                   0.18 * s * (1 + 0.15 * std::abs(wave(6, t))));
+                      0.18 * s * (1 + 0.15 * std::abs(wave(6, t))));
         break;
     }
 }

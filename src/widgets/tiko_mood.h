@@ -10,7 +10,7 @@ namespace tiko {
 enum class TikoMood { idle, talking, happy, thinking, encouraging };
 
 inline constexpr std::array<TikoMood, 5> kAllTikoMoods{TikoMood::idle, TikoMood::talking, TikoMood::happy,
-                                                      TikoMood::thinking, TikoMood::encouraging};
+                                                       TikoMood::thinking, TikoMood::encouraging};
 
 QString name(TikoMood mood);
 

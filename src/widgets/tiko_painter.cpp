@@ -33,7 +33,10 @@ struct Figure {
     bool is(TikoMood m) const { return mood == m; }
 };
 
-double wave(double cycles, double t) { return std::sin(cycles * M_PI * t); }
+double wave(double cycles, double t)
+{
+    return std::sin(cycles * M_PI * t);
+}
 
 QPen roundPen(const QColor& color, double width)
 {
@@ -279,7 +282,7 @@ TikoPainter::TikoPainter(double t, TikoMood mood, TikoOutfit outfit) : m_t(t), m
 bool TikoPainter::shouldRepaint(const TikoPainter& previous) const
 {
     return m_t != previous.m_t || m_mood != previous.m_mood || m_outfit.color != previous.m_outfit.color
-           || m_outfit.accent != previous.m_outfit.accent;
+        || m_outfit.accent != previous.m_outfit.accent;
 }
 
 void TikoPainter::paint(QPainter& p, const QSizeF& size) const

@@ -27,9 +27,10 @@ TikoPicture TikoPicture::load(const AssetBundle& assets)
 
 const Provider<TikoPicture>& tikoPictureProvider()
 {
-    static const Provider<TikoPicture> provider{
-        "tikoPictureProvider",
-        [](ProviderContainer& c) { return std::make_shared<TikoPicture>(TikoPicture::load(c.read(assetBundleProvider()))); }};
+    static const Provider<TikoPicture> provider{"tikoPictureProvider", [](ProviderContainer& c) {
+                                                    return std::make_shared<TikoPicture>(
+                                                        TikoPicture::load(c.read(assetBundleProvider())));
+                                                }};
     return provider;
 }
 

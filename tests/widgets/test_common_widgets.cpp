@@ -44,8 +44,10 @@ protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
 
-const QString kLongArabic = QStringLiteral("هيا نتعلم الجمع معا، عندنا ثلاث تفاحات وأضفنا تفاحتين فكم تفاحة صار عندنا الآن؟");
-const QString kLongEnglish = QStringLiteral("Let us learn to add together: we have three apples and we add two more apples.");
+const QString kLongArabic
+    = QStringLiteral("هيا نتعلم الجمع معا، عندنا ثلاث تفاحات وأضفنا تفاحتين فكم تفاحة صار عندنا الآن؟");
+const QString kLongEnglish
+    = QStringLiteral("Let us learn to add together: we have three apples and we add two more apples.");
 
 } // namespace
 
@@ -213,7 +215,8 @@ private slots:
             return bottom - top + 1;
         };
         // Most of the width of "…".
-        const int dots = int(0.8 * QFontMetricsF(cairoFont(SpeechBubble::kFontPx, 700)).horizontalAdvance(QChar(0x2026)));
+        const int dots
+            = int(0.8 * QFontMetricsF(cairoFont(SpeechBubble::kFontPx, 700)).horizontalAdvance(QChar(0x2026)));
         const bool rtl = AppLang(lang) == AppLang::ar;
         const int cutEnd = rtl ? inkHeight(left, left + dots) : inkHeight(right - dots, right);
         const int startEnd = rtl ? inkHeight(right - dots, right) : inkHeight(left, left + dots);
@@ -386,8 +389,7 @@ private slots:
         card.setBorderColor(std::nullopt);
         scheduler->advance(220);
         QCOMPARE(card.shownBorderColor().alpha(), 0);
-        QCOMPARE(render(card, Qt::transparent).pixelColor(int(s.center().x()), int(s.top()) + 2),
-                 colors::kWrongLight);
+        QCOMPARE(render(card, Qt::transparent).pixelColor(int(s.center().x()), int(s.top()) + 2), colors::kWrongLight);
     }
 
 private:

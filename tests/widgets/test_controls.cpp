@@ -111,7 +111,8 @@ private slots:
         if (tabs)
             selector = std::make_unique<TabSelector>(*clock, QStringLiteral("الملصقات"), QStringLiteral("ملابس"));
         else
-            selector = std::make_unique<SegmentedSelector>(*clock, QStringLiteral("العربية"), QStringLiteral("English"));
+            selector
+                = std::make_unique<SegmentedSelector>(*clock, QStringLiteral("العربية"), QStringLiteral("English"));
         selector->setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
         selector->resize(std::max(300, selector->sizeHint().width()), selector->sizeHint().height());
         QVERIFY((selector->optionRect(0).center().x() < selector->optionRect(1).center().x()) != rtl);
@@ -186,8 +187,9 @@ private slots:
         QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(lowEnd, y));
         QCOMPARE(slider.value(), 0.5);
         QVERIFY(slider.isDragging());
-        QMouseEvent move(QEvent::MouseMove, QPointF(slider.width() / 2.0, y), slider.mapToGlobal(QPointF(slider.width() / 2.0, y)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(slider.width() / 2.0, y),
+                         slider.mapToGlobal(QPointF(slider.width() / 2.0, y)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(&slider, &move);
         QVERIFY(std::abs(slider.value() - 1.0) < 0.01);
         QCOMPARE(released.count(), 0);

@@ -28,7 +28,7 @@ constexpr int kH = 916;
 bool near(const QColor& a, const QColor& b, int tolerance = 6)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-           && std::abs(a.blue() - b.blue()) <= tolerance && a.alpha() > 240;
+        && std::abs(a.blue() - b.blue()) <= tolerance && a.alpha() > 240;
 }
 
 QImage figureImage(const TikoPainter& painter)
@@ -70,7 +70,7 @@ double meanDifference(const QImage& a, const QImage& b)
         for (int x = 0; x < a.width(); ++x) {
             const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
             sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue())
-                   + std::abs(p.alpha() - q.alpha());
+                + std::abs(p.alpha() - q.alpha());
         }
     return sum / (a.width() * a.height());
 }
@@ -298,8 +298,7 @@ private slots:
         tiko.setMood(TikoMood::happy);
         tiko.setPhase(0.0);
         // The heart starts near her feet on the left.
-        const QRect heart(int(box.left() + 0.05 * size), int(box.top() + 0.9 * size), int(0.2 * size),
-                          int(0.2 * size));
+        const QRect heart(int(box.left() + 0.05 * size), int(box.top() + 0.9 * size), int(0.2 * size), int(0.2 * size));
         QVERIFY(vividPixels(widgetImage(tiko), heart) > 100);
     }
 

@@ -91,8 +91,7 @@ int renderSheet(const QString& out, double size)
             tiko.setOutfit(o);
             for (int k = 0; k < phases; ++k) {
                 tiko.setPhase(kSheetPhases[k]);
-                tiko.render(&p, QPoint(kLabelW + (o * phases + k) * cell.width(), y), QRegion(),
-                            QWidget::DrawChildren);
+                tiko.render(&p, QPoint(kLabelW + (o * phases + k) * cell.width(), y), QRegion(), QWidget::DrawChildren);
             }
         }
         ++row;

@@ -7,8 +7,14 @@
 
 namespace tiko {
 
-inline double lerp(double a, double b, double t) { return a + (b - a) * t; }
-inline QPointF lerp(const QPointF& a, const QPointF& b, double t) { return a + (b - a) * t; }
+inline double lerp(double a, double b, double t)
+{
+    return a + (b - a) * t;
+}
+inline QPointF lerp(const QPointF& a, const QPointF& b, double t)
+{
+    return a + (b - a) * t;
+}
 inline QColor lerp(const QColor& a, const QColor& b, double t)
 {
     const QColor x = a.toRgb();
@@ -20,8 +26,7 @@ inline QColor lerp(const QColor& a, const QColor& b, double t)
 // A value that glides to each new target over a fixed time: colours,
 // elevations, a thumb's place. The glide starts from wherever the value is,
 // so a change in mid-glide turns smoothly.
-template <class T>
-class AnimatedValue {
+template <class T> class AnimatedValue {
 public:
     AnimatedValue(FrameClock& clock, int durationMs, T initial,
                   QEasingCurve curve = QEasingCurve(QEasingCurve::InOutQuad))

@@ -6,9 +6,9 @@ namespace tiko {
 
 const Provider<FrameClock>& frameClockProvider()
 {
-    static const Provider<FrameClock> provider{
-        "frameClockProvider",
-        [](ProviderContainer& c) { return std::make_shared<FrameClock>(c.read(schedulerProvider())); }};
+    static const Provider<FrameClock> provider{"frameClockProvider", [](ProviderContainer& c) {
+                                                   return std::make_shared<FrameClock>(c.read(schedulerProvider()));
+                                               }};
     return provider;
 }
 

@@ -4,7 +4,7 @@
 
 namespace tiko {
 
-FrameTicker::FrameTicker(FrameClock& clock) : m_clock(&clock), m_id(clock.attach(this)) {}
+FrameTicker::FrameTicker(FrameClock& clock) : m_clock(&clock), m_id(clock.attach(this)) { }
 
 FrameTicker::~FrameTicker()
 {
@@ -37,7 +37,7 @@ void FrameTicker::notifyFrame() const
         m_onFrame();
 }
 
-FrameClock::FrameClock(Scheduler& scheduler) : m_scheduler(scheduler) {}
+FrameClock::FrameClock(Scheduler& scheduler) : m_scheduler(scheduler) { }
 
 FrameClock::~FrameClock()
 {

@@ -76,7 +76,7 @@ private:
 
     Scheduler& m_scheduler;
     std::map<quint64, FrameTicker*> m_tickers; // every live ticker
-    std::map<quint64, FrameTicker*> m_active;  // those that want frames
+    std::map<quint64, FrameTicker*> m_active; // those that want frames
     quint64 m_nextId = 1;
     Scheduler::TaskId m_task = 0;
     bool m_finishAll = false;

@@ -14,9 +14,7 @@ double wrap(double phase)
 } // namespace
 
 LoopAnimation::LoopAnimation(FrameClock& clock, int periodMs)
-    : FrameTicker(clock), m_periodMs(std::max(1, periodMs))
-{
-}
+    : FrameTicker(clock), m_periodMs(std::max(1, periodMs)) { }
 
 void LoopAnimation::start()
 {
