@@ -306,6 +306,10 @@ void LessonPlayerView::showQuestion()
         return;
     LessonPlayer* player = m_player.get();
     const QString key = player->questionKey();
+    // The stage change and the question change of one step both land here;
+    // the question on screen stays.
+    if (QWidget* shown = m_questionStage->current(); shown && shown->objectName() == QStringLiteral("question:") + key)
+        return;
     QWidget* view = createQuestionView(*m_scope, player->currentActivityType(), player->currentQuestion(),
                                        [player, key](bool firstTry) {
                                            // Only the question on screen may report.
