@@ -118,8 +118,9 @@ private slots:
         rig.clock->advance(0);
         ChoiceActivity* choice = choiceOf(*screen);
         QVERIFY(choice);
+        QCOMPARE(screen->findChildren<ChoiceActivity*>().size(), 1); // one view per question
         QVERIFY(!choice->usesGrid());
-        QCOMPARE(rig.narrator->last(), QStringLiteral("ar: اختار"));
+        QCOMPARE(rig.narrator->spoken.count(QStringLiteral("ar: اختار")), 1);
         const int answer = player->currentQuestion().as<ChoiceQuestion>()->answerIndex;
         const int wrong1 = (answer + 1) % 4;
         const int wrong2 = (answer + 2) % 4;
