@@ -137,6 +137,14 @@ QString ChoiceOption::key() const
     return parts.join(QLatin1Char('|'));
 }
 
+bool operator==(const ChoiceOption& a, const ChoiceOption& b)
+{
+    const auto ar = [](const ChoiceOption& o) { return o.text ? o.text->ar : std::nullopt; };
+    const auto en = [](const ChoiceOption& o) { return o.text ? o.text->en : std::nullopt; };
+    return a.number == b.number && a.money == b.money && a.fraction == b.fraction && a.emoji == b.emoji
+        && ar(a) == ar(b) && en(a) == en(b);
+}
+
 size_t qHash(const ChoiceOption& option, size_t seed) noexcept
 {
     return ::qHash(option.key(), seed);

@@ -56,7 +56,9 @@ struct ChoiceOption {
     // absent part, joined with "|". Spoken forms take no part.
     QString key() const;
 
-    friend bool operator==(const ChoiceOption& a, const ChoiceOption& b) { return a.key() == b.key(); }
+    // The same parts as the key, compared directly (the key is costly to build
+    // and options are compared often while questions are made).
+    friend bool operator==(const ChoiceOption& a, const ChoiceOption& b);
 };
 
 size_t qHash(const ChoiceOption& option, size_t seed = 0) noexcept;
