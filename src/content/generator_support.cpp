@@ -18,6 +18,15 @@ bool absent(const QJsonValue& v) { return v.isUndefined() || v.isNull(); }
                         .arg(key, QString::fromLatin1(expected), json::typeName(got)));
 }
 
+int boundedInt(const QString& key, const QJsonValue& v)
+{
+    const int n = json::truncateToInt(v.toDouble());
+    if (n < -kMaxParam || n > kMaxParam)
+        throw RangeError(QStringLiteral("Parameter \"%1\" must be between %2 and %3, not %4")
+                             .arg(key).arg(-kMaxParam).arg(kMaxParam).arg(v.toDouble()));
+    return n;
+}
+
 } // namespace
 
 LocalizedText t(const QString& ar, const QString& en, const std::optional<QString>& say)
@@ -34,7 +43,7 @@ std::optional<int> optionalIntParam(const QJsonObject& params, const QString& ke
         return std::nullopt;
     if (!v.isDouble())
         wrongType(key, "a number", v);
-    return json::truncateToInt(v.toDouble());
+    return boundedInt(key, v);
 }
 
 int intParam(const QJsonObject& params, const QString& key, int fallback)
@@ -63,7 +72,7 @@ QList<int> intListParam(const QJsonObject& params, const QString& key, const QLi
     for (const QJsonValue& item : v.toArray()) {
         if (!item.isDouble())
             wrongType(key, "a list of numbers", item);
-        out.append(json::truncateToInt(item.toDouble()));
+        out.append(boundedInt(key, item));
     }
     return out;
 }
@@ -134,6 +143,9 @@ void impossibleParams(const QString& generator, const QJsonObject& params)
 Question choice(const LocalizedText& prompt, const LocalizedText& hint, std::optional<Visual> visual,
                 const AnswerList<ChoiceOption>& options)
 {
+    if (const CountVisual* count = visual ? visual->as<CountVisual>() : nullptr; count && count->count > kMaxPictureCount)
+        throw RangeError(QStringLiteral("A counting picture cannot show %1 things (at most %2)")
+                             .arg(count->count).arg(kMaxPictureCount));
     ChoiceQuestion q;
     q.prompt = prompt;
     q.hint = hint;

@@ -17,7 +17,7 @@ namespace tiko::gen {
 // What the math generators share: texts, parameter reading and the small
 // number routines. Parameters are read one way everywhere: numbers cut to
 // integers, an absent or null value gives the default, any other type is a
-// TypeError naming the key.
+// TypeError naming the key, and a number beyond kMaxParam a RangeError.
 
 // A text with both languages and, when given, a spoken Arabic form.
 LocalizedText t(const QString& ar, const QString& en, const std::optional<QString>& say = std::nullopt);
@@ -42,6 +42,12 @@ QString repeatApples(int n);
 
 // The counting pictures, in this order.
 const QStringList& emoji10();
+
+// Number parameters are whole numbers within this bound: every generator's
+// arithmetic then stays inside an int, and nothing it makes grows without end.
+inline constexpr int kMaxParam = 10000;
+// A counting picture shows at most this many things.
+inline constexpr int kMaxPictureCount = 1000;
 
 // Acceptance loops try at most this often before giving up.
 inline constexpr int kMaxTries = 1000;

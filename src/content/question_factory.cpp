@@ -12,6 +12,7 @@ namespace tiko {
 
 namespace {
 
+constexpr int kMaxQuestions = 100;
 constexpr int kDefaultPairs = 4;
 constexpr int kDefaultSortItems = 6;
 constexpr int kListenDistractors = 3;
@@ -241,6 +242,11 @@ QList<Question> buildSort(const ActivitySpec& spec, Random& random)
 
 QList<Question> buildQuestions(const ActivitySpec& spec, Random& random)
 {
+    // Some kinds make exactly "count" questions, so a runaway count would
+    // never finish building.
+    if (spec.count > kMaxQuestions)
+        throw RangeError(QStringLiteral("\"count\" %1 is more than the %2 questions an activity can have")
+                             .arg(spec.count).arg(kMaxQuestions));
     if (spec.generator)
         return generateMath(spec, random);
     if (spec.pool.isEmpty())

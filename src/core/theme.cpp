@@ -45,6 +45,21 @@ QString styleSheetFor()
 
 } // namespace
 
+QStringList appFontFamilies()
+{
+    return {kFontFamily, QStringLiteral("Noto Color Emoji"), QStringLiteral("Segoe UI Emoji")};
+}
+
+QFont appFont(double pixelSize, int weight)
+{
+    QFont font;
+    font.setFamilies(appFontFamilies());
+    font.setPixelSize(std::max(1, qRound(pixelSize)));
+    font.setWeight(QFont::Weight(weight));
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
 Theme buildTheme()
 {
     Theme theme;
@@ -63,9 +78,7 @@ Theme buildTheme()
     p.setColor(QPalette::ToolTipText, colors::kNavy);
     p.setColor(QPalette::Link, colors::kAccent);
 
-    theme.font = QFont(kFontFamily);
-    theme.font.setPixelSize(kBodyPixelSize);
-    theme.font.setStyleStrategy(QFont::PreferAntialias);
+    theme.font = appFont(kBodyPixelSize);
     theme.styleSheet = styleSheetFor();
     return theme;
 }

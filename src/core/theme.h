@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QString>
+#include <QStringList>
 
 class QApplication;
 
@@ -20,6 +21,13 @@ inline const QColor kRevealLight{0xE6, 0xFF, 0xF1};
 } // namespace colors
 
 inline const QString kFontFamily = QStringLiteral("Cairo");
+
+// Cairo, then the colour emoji fonts: a character Cairo lacks (an emoji, even
+// one written without its colour selector) is drawn in colour, never by
+// whatever monochrome font the system would pick.
+QStringList appFontFamilies();
+// The application font at a pixel size and weight, with that fallback.
+QFont appFont(double pixelSize, int weight = QFont::Normal);
 
 // The one light theme of the application, in the forms Qt Widgets take it.
 struct Theme {

@@ -27,8 +27,9 @@ QString scalarText(const QJsonValue& value)
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     if (value.isDouble()) {
         const double d = value.toDouble();
-        // Whole numbers read as integers, so 7 and "7" give equal texts.
-        if (d == static_cast<double>(static_cast<qint64>(d)) && qAbs(d) < 1e15)
+        // Whole numbers read as integers, so 7 and "7" give equal texts. The
+        // size is checked first: a huge number does not fit the integer.
+        if (qAbs(d) < 1e15 && d == static_cast<double>(static_cast<qint64>(d)))
             return QString::number(static_cast<qint64>(d));
         return QString::number(d, 'g', 17);
     }

@@ -11,11 +11,7 @@ namespace tiko {
 
 QFont cairoFont(double pixelSize, int weight)
 {
-    QFont font(kFontFamily);
-    font.setPixelSize(std::max(1, qRound(pixelSize)));
-    font.setWeight(QFont::Weight(weight));
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
+    return appFont(pixelSize, weight);
 }
 
 QColor withOpacity(const QColor& color, double opacity)

@@ -54,9 +54,13 @@ void PairSelector::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    for (int i = 0; i < 2; ++i)
-        if (optionRect(i).contains(event->position()))
+    // One press picks one option, even when picking it flips the layout.
+    for (int i = 0; i < 2; ++i) {
+        if (optionRect(i).contains(event->position())) {
             setCurrentIndex(i);
+            break;
+        }
+    }
     event->accept();
 }
 

@@ -118,9 +118,8 @@ private slots:
         state = stateOf(0, false); // the last child deleted from the parents' area
         router.refresh();
         QCOMPARE(router.location(), QStringLiteral("/parents"));
-        router.pop();
-        router.refresh();
-        QCOMPARE(router.location(), QStringLiteral("/onboarding"));
+        router.pop(); // leaving the parents' area passes the redirect
+        QCOMPARE(router.stack(), QStringList{"/onboarding"});
     }
 };
 

@@ -11,6 +11,7 @@ int runQuestions(const QStringList& args);
 int runGenerate(const QStringList& args);
 int runFormat(const QStringList& args);
 int runClipId(const QStringList& args);
+int runVoiceLines(const QStringList& args);
 int runStats(const QStringList& args);
 
 } // namespace tiko::tool

@@ -34,6 +34,8 @@ const Command kCommands[] = {
     {"format", "ar|en [--western] (--number N | --money P | --text TEXT)",
      "a number, a sum of money in piasters or a text as the child sees it", runFormat},
     {"clip-id", "ar|en TEXT", "the clip id of a sentence", runClipId},
+    {"voice-lines", "[ASSETS]", "the voice-lines catalogue: id, lang, text and context of every line to record",
+     runVoiceLines},
     {"stats", "[ASSETS]", "per content file: units, lessons, activities, activity kinds and generators", runStats},
 };
 

@@ -133,6 +133,13 @@ void Router::pop()
     const Entry top = m_stack.takeLast();
     if (top.screen)
         top.screen->deleteLater();
+    // The screen below may no longer be allowed (the last child was deleted
+    // on the screen just left): every navigation passes the redirect.
+    const std::optional<QString> target = resolve(location());
+    if (target && *target != location()) {
+        go(*target);
+        return;
+    }
     showTop();
 }
 

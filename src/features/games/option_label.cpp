@@ -64,7 +64,7 @@ QString OptionLabel::textOf(const ChoiceOption& o, const NumFmt& fmt)
 
 QFont OptionLabel::fontAt(double size) const
 {
-    QFont f(kFontFamily);
+    QFont f = appFont(12);
     f.setPixelSize(std::max(kMinFontPx, int(size)));
     f.setWeight(QFont::ExtraBold);
     return f;

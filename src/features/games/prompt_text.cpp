@@ -33,7 +33,7 @@ void PromptText::setStyle(double pixelSize, double lineHeight, int maxLines, QCo
 
 QFont PromptText::font() const
 {
-    QFont f(kFontFamily);
+    QFont f = appFont(12);
     f.setPixelSize(int(m_pixelSize));
     f.setWeight(QFont::ExtraBold);
     return f;

@@ -54,9 +54,7 @@ QLabel* plainLabel(const QString& text, int pixelSize, QFont::Weight weight, QCo
 {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
-    QFont f(kFontFamily);
-    f.setPixelSize(pixelSize);
-    f.setWeight(weight);
+    QFont f = appFont(pixelSize, weight);
     label->setFont(f);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, color);

@@ -61,9 +61,7 @@ void LessonScreen::showMessage(const QString& text)
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    QFont f(kFontFamily);
-    f.setPixelSize(20);
-    f.setWeight(QFont::Bold);
+    QFont f = appFont(20, QFont::Bold);
     label->setFont(f);
     showBody(label);
 }

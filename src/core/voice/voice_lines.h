@@ -1,0 +1,34 @@
+#pragma once
+
+#include "models/app_lang.h"
+#include "platform/future.h"
+
+#include <QList>
+#include <QString>
+
+namespace tiko {
+
+class ContentRepository;
+
+// One Arabic sentence offered for recording in the voice studio.
+struct VoiceLine {
+    QString id; // clipId(ar, text)
+    AppLang lang = AppLang::ar;
+    QString text;    // the sentence as it is spoken, emoji removed
+    QString context; // "Tiko", or "Grade 1 · Math · <lesson title>"
+
+    friend bool operator==(const VoiceLine&, const VoiceLine&) = default;
+};
+
+// Every Arabic sentence Tiko can say: the phrase book first, then the lessons
+// of grades 1 to 3 in math and science (intros, activity prompts, and the
+// prompts and hints of their questions built with the seeds 0 to 39). A
+// generated text with a number in it is taken only at its third occurrence,
+// so one-off sentences stay out. No id appears twice; the first occurrence
+// keeps its place and context. A content file that cannot be loaded, or an
+// activity that cannot be built, fails the whole collection.
+//
+// `repository` must outlive the returned future.
+Future<QList<VoiceLine>> collectVoiceLines(ContentRepository& repository);
+
+} // namespace tiko

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/game/game.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace tiko {
+
+class Balloon;
+
+// The sky of the balloon game: one balloon per option, each in its own lane
+// from the left, the options dealt to the lanes in a fresh random order. A
+// balloon asks `onPop` (with its option index) whether it may burst.
+class BalloonGame final : public Game {
+public:
+    using PopHandler = std::function<bool(int optionIndex)>;
+
+    BalloonGame(QStringList labels, Qt::LayoutDirection textDirection, PopHandler onPop);
+
+    const QStringList& labels() const { return m_labels; }
+    Qt::LayoutDirection textDirection() const { return m_textDirection; }
+    // New texts for the same options (the lesson language or digits changed).
+    void setLabels(const QStringList& labels, Qt::LayoutDirection textDirection);
+
+    // Whether the balloon of `optionIndex` may burst.
+    bool pop(int optionIndex);
+
+    // The balloons still in the sky, from the leftmost lane.
+    QList<Balloon*> balloons() const;
+    Balloon* balloonFor(int optionIndex) const;
+
+protected:
+    Future<void> onLoad() override;
+
+private:
+    QStringList m_labels;
+    Qt::LayoutDirection m_textDirection;
+    PopHandler m_onPop;
+};
+
+} // namespace tiko

@@ -1,0 +1,249 @@
+#include "features/home/home_screen.h"
+
+#include "core/providers/providers.h"
+#include "core/theme.h"
+#include "core/voice_providers.h"
+#include "features/home/elided_label.h"
+#include "features/home/star_pill.h"
+#include "features/home/subject_card.h"
+#include "platform/animation/animation_providers.h"
+#include "widgets/emoji.h"
+#include "widgets/paint_helpers.h"
+#include "widgets/round_icon_button.h"
+#include "widgets/speech_bubble.h"
+#include "widgets/tiko_character.h"
+#include "widgets/tiko_picture.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tiko {
+
+namespace {
+constexpr int kPadH = 20;
+constexpr int kPadTop = 14;
+constexpr int kPadBottom = 20;
+constexpr int kRowGap = 12;
+constexpr int kCardGap = 16;
+constexpr int kAvatarPx = 40;
+constexpr int kNamePx = 26;
+constexpr int kBubbleLines = 4;
+const QColor kRewardsAmber{0xFF, 0xC5, 0x3D};
+
+struct Texts {
+    QString greeting, rewards, switchChild, parents;
+};
+
+Texts textsFor(AppLang lang)
+{
+    if (lang == AppLang::en)
+        return {QStringLiteral("What shall we learn today?"), QStringLiteral("My rewards"),
+                QStringLiteral("Switch child"), QStringLiteral("Parents")};
+    return {QStringLiteral("تحب نتعلم إيه النهارده؟"), QStringLiteral("جوائزي"), QStringLiteral("تغيير الطفل"),
+            QStringLiteral("ركن الآباء")};
+}
+
+// Cairo first, then the emoji font for what it lacks (the avatar, or an
+// emoji in a name). Cairo's metrics keep labels sized sensibly even while
+// empty, which the emoji font's alone do not.
+QFont textWithEmoji(int pixelSize, int weight)
+{
+    QFont f = cairoFont(pixelSize, weight);
+    QStringList families{kFontFamily};
+    families += emojiFont(pixelSize).families();
+    f.setFamilies(families);
+    return f;
+}
+} // namespace
+
+HomeScreen::HomeScreen(ProviderContainer& container, QWidget* parent) : QWidget(parent), m_container(container)
+{
+    setObjectName(QStringLiteral("HomeScreen"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_content = new QWidget;
+    outer->addWidget(m_content);
+    auto* column = new QVBoxLayout(m_content);
+    column->setContentsMargins(kPadH, kPadTop, kPadH, kPadBottom);
+    column->setSpacing(kRowGap);
+    column->addWidget(buildTopRow());
+    column->addWidget(buildBody(), 1);
+
+    connect(&container.read(activeProfileProvider()), &NotifierBase::changed, this, &HomeScreen::refresh);
+    connect(&container.read(uiLangProvider()), &NotifierBase::changed, this, &HomeScreen::refreshTexts);
+    for (AppLang lang : {AppLang::ar, AppLang::en})
+        connect(&container.read(numFmtProvider(), lang), &NotifierBase::changed, this, &HomeScreen::refreshTexts);
+    refresh();
+}
+
+double HomeScreen::mascotSizeFor(double availableHeight)
+{
+    return std::clamp(kMascotShare * availableHeight, kMascotMin, kMascotMax);
+}
+
+QWidget* HomeScreen::buildTopRow()
+{
+    FrameClock& clock = m_container.read(frameClockProvider());
+    auto* top = new QWidget;
+    auto* row = new QHBoxLayout(top);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    m_avatar = new QLabel;
+    m_avatar->setObjectName(QStringLiteral("avatar"));
+    m_avatar->setTextFormat(Qt::PlainText);
+    m_avatar->setFont(textWithEmoji(kAvatarPx, 400));
+    row->addWidget(m_avatar);
+    m_name = new ElidedLabel(textWithEmoji(kNamePx, 900), colors::kNavy);
+    m_name->setObjectName(QStringLiteral("childName"));
+    row->addWidget(m_name);
+    m_stars = new StarPill;
+    row->addWidget(m_stars);
+    row->addStretch(1);
+
+    m_rewards = new RoundIconButton(clock, Icon::gift);
+    m_rewards->setObjectName(QStringLiteral("rewardsButton"));
+    m_rewards->setColor(kRewardsAmber);
+    m_rewards->setOnTap([this] { m_container.read(routerProvider()).push(QStringLiteral("/rewards")); });
+    m_switch = new RoundIconButton(clock, Icon::people);
+    m_switch->setObjectName(QStringLiteral("switchChildButton"));
+    m_switch->setOnTap([this] { switchChild(); });
+    m_parents = new RoundIconButton(clock, Icon::parentsLock);
+    m_parents->setObjectName(QStringLiteral("parentsButton"));
+    m_parents->setOnTap([this] { m_container.read(routerProvider()).push(QStringLiteral("/parents")); });
+    for (RoundIconButton* b : {m_rewards, m_switch, m_parents})
+        row->addWidget(b);
+    return top;
+}
+
+QWidget* HomeScreen::buildBody()
+{
+    FrameClock& clock = m_container.read(frameClockProvider());
+    m_body = new QWidget;
+    m_body->installEventFilter(this);
+    auto* row = new QHBoxLayout(m_body);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(kCardGap);
+
+    auto* side = new QWidget;
+    side->setFixedWidth(kColumnWidth);
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addStretch(1);
+    m_bubble = new SpeechBubble(clock);
+    m_bubble->setObjectName(QStringLiteral("homeBubble"));
+    m_bubble->setMaxLines(kBubbleLines);
+    m_bubble->setOnSpeak([this] { speakGreeting(); });
+    column->addWidget(m_bubble);
+    m_tiko = new TikoCharacter(clock, m_container.read(tikoPictureProvider()), TikoMood::idle, 0, kMascotMax);
+    column->addWidget(m_tiko, 0, Qt::AlignHCenter | Qt::AlignBottom);
+    row->addWidget(side);
+
+    for (Subject subject : allSubjects()) {
+        auto* card = new SubjectCard(m_container, subject);
+        card->setOnTap([this, subject] {
+            m_container.read(sfxProvider()).play(Sfx::tap);
+            m_container.read(routerProvider()).push(QStringLiteral("/subject/") + name(subject));
+        });
+        m_cards.append(card);
+        row->addWidget(card, 1);
+    }
+    return m_body;
+}
+
+bool HomeScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_body && event->type() == QEvent::Resize)
+        m_tiko->setMascotSize(mascotSizeFor(m_body->height()));
+    return QWidget::eventFilter(watched, event);
+}
+
+bool HomeScreen::showsProfile() const
+{
+    return !m_content->isHidden();
+}
+
+QString HomeScreen::nameText() const
+{
+    return m_name->text();
+}
+
+QString HomeScreen::avatarText() const
+{
+    return m_avatar->text();
+}
+
+QString HomeScreen::starText() const
+{
+    return m_stars->text();
+}
+
+void HomeScreen::refresh()
+{
+    const std::optional<Profile> active = m_container.read(activeProfileProvider()).value();
+    // Without a child the redirect moves on at once; until then, nothing.
+    m_content->setVisible(bool(active));
+    if (!active)
+        return;
+    m_avatar->setText(active->avatar);
+    m_name->setText(active->name);
+    m_tiko->setOutfit(active->outfit);
+    for (SubjectCard* card : std::as_const(m_cards))
+        card->setProfile(*active);
+    refreshTexts();
+}
+
+void HomeScreen::refreshTexts()
+{
+    const AppLang lang = m_container.read(uiLangProvider()).value();
+    const NumFmt fmt = m_container.read(numFmtProvider(), lang).value();
+    const Texts t = textsFor(lang);
+    m_bubble->setLang(lang);
+    m_bubble->setText(t.greeting);
+    m_rewards->setTooltip(t.rewards);
+    m_switch->setTooltip(t.switchChild);
+    m_parents->setTooltip(t.parents);
+    for (SubjectCard* card : std::as_const(m_cards))
+        card->setLang(lang, fmt);
+    const std::optional<Profile> active = m_container.read(activeProfileProvider()).value();
+    m_stars->setCount(fmt.n(active ? active->totalStars() : 0));
+}
+
+void HomeScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_greeted)
+        return;
+    // Once per screen: after its first frame. A return from a screen pushed
+    // above it, or a rebuild, says nothing.
+    m_greeted = true;
+    m_container.read(schedulerProvider()).after(0, this, [this] { speakGreeting(); });
+}
+
+void HomeScreen::speakGreeting()
+{
+    if (!isVisible() || !showsProfile())
+        return;
+    const AppLang lang = m_container.read(uiLangProvider()).value();
+    m_container.read(narratorProvider()).speak(textsFor(lang).greeting, lang);
+}
+
+void HomeScreen::switchChild()
+{
+    QPointer<HomeScreen> self(this);
+    m_container.read(profilesProvider()).select(std::nullopt).onDone([self] {
+        if (!self)
+            return;
+        // The router's refresh has usually moved on by itself already.
+        Router& router = self->m_container.read(routerProvider());
+        if (router.currentScreen() == self)
+            router.go(QStringLiteral("/profiles"));
+    });
+}
+
+} // namespace tiko

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+
+namespace tiko {
+
+class ElidedLabel;
+class ProviderContainer;
+class RoundIconButton;
+class SpeechBubble;
+class StarPill;
+class SubjectCard;
+class TikoCharacter;
+
+// The screen of "/home": who is playing and their stars, the rewards,
+// switch-child and parents' buttons, Tiko asking what to learn (said once
+// each time the screen appears, and again from the bubble's speaker) and one
+// big card per subject. Without an active child the page is empty.
+class HomeScreen final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kColumnWidth = 220;
+    static constexpr double kMascotShare = 0.6;
+    static constexpr double kMascotMin = 90;
+    static constexpr double kMascotMax = 190;
+
+    explicit HomeScreen(ProviderContainer& container, QWidget* parent = nullptr);
+
+    // The mascot's size for the height of the area below the top row.
+    static double mascotSizeFor(double availableHeight);
+
+    const QList<SubjectCard*>& cards() const { return m_cards; }
+    SpeechBubble* bubble() const { return m_bubble; }
+    TikoCharacter* mascot() const { return m_tiko; }
+    QString nameText() const;
+    QString avatarText() const;
+    QString starText() const;
+    bool showsProfile() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildTopRow();
+    QWidget* buildBody();
+    void refresh();
+    void refreshTexts();
+    void speakGreeting();
+    void switchChild();
+
+    ProviderContainer& m_container;
+    QWidget* m_content = nullptr;
+    QWidget* m_body = nullptr;
+    QLabel* m_avatar = nullptr;
+    ElidedLabel* m_name = nullptr;
+    StarPill* m_stars = nullptr;
+    RoundIconButton* m_rewards = nullptr;
+    RoundIconButton* m_switch = nullptr;
+    RoundIconButton* m_parents = nullptr;
+    SpeechBubble* m_bubble = nullptr;
+    TikoCharacter* m_tiko = nullptr;
+    QList<SubjectCard*> m_cards;
+    bool m_greeted = false;
+};
+
+} // namespace tiko

@@ -1,0 +1,64 @@
+#include "features/home/star_pill.h"
+
+#include "core/theme.h"
+#include "widgets/emoji.h"
+#include "widgets/paint_helpers.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace tiko {
+
+StarPill::StarPill(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("starPill"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QFont StarPill::font() const
+{
+    // Cairo for the digits; the star comes from the colour emoji font.
+    QFont f = cairoFont(kFontPx, 900);
+    QStringList families{kFontFamily};
+    families += emojiFont(kFontPx).families();
+    f.setFamilies(families);
+    return f;
+}
+
+void StarPill::setCount(const QString& formatted)
+{
+    const QString text = QStringLiteral("⭐ ") + formatted;
+    if (text == m_text)
+        return;
+    m_text = text;
+    setAccessibleName(m_text);
+    updateGeometry();
+    update();
+}
+
+QSize StarPill::sizeHint() const
+{
+    const QFontMetricsF fm(font());
+    return QSize(int(std::ceil(fm.horizontalAdvance(m_text))) + 2 * kPadH,
+                 int(std::ceil(fm.height())) + 2 * kPadV);
+}
+
+void StarPill::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = rect();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
+    p.setFont(font());
+    p.setPen(colors::kNavy);
+    QTextOption option(Qt::AlignCenter);
+    option.setTextDirection(layoutDirection());
+    option.setWrapMode(QTextOption::NoWrap);
+    p.drawText(box, m_text, option);
+}
+
+} // namespace tiko

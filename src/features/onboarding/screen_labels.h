@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/theme.h"
+#include "widgets/emoji.h"
+#include "widgets/paint_helpers.h"
+
+#include <QLabel>
+
+namespace tiko::onboarding {
+
+// A label for text from the program, a person or a file: always plain text,
+// so a name like "<b>x</b>" shows as typed.
+inline QLabel* plainLabel(const QString& text, int pixelSize, int weight, const QColor& color = colors::kNavy)
+{
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(cairoFont(pixelSize, weight));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+    return label;
+}
+
+// An emoji in the colour emoji font, centred in its label.
+inline QLabel* emojiLabel(const QString& emoji, int pixelSize)
+{
+    auto* label = new QLabel(emoji);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(emojiFont(pixelSize));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace tiko::onboarding

@@ -1,0 +1,208 @@
+#include "features/parents/parents_dashboard.h"
+
+#include "core/providers/providers.h"
+#include "core/theme.h"
+#include "features/parents/icon_view.h"
+#include "features/parents/parents_texts.h"
+#include "features/parents/profile_progress_card.h"
+#include "features/parents/settings_card.h"
+#include "platform/animation/animation_providers.h"
+#include "widgets/big_card.h"
+#include "widgets/paint_helpers.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace tiko {
+
+namespace {
+constexpr int kColumnGap = 12;
+constexpr int kLeftShare = 3;
+constexpr int kRightShare = 2;
+constexpr int kHeadingPx = 22;
+constexpr int kCardGap = 12;
+constexpr int kEntryTitlePx = 18;
+constexpr int kEntrySubtitlePx = 14;
+constexpr int kEntryIconPx = 36;
+constexpr int kChevronPx = 26;
+const QColor kPink{0xFF, 0x6F, 0xA5};
+const QColor kGrey{0x9A, 0x9C, 0xB0};
+const QColor kSubtitle{0x5C, 0x5E, 0x78};
+
+QLabel* textLabel(const QFont& font, const QColor& color = colors::kNavy)
+{
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+    return label;
+}
+
+// A column that scrolls on its own when the window is low.
+QScrollArea* scrollingColumn(QWidget* body)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setWidget(body);
+    return scroll;
+}
+} // namespace
+
+ParentsDashboard::ParentsDashboard(ProviderContainer& container, QWidget* dialogHost, QWidget* parent)
+    : QWidget(parent), m_container(container), m_dialogHost(dialogHost)
+{
+    setObjectName(QStringLiteral("ParentsDashboard"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(kColumnGap);
+    row->addWidget(scrollingColumn(buildProgressColumn()), kLeftShare);
+    row->addWidget(scrollingColumn(buildSettingsColumn()), kRightShare);
+
+    SettingsNotifier& settings = container.read(settingsProvider());
+    connect(&settings, &NotifierBase::changed, this, [this, &settings] { m_settings->showSettings(settings.state()); });
+    connect(&container.read(uiLangProvider()), &NotifierBase::changed, this, [this] {
+        retranslate();
+        rebuildCards();
+    });
+    connect(&container.read(profilesProvider()), &NotifierBase::changed, this, &ParentsDashboard::rebuildCards);
+    for (AppLang l : {AppLang::ar, AppLang::en})
+        connect(&container.read(numFmtProvider(), l), &NotifierBase::changed, this, &ParentsDashboard::rebuildCards);
+
+    m_settings->showSettings(settings.state());
+    retranslate();
+    rebuildCards();
+}
+
+AppLang ParentsDashboard::lang() const
+{
+    return m_container.read(uiLangProvider()).value();
+}
+
+QWidget* ParentsDashboard::buildProgressColumn()
+{
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 8);
+    column->setSpacing(kCardGap);
+    m_progressHeading = textLabel(cairoFont(kHeadingPx, 900));
+    column->addWidget(m_progressHeading);
+    m_noProfiles = textLabel(cairoFont(16, 600), kSubtitle);
+    m_noProfiles->setObjectName(QStringLiteral("noProfiles"));
+    m_noProfiles->setWordWrap(true);
+    column->addWidget(m_noProfiles);
+    m_cards = new QVBoxLayout;
+    m_cards->setSpacing(kCardGap);
+    column->addLayout(m_cards);
+    column->addStretch(1);
+    return body;
+}
+
+QWidget* ParentsDashboard::buildSettingsColumn()
+{
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 8);
+    column->setSpacing(kCardGap);
+    m_voiceEntry = buildVoiceStudioEntry();
+    column->addWidget(m_voiceEntry);
+    m_settingsHeading = textLabel(cairoFont(kHeadingPx, 900));
+    column->addWidget(m_settingsHeading);
+    m_settings = new SettingsCard(m_container.read(frameClockProvider()));
+    SettingsNotifier& settings = m_container.read(settingsProvider());
+    m_settings->setOnChange([&settings](const SettingsCard::Change& change) { settings.update(change); });
+    column->addWidget(m_settings);
+    column->addStretch(1);
+    return body;
+}
+
+BigCard* ParentsDashboard::buildVoiceStudioEntry()
+{
+    auto* card = new BigCard(m_container.read(frameClockProvider()));
+    card->setObjectName(QStringLiteral("voiceStudioEntry"));
+    card->setColor(Qt::white);
+    card->setRadius(24);
+    card->setPadding(QMargins(16, 12, 12, 12));
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    row->addWidget(new IconView(Icon::microphone, kPink, kEntryIconPx), 0, Qt::AlignVCenter);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    m_voiceTitle = textLabel(cairoFont(kEntryTitlePx, 800));
+    m_voiceSubtitle = textLabel(cairoFont(kEntrySubtitlePx, 500), kSubtitle);
+    m_voiceSubtitle->setWordWrap(true);
+    texts->addWidget(m_voiceTitle);
+    texts->addWidget(m_voiceSubtitle);
+    row->addLayout(texts, 1);
+    row->addWidget(new IconView(Icon::arrow, kGrey, kChevronPx), 0, Qt::AlignVCenter);
+    card->setContent(content);
+    card->setOnTap([this] { m_container.read(routerProvider()).push(QStringLiteral("/voice-studio")); });
+    return card;
+}
+
+void ParentsDashboard::retranslate()
+{
+    const ParentsTexts& t = ParentsTexts::of(lang());
+    m_progressHeading->setText(t.progress);
+    m_noProfiles->setText(t.noProfiles);
+    m_voiceTitle->setText(t.voiceStudioTitle);
+    m_voiceSubtitle->setText(t.voiceStudioSubtitle);
+    m_voiceEntry->setAccessibleName(t.voiceStudioTitle);
+    m_settingsHeading->setText(t.settings);
+    m_settings->setLang(lang());
+}
+
+void ParentsDashboard::rebuildCards()
+{
+    // Old cards may be the sender of what led here (a grade chip, the
+    // dialog), so they go on the next turn of the event loop.
+    for (const QPointer<ProfileProgressCard>& card : std::as_const(m_cardList)) {
+        if (!card)
+            continue;
+        m_cards->removeWidget(card);
+        card->hide();
+        card->deleteLater();
+    }
+    m_cardList.clear();
+    const AppLang l = lang();
+    const NumFmt fmt = m_container.read(numFmtProvider(), l).value();
+    const QList<Profile> profiles = m_container.read(profilesProvider()).state().profiles;
+    for (const Profile& profile : profiles) {
+        auto* card = new ProfileProgressCard(m_container, profile, l, fmt, m_dialogHost);
+        m_cards->addWidget(card);
+        m_cardList.append(card);
+    }
+    m_noProfiles->setVisible(profiles.isEmpty());
+}
+
+QList<ProfileProgressCard*> ParentsDashboard::profileCards() const
+{
+    QList<ProfileProgressCard*> out;
+    for (const QPointer<ProfileProgressCard>& card : m_cardList)
+        if (card)
+            out.append(card);
+    return out;
+}
+
+ProfileProgressCard* ParentsDashboard::cardFor(const QString& profileId) const
+{
+    for (ProfileProgressCard* card : profileCards())
+        if (card->profile().id == profileId)
+            return card;
+    return nullptr;
+}
+
+bool ParentsDashboard::showsNoProfilesText() const
+{
+    return !m_noProfiles->isHidden();
+}
+
+} // namespace tiko

@@ -1,0 +1,98 @@
+#include "features/parents/parents_texts.h"
+
+namespace tiko {
+
+namespace {
+
+ParentsTexts english()
+{
+    ParentsTexts t;
+    t.lang = AppLang::en;
+    t.titleLocked = QStringLiteral("Grown-ups only");
+    t.titleUnlocked = QStringLiteral("Parents");
+    t.wrongAnswer = QStringLiteral("Wrong answer");
+    t.progress = QStringLiteral("Progress");
+    t.noProfiles = QStringLiteral("No lessons played yet");
+    t.deleteTooltip = QStringLiteral("Delete profile");
+    t.cancel = QStringLiteral("Cancel");
+    t.confirmDelete = QStringLiteral("Delete");
+    t.voiceStudioTitle = QStringLiteral("Tiko's voice studio");
+    t.voiceStudioSubtitle = QStringLiteral("Read the line in Tiko's voice: press Record, speak, then press Stop.");
+    t.settings = QStringLiteral("Settings");
+    t.language = QStringLiteral("Language");
+    t.arabicDigits = QStringLiteral("Arabic digits (١٢٣)");
+    t.narration = QStringLiteral("Tiko's voice");
+    t.speechRate = QStringLiteral("Speech speed");
+    t.sounds = QStringLiteral("Sound effects");
+    t.fullScreen = QStringLiteral("Full screen (F11 on, Esc off)");
+    return t;
+}
+
+ParentsTexts arabic()
+{
+    ParentsTexts t;
+    t.lang = AppLang::ar;
+    t.titleLocked = QStringLiteral("للكبار فقط");
+    t.titleUnlocked = QStringLiteral("ركن الآباء");
+    t.wrongAnswer = QStringLiteral("إجابة غير صحيحة");
+    t.progress = QStringLiteral("التقدّم");
+    t.noProfiles = QStringLiteral("لم يلعب أي درس بعد");
+    t.deleteTooltip = QStringLiteral("حذف الملف");
+    t.cancel = QStringLiteral("إلغاء");
+    t.confirmDelete = QStringLiteral("حذف");
+    t.voiceStudioTitle = QStringLiteral("استوديو صوت تيكو");
+    t.voiceStudioSubtitle = QStringLiteral("اقرا الجملة بصوت تيكو: دوس تسجيل، اتكلم، وبعدين دوس إيقاف.");
+    t.settings = QStringLiteral("الإعدادات");
+    t.language = QStringLiteral("اللغة");
+    t.arabicDigits = QStringLiteral("أرقام عربية (١٢٣)");
+    t.narration = QStringLiteral("صوت تيكو");
+    t.speechRate = QStringLiteral("سرعة الكلام");
+    t.sounds = QStringLiteral("المؤثرات الصوتية");
+    t.fullScreen = QStringLiteral("ملء الشاشة (F11 للتشغيل، Esc للخروج)");
+    return t;
+}
+
+} // namespace
+
+const ParentsTexts& ParentsTexts::of(AppLang lang)
+{
+    static const ParentsTexts en = english();
+    static const ParentsTexts ar = arabic();
+    return lang == AppLang::en ? en : ar;
+}
+
+QString ParentsTexts::gateQuestion(int a, int b) const
+{
+    const QString factors = QString::number(a) + QStringLiteral(" × ") + QString::number(b);
+    return lang == AppLang::en ? QStringLiteral("What is ") + factors + QLatin1Char('?')
+                               : QStringLiteral("كم ناتج ") + factors + QStringLiteral("؟");
+}
+
+QString ParentsTexts::grade(const QString& number) const
+{
+    return (lang == AppLang::en ? QStringLiteral("Grade ") : QStringLiteral("الصف ")) + number;
+}
+
+QString ParentsTexts::starsAfterName(const QString& stars) const
+{
+    // Only signs and digits: the Arabic one is marked right to left so that
+    // it reads on from the name.
+    return (lang == AppLang::ar ? QStringLiteral("\u200F") : QString()) + QStringLiteral(" · ⭐ ") + stars;
+}
+
+QString ParentsTexts::deleteQuestion(const QString& name) const
+{
+    return lang == AppLang::en ? QStringLiteral("Delete ") + name + QStringLiteral("'s profile and all their progress?")
+                               : QStringLiteral("هل تريد حذف ملف ") + name + QStringLiteral(" وكل تقدّمه؟");
+}
+
+QString ParentsTexts::subjectLine(const QString& done, const QString& count, const QString& accuracy) const
+{
+    QString line = done + (lang == AppLang::en ? QStringLiteral(" of ") : QStringLiteral(" من ")) + count
+        + (lang == AppLang::en ? QStringLiteral(" lessons") : QStringLiteral(" دروس"));
+    if (!accuracy.isEmpty())
+        line += QStringLiteral(" · ") + accuracy + QLatin1Char('%');
+    return line;
+}
+
+} // namespace tiko

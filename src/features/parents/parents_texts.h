@@ -1,0 +1,48 @@
+#pragma once
+
+#include "models/app_lang.h"
+
+#include <QString>
+
+namespace tiko {
+
+// Every text of the grown-ups' area, in one language.
+struct ParentsTexts {
+    QString titleLocked;
+    QString titleUnlocked;
+    QString wrongAnswer;
+    QString progress;
+    QString noProfiles;
+    QString deleteTooltip;
+    QString cancel;
+    QString confirmDelete;
+    QString voiceStudioTitle;
+    QString voiceStudioSubtitle;
+    QString settings;
+    QString language;
+    QString arabicDigits;
+    QString narration;
+    QString speechRate;
+    QString sounds;
+    QString fullScreen;
+
+    static const ParentsTexts& of(AppLang lang);
+
+    // The gate's question; its factors keep Western digits in both languages.
+    QString gateQuestion(int a, int b) const;
+    QString grade(const QString& number) const;
+    // What follows a child's name: " · ⭐ " and the star total.
+    QString starsAfterName(const QString& stars) const;
+    QString deleteQuestion(const QString& name) const;
+    // "3 of 12 lessons", then " · 65%" when there is an accuracy; the numbers
+    // come already formatted.
+    QString subjectLine(const QString& done, const QString& count, const QString& accuracy) const;
+
+    AppLang lang = AppLang::ar;
+};
+
+// The two language choices, the same in both languages.
+inline const QString kArabicChoice = QStringLiteral("العربية");
+inline const QString kEnglishChoice = QStringLiteral("English");
+
+} // namespace tiko

@@ -1,0 +1,115 @@
+#include "features/rewards/outfit_card.h"
+
+#include "core/theme.h"
+#include "features/rewards/rewards_texts.h"
+#include "widgets/paint_helpers.h"
+#include "widgets/tiko_character.h"
+#include "widgets/tiko_outfit.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tiko {
+
+namespace {
+constexpr int kPadding = 12;
+constexpr double kRadius = 24;
+constexpr int kNamePx = 16;
+constexpr int kLockedPx = 14;
+const QColor kGrey{0x9A, 0x9C, 0xB0};
+
+QLabel* centredLabel(const QFont& font, const QColor& color)
+{
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setFont(font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+    return label;
+}
+} // namespace
+
+OutfitCard::OutfitCard(FrameClock& clock, const TikoPicture& picture, int outfit, QWidget* parent)
+    : BigCard(clock, parent), m_outfit(outfit),
+      m_mascot(new TikoCharacter(clock, picture, TikoMood::idle, outfit, kMascotSize)),
+      m_fade(new QGraphicsOpacityEffect(m_mascot)), m_name(centredLabel(cairoFont(kNamePx, 800), colors::kNavy)),
+      m_lockedLine(centredLabel(cairoFont(kLockedPx, 600), kGrey))
+{
+    setObjectName(QStringLiteral("outfit%1").arg(outfit));
+    setColor(Qt::white);
+    setRadius(kRadius);
+    setPadding(kPadding);
+    // 170 is the card's surface; the shadow's margin comes on top.
+    setFixedWidth(kWidth + int(std::ceil(width() - surfaceRect().width())));
+    m_fade->setOpacity(1.0);
+    m_fade->setEnabled(false);
+    m_mascot->setGraphicsEffect(m_fade);
+
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(m_mascot, 0, Qt::AlignHCenter | Qt::AlignBottom);
+    column->addWidget(m_name);
+    column->addWidget(m_lockedLine);
+    column->addStretch(1);
+    setContent(content);
+    m_name->setObjectName(QStringLiteral("outfitName"));
+    m_lockedLine->setObjectName(QStringLiteral("lockedLine"));
+}
+
+double OutfitCard::mascotOpacity() const
+{
+    return m_fade->isEnabled() ? m_fade->opacity() : 1.0;
+}
+
+QString OutfitCard::lockedText() const
+{
+    return m_lockedLine->isHidden() ? QString() : m_lockedLine->text();
+}
+
+void OutfitCard::setOnChoose(std::function<void()> onChoose)
+{
+    m_onChoose = std::move(onChoose);
+}
+
+void OutfitCard::setState(int totalStars, int currentOutfit, AppLang lang, const NumFmt& fmt)
+{
+    const TikoOutfit& look = tikoOutfitAt(m_outfit);
+    m_locked = totalStars < look.starsNeeded;
+    m_current = m_outfit == currentOutfit;
+    setBorderColor(m_current ? std::optional<QColor>(colors::kAccent) : std::nullopt);
+    m_mascot->setMood(m_current ? TikoMood::happy : TikoMood::idle);
+    m_fade->setEnabled(m_locked);
+    m_fade->setOpacity(m_locked ? kLockedOpacity : 1.0);
+    m_name->setText(look.name.display(lang));
+    m_lockedLine->setText(RewardsTexts::of(lang).unlocksAt(fmt.n(look.starsNeeded)));
+    m_lockedLine->setVisible(m_locked);
+    setAccessibleName(m_name->text());
+    if (m_locked)
+        setOnTap({});
+    else
+        setOnTap([this] {
+            if (m_onChoose)
+                m_onChoose();
+        });
+}
+
+int OutfitCard::contentHeight() const
+{
+    const QMargins around = layout()->contentsMargins();
+    return around.top() + content()->layout()->totalSizeHint().height() + around.bottom();
+}
+
+void OutfitCard::setMascotSize(double size)
+{
+    m_mascot->setMascotSize(size);
+}
+
+} // namespace tiko

@@ -1,0 +1,153 @@
+#include "features/voice/voice_line_card.h"
+
+#include "core/theme.h"
+#include "features/voice/line_text_view.h"
+#include "features/voice/voice_studio_texts.h"
+#include "widgets/flat_icon_button.h"
+#include "widgets/paint_helpers.h"
+#include "widgets/primary_button.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace tiko {
+
+const QColor VoiceLineCard::kRecordingColor(0xFF, 0xE6, 0xEE);
+
+namespace {
+const QColor kGrey(0x6B, 0x6E, 0x85);
+const QColor kErrorRed(0xE0, 0x3E, 0x3E);
+constexpr int kButtonFontPx = 18;
+
+// Cairo first; the status texts start with an emoji, which comes from the
+// colour emoji font rather than from whatever fallback Qt would pick.
+QFont labelFont(int pixelSize, int weight)
+{
+    QFont font = cairoFont(pixelSize, weight);
+    font.setFamilies({kFontFamily, QStringLiteral("Noto Color Emoji"), QStringLiteral("Segoe UI Emoji")});
+    return font;
+}
+
+QLabel* makeLabel(const char* name, int pixelSize, int weight, const QColor& color)
+{
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setFont(labelFont(pixelSize, weight));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+void setTextColor(QLabel* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+PrimaryButton* makeButton(FrameClock& clock, const char* name, Icon icon)
+{
+    auto* button = new PrimaryButton(clock, QString());
+    button->setObjectName(QString::fromLatin1(name));
+    button->setLeadingIcon(icon);
+    button->setFont(cairoFont(kButtonFontPx, PrimaryButton::kWeight));
+    return button;
+}
+
+} // namespace
+
+VoiceLineCard::VoiceLineCard(FrameClock& clock, QWidget* parent)
+    : BigCard(clock, parent),
+      m_instruction(makeLabel("instructionLabel", 16, 600, kGrey)),
+      m_position(makeLabel("positionLabel", 14, 600, kGrey)),
+      m_textScroll(new QScrollArea),
+      m_text(new LineTextView),
+      m_error(makeLabel("errorLabel", 16, 700, kErrorRed)),
+      m_status(makeLabel("statusLabel", 18, 800, colors::kNavy))
+{
+    setObjectName(QStringLiteral("voiceLineCard"));
+    setColor(Qt::white);
+    setPadding(QMargins(24, 20, 24, 20));
+    m_text->setObjectName(QStringLiteral("lineText"));
+    m_textScroll->setWidget(m_text);
+    m_textScroll->setWidgetResizable(true);
+    m_textScroll->setFrameShape(QFrame::NoFrame);
+    m_textScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textScroll->viewport()->setAutoFillBackground(false);
+    m_textScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_text->setAutoFillBackground(false);
+
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(m_instruction);
+    column->addWidget(m_position);
+    column->addWidget(m_textScroll, 1);
+    column->addWidget(m_error);
+    column->addWidget(m_status);
+    column->addWidget(buildButtons(clock));
+    setContent(body);
+}
+
+QWidget* VoiceLineCard::buildButtons(FrameClock& clock)
+{
+    m_previous = makeButton(clock, "previousButton", Icon::skip);
+    m_record = makeButton(clock, "recordButton", Icon::record);
+    m_play = makeButton(clock, "playButton", Icon::play);
+    m_next = makeButton(clock, "nextButton", Icon::skip);
+    m_delete = new FlatIconButton(clock, Icon::bin, colors::kWrong);
+    m_delete->setObjectName(QStringLiteral("deleteButton"));
+    connect(m_previous, &QAbstractButton::clicked, this, &VoiceLineCard::previousClicked);
+    connect(m_record, &QAbstractButton::clicked, this, &VoiceLineCard::recordClicked);
+    connect(m_play, &QAbstractButton::clicked, this, &VoiceLineCard::playClicked);
+    connect(m_next, &QAbstractButton::clicked, this, &VoiceLineCard::nextClicked);
+    m_delete->setOnTap([this] { emit deleteClicked(); });
+
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addStretch(1);
+    for (QWidget* w : {static_cast<QWidget*>(m_previous), static_cast<QWidget*>(m_record),
+                       static_cast<QWidget*>(m_play), static_cast<QWidget*>(m_next), static_cast<QWidget*>(m_delete)})
+        layout->addWidget(w, 0, Qt::AlignVCenter);
+    layout->addStretch(1);
+    return row;
+}
+
+void VoiceLineCard::show(const VoiceLineCardContent& content, const VoiceStudioTexts& texts)
+{
+    setColor(content.recording ? kRecordingColor : QColor(Qt::white));
+    m_instruction->setText(texts.instruction);
+    m_position->setText(content.position);
+    m_text->setText(content.text);
+    m_error->setText(content.error);
+    m_error->setVisible(!content.error.isEmpty());
+    m_status->setText(content.recording ? texts.recording : content.hasClip ? texts.recorded : texts.notRecorded);
+    setTextColor(m_status, content.recording ? kErrorRed : colors::kNavy);
+
+    // Skipping back is the skip icon turned round: the button takes the other
+    // reading direction, which mirrors its icon.
+    m_previous->setLayoutDirection(layoutDirection() == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+    m_previous->setText(texts.previous);
+    m_previous->setEnabled(!content.recording && content.canPrevious);
+    m_record->setText(content.recording ? texts.stop : texts.record);
+    m_record->setLeadingIcon(content.recording ? Icon::stop : Icon::record);
+    m_record->setColors(content.recording ? colors::kNavy : colors::kWrong, Qt::white);
+    m_play->setText(texts.play);
+    m_play->setEnabled(!content.recording);
+    m_next->setText(texts.next);
+    m_next->setEnabled(!content.recording && content.canNext);
+    m_delete->setToolTip(texts.deleteTooltip);
+    m_delete->setAccessibleName(texts.deleteTooltip);
+    m_delete->setVisible(content.canDelete && !content.recording);
+}
+
+} // namespace tiko

@@ -1,0 +1,84 @@
+#include "features/voice/voice_studio_header.h"
+
+#include "core/theme.h"
+#include "features/voice/studio_progress_bar.h"
+#include "features/voice/voice_studio_texts.h"
+#include "widgets/choice_chip.h"
+#include "widgets/paint_helpers.h"
+#include "widgets/round_icon_button.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace tiko {
+
+namespace {
+constexpr int kTitlePx = 26;
+constexpr int kProgressPx = 15;
+const QColor kGrey(0x6B, 0x6E, 0x85);
+
+QLabel* makeLabel(const char* name, const QFont& font, const QColor& color)
+{
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+} // namespace
+
+VoiceStudioHeader::VoiceStudioHeader(FrameClock& clock, QWidget* parent)
+    : QWidget(parent),
+      m_back(new RoundIconButton(clock, Icon::back)),
+      m_title(makeLabel("titleLabel", cairoFont(kTitlePx, 900), colors::kNavy)),
+      m_progress(makeLabel("progressLabel", cairoFont(kProgressPx, 700), kGrey)),
+      m_bar(new StudioProgressBar),
+      m_filter(new ChoiceChip(clock, QString())),
+      m_folder(new RoundIconButton(clock, Icon::folder))
+{
+    m_back->setObjectName(QStringLiteral("backButton"));
+    m_filter->setObjectName(QStringLiteral("filterChip"));
+    m_folder->setObjectName(QStringLiteral("folderButton"));
+    m_back->setOnTap([this] { emit backClicked(); });
+    m_folder->setOnTap([this] { emit folderClicked(); });
+    connect(m_filter, &QAbstractButton::toggled, this, &VoiceStudioHeader::filterToggled);
+
+    auto* progress = new QWidget;
+    auto* progressColumn = new QVBoxLayout(progress);
+    progressColumn->setContentsMargins(8, 0, 8, 0);
+    progressColumn->setSpacing(6);
+    progressColumn->addWidget(m_progress);
+    progressColumn->addWidget(m_bar);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(16);
+    row->addWidget(m_back);
+    row->addWidget(m_title);
+    row->addWidget(progress, 1, Qt::AlignVCenter);
+    row->addWidget(m_filter, 0, Qt::AlignVCenter);
+    row->addWidget(m_folder);
+}
+
+void VoiceStudioHeader::show(const Content& content, const VoiceStudioTexts& texts)
+{
+    m_title->setText(texts.title);
+    m_progress->setText(content.progress);
+    m_bar->setFraction(content.fraction);
+    {
+        // The screen set this state itself; echoing it back would loop.
+        const QSignalBlocker quiet(m_filter);
+        m_filter->setText(texts.filter);
+        m_filter->setChecked(content.onlyMissing);
+    }
+    m_filter->setEnabled(content.filterEnabled);
+    m_folder->setTooltip(texts.folderTooltip);
+    m_folder->setVisible(content.hasFolder);
+}
+
+} // namespace tiko

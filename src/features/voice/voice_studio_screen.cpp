@@ -1,0 +1,403 @@
+#include "features/voice/voice_studio_screen.h"
+
+#include "core/providers/providers.h"
+#include "core/theme.h"
+#include "core/voice/voice_lines_provider.h"
+#include "core/voice_providers.h"
+#include "features/voice/voice_line_card.h"
+#include "features/voice/voice_line_list.h"
+#include "features/voice/voice_studio_header.h"
+#include "features/voice/voice_studio_platform.h"
+#include "features/voice/voice_studio_texts.h"
+#include "platform/animation/animation_providers.h"
+#include "widgets/emoji.h"
+#include "widgets/paint_helpers.h"
+#include "widgets/spinner.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tiko {
+
+namespace {
+
+constexpr int kCelebrationPx = 80;
+constexpr int kMargin = 24;
+constexpr int kSpacing = 16;
+const QString kCelebration = QStringLiteral("🎉");
+
+void logFailure(const char* prefix, std::exception_ptr error)
+{
+    qWarning().noquote() << QString::fromUtf8(prefix) + errorText(error);
+}
+
+QLabel* plainLabel(const char* name, const QFont& font)
+{
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setFont(font);
+    return label;
+}
+
+// Leaving while recording: dropping the recorder now would leave a file
+// without its end. It is stopped instead, and released once the file is
+// finished, from the next turn of the event loop rather than from inside the
+// recorder's own notification.
+void finishRecording(std::unique_ptr<AudioRecorder> recorder, Scheduler& scheduler)
+{
+    std::shared_ptr<AudioRecorder> keep(std::move(recorder));
+    keep->stop()
+        .onError([](std::exception_ptr e) { logFailure("Recording could not be finished: ", e); })
+        .onDone([keep, &scheduler] { scheduler.after(0, [keep] {}); });
+}
+
+} // namespace
+
+VoiceStudioScreen::VoiceStudioScreen(ProviderContainer& container, QWidget* parent)
+    : QWidget(parent),
+      m_container(container),
+      m_recorder(container.read(voiceStudioPlatformProvider()).makeRecorder()),
+      m_player(container.read(voicePlatformProvider()).makeClipPlayer()),
+      m_pages(new QStackedLayout(this)),
+      m_message(plainLabel("studioError", cairoFont(20, 700)))
+{
+    setObjectName(QStringLiteral("VoiceStudioScreen"));
+    m_loadingPage = buildLoadingPage();
+    m_pages->addWidget(m_loadingPage);
+    m_pages->addWidget(m_message);
+    const auto redraw = [this] { rebuild(); };
+    connect(&container.read(voiceLinesProvider()), &NotifierBase::changed, this, redraw);
+    connect(&container.read(clipLibraryProvider()), &NotifierBase::changed, this, redraw);
+    connect(&container.read(uiLangProvider()), &NotifierBase::changed, this, redraw);
+    for (AppLang lang : {AppLang::ar, AppLang::en})
+        connect(&container.read(numFmtProvider(), lang), &NotifierBase::changed, this, redraw);
+    rebuild();
+}
+
+VoiceStudioScreen::~VoiceStudioScreen()
+{
+    if (m_recorderInUse)
+        finishRecording(std::move(m_recorder), m_container.read(schedulerProvider()));
+}
+
+QWidget* VoiceStudioScreen::buildLoadingPage()
+{
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->addStretch(1);
+    column->addWidget(new Spinner(m_container.read(frameClockProvider())), 0, Qt::AlignCenter);
+    m_loadingLabel = plainLabel("loadingLabel", cairoFont(18, 700));
+    column->addWidget(m_loadingLabel);
+    column->addStretch(1);
+    return page;
+}
+
+QWidget* VoiceStudioScreen::buildStudioPage()
+{
+    FrameClock& clock = m_container.read(frameClockProvider());
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    column->setSpacing(kSpacing);
+
+    m_header = new VoiceStudioHeader(clock);
+    connect(m_header, &VoiceStudioHeader::backClicked, this, [this] { m_container.read(routerProvider()).pop(); });
+    connect(m_header, &VoiceStudioHeader::filterToggled, this, &VoiceStudioScreen::setOnlyMissing);
+    connect(m_header, &VoiceStudioHeader::folderClicked, this, &VoiceStudioScreen::openFolder);
+    column->addWidget(m_header);
+
+    m_card = new VoiceLineCard(clock);
+    connect(m_card, &VoiceLineCard::previousClicked, this, [this] { select(m_view.current - 1); });
+    connect(m_card, &VoiceLineCard::nextClicked, this, [this] { select(m_view.current + 1); });
+    connect(m_card, &VoiceLineCard::recordClicked, this, &VoiceStudioScreen::toggleRecording);
+    connect(m_card, &VoiceLineCard::playClicked, this, &VoiceStudioScreen::playCurrent);
+    connect(m_card, &VoiceLineCard::deleteClicked, this, &VoiceStudioScreen::deleteCurrent);
+
+    m_list = new VoiceLineList;
+    connect(m_list, &VoiceLineList::rowTapped, this, &VoiceStudioScreen::select);
+    auto* listCard = new BigCard(clock);
+    listCard->setObjectName(QStringLiteral("lineListCard"));
+    listCard->setColor(Qt::white);
+    listCard->setPadding(10);
+    listCard->setContent(m_list);
+
+    // Three fifths and two fifths of the width, whatever the contents want.
+    auto* cards = new QWidget;
+    auto* row = new QHBoxLayout(cards);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(kSpacing);
+    for (QWidget* card : {static_cast<QWidget*>(m_card), static_cast<QWidget*>(listCard)})
+        card->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    row->addWidget(m_card, 3);
+    row->addWidget(listCard, 2);
+
+    m_celebration = new QLabel(kCelebration);
+    m_celebration->setObjectName(QStringLiteral("celebration"));
+    m_celebration->setTextFormat(Qt::PlainText);
+    m_celebration->setAlignment(Qt::AlignCenter);
+    m_celebration->setFont(emojiFont(kCelebrationPx));
+
+    m_body = new QStackedWidget;
+    m_body->addWidget(cards);
+    m_body->addWidget(m_celebration);
+    column->addWidget(m_body, 1);
+    return page;
+}
+
+QString VoiceStudioScreen::errorText() const
+{
+    return m_pages->currentWidget() == m_message ? m_message->text() : QString();
+}
+
+const QList<VoiceLine>* VoiceStudioScreen::lines() const
+{
+    const AsyncValue<QList<VoiceLine>>& lines = m_container.read(voiceLinesProvider());
+    return lines.hasValue() ? &lines.value() : nullptr;
+}
+
+const ClipLibrary* VoiceStudioScreen::library() const
+{
+    const AsyncValue<ClipLibrary>& library = m_container.read(clipLibraryProvider());
+    return library.hasValue() ? &library.value() : nullptr;
+}
+
+std::optional<VoiceLine> VoiceStudioScreen::currentLine() const
+{
+    const QList<VoiceLine>* all = lines();
+    if (!all || m_view.currentLine() < 0 || m_view.currentLine() >= all->size())
+        return std::nullopt;
+    return all->at(m_view.currentLine());
+}
+
+void VoiceStudioScreen::showMessage(const QString& text)
+{
+    m_view = {};
+    m_message->setText(text);
+    m_pages->setCurrentWidget(m_message);
+}
+
+void VoiceStudioScreen::rebuild()
+{
+    const AppLang lang = m_container.read(uiLangProvider()).value();
+    const VoiceStudioTexts& texts = VoiceStudioTexts::of(lang);
+    setLayoutDirection(tiko::isRightToLeft(lang) ? Qt::RightToLeft : Qt::LeftToRight);
+    const AsyncValue<QList<VoiceLine>>& lines = m_container.read(voiceLinesProvider());
+    const AsyncValue<ClipLibrary>& library = m_container.read(clipLibraryProvider());
+    if (lines.isLoading() || library.isLoading()) {
+        m_view = {};
+        m_loadingLabel->setText(texts.preparing);
+        m_pages->setCurrentWidget(m_loadingPage);
+        return;
+    }
+    if (lines.hasError()) {
+        showMessage(lines.errorMessage());
+        return;
+    }
+    if (library.hasError()) {
+        showMessage(library.errorMessage());
+        return;
+    }
+    showStudio(lines.value(), library.value(), texts);
+}
+
+void VoiceStudioScreen::showStudio(const QList<VoiceLine>& lines, const ClipLibrary& library,
+                                   const VoiceStudioTexts& texts)
+{
+    if (!m_studioPage) {
+        m_studioPage = buildStudioPage();
+        m_pages->addWidget(m_studioPage);
+    }
+    m_pages->setCurrentWidget(m_studioPage);
+    const AppLang lang = m_container.read(uiLangProvider()).value();
+    const NumFmt fmt = m_container.read(numFmtProvider(), lang).value();
+    m_view = voiceStudioView(lines, library, m_onlyMissing, m_selected);
+
+    m_header->show({texts.progress(fmt.n(m_view.recorded), fmt.n(lines.size())), m_view.progress(), m_onlyMissing,
+                    !m_recording, library.recordingsDir().has_value()},
+                   texts);
+    if (m_view.isEmpty()) {
+        m_body->setCurrentWidget(m_celebration);
+        return;
+    }
+    m_body->setCurrentIndex(0);
+
+    QList<VoiceLineRow> rows;
+    rows.reserve(m_view.visible.size());
+    for (qsizetype row = 0; row < m_view.visible.size(); ++row) {
+        const int index = m_view.visible.at(row);
+        const VoiceLine& line = lines.at(index);
+        rows.append({line.text, QString::number(row + 1) + QStringLiteral(" · ") + line.context,
+                     m_view.hasClip.at(index)});
+    }
+    m_list->setRows(rows, m_view.current);
+
+    const VoiceLine& line = lines.at(m_view.currentLine());
+    VoiceLineCardContent card;
+    card.position = fmt.n(m_view.current + 1) + QStringLiteral(" / ") + fmt.n(m_view.visible.size()) +
+                    QStringLiteral(" · ") + line.context;
+    card.text = line.text;
+    card.error = m_micRefused ? texts.microphoneRefused : QString();
+    card.recording = m_recording;
+    card.hasClip = m_view.hasClip.at(m_view.currentLine());
+    card.canPrevious = m_view.current > 0;
+    card.canNext = m_view.current < m_view.visible.size() - 1;
+    card.canDelete = library.recordedFile(line.id).has_value();
+    m_card->show(card, texts);
+}
+
+void VoiceStudioScreen::select(int index)
+{
+    if (m_recording || m_view.isEmpty())
+        return;
+    m_selected = std::clamp(index, 0, int(m_view.visible.size()) - 1);
+    rebuild();
+}
+
+void VoiceStudioScreen::setOnlyMissing(bool on)
+{
+    if (!m_recording) {
+        m_onlyMissing = on;
+        m_selected = 0;
+    }
+    rebuild();
+}
+
+void VoiceStudioScreen::openFolder()
+{
+    const ClipLibrary* clips = library();
+    if (clips && clips->recordingsDir())
+        m_container.read(voiceStudioPlatformProvider()).openFolder(*clips->recordingsDir());
+}
+
+void VoiceStudioScreen::toggleRecording()
+{
+    if (m_busy || !currentLine())
+        return;
+    if (m_recording)
+        stopRecording();
+    else
+        startRecording();
+}
+
+void VoiceStudioScreen::stopRecording()
+{
+    m_busy = true;
+    QPointer<VoiceStudioScreen> self(this);
+    m_recorder->stop()
+        .onError([](std::exception_ptr e) { logFailure("Recording could not be finished: ", e); })
+        .onDone([self] {
+            if (!self)
+                return;
+            self->m_busy = false;
+            self->m_recording = false;
+            self->m_recorderInUse = false;
+            // The new file now exists: the status and the mark say so.
+            self->rebuild();
+        });
+}
+
+void VoiceStudioScreen::startRecording()
+{
+    m_busy = true;
+    const VoiceLine line = *currentLine();
+    QPointer<VoiceStudioScreen> self(this);
+    m_recorder->hasPermission()
+        .then([self, line](bool granted) -> Future<void> {
+            if (!self)
+                return Future<void>::ready();
+            if (!granted) {
+                self->m_micRefused = true;
+                return Future<void>::ready();
+            }
+            return self->beginRecording(line);
+        })
+        .onError([](std::exception_ptr e) { logFailure("Recording could not start: ", e); })
+        .onDone([self] {
+            if (!self)
+                return;
+            self->m_busy = false;
+            if (!self->m_recording)
+                self->m_recorderInUse = false;
+            self->rebuild();
+        });
+}
+
+Future<void> VoiceStudioScreen::beginRecording(const VoiceLine& line)
+{
+    // Nothing else may be heard while the microphone listens.
+    QPointer<VoiceStudioScreen> self(this);
+    return m_container.read(narratorProvider())
+        .stop()
+        .then([self] { return self ? self->m_player->stop() : Future<void>::ready(); })
+        .then([self, line] { return self ? self->startRecorder(line) : Future<void>::ready(); });
+}
+
+Future<void> VoiceStudioScreen::startRecorder(const VoiceLine& line)
+{
+    const ClipLibrary* clips = library();
+    if (!clips || !clips->recordingsDir())
+        return Future<void>::ready(); // nowhere to record to: the speech is stopped, that is all
+    const QString path = clips->recordingPath(line.id);
+    // An older recording in another format would win over the new one.
+    const std::optional<QString> older = clips->recordedFile(line.id);
+    if (older && *older != path && !QFile::remove(*older))
+        qWarning().noquote() << "Could not delete the older recording: " + *older;
+    m_recorderInUse = true;
+    QPointer<VoiceStudioScreen> self(this);
+    return m_recorder->start(path, RecordingConfig{}).then([self] {
+        if (!self)
+            return;
+        self->m_recording = true;
+        self->m_micRefused = false;
+    });
+}
+
+void VoiceStudioScreen::playCurrent()
+{
+    const std::optional<VoiceLine> line = currentLine();
+    if (m_recording || !line)
+        return;
+    QPointer<VoiceStudioScreen> self(this);
+    m_player->stop().onError([](std::exception_ptr) {}).onDone([self, line = *line] {
+        if (!self)
+            return;
+        Narrator& narrator = self->m_container.read(narratorProvider());
+        const ClipLibrary* clips = self->library();
+        const std::optional<AudioSource> source = clips ? clips->sourceFor(line.id) : std::nullopt;
+        if (!source) {
+            narrator.speak(line.text, AppLang::ar); // no clip: text-to-speech
+            return;
+        }
+        narrator.stop();
+        self->m_player->play(*source).onError([self, line](std::exception_ptr e) {
+            logFailure("Voice studio playback failed, using TTS: ", e);
+            if (self)
+                self->m_container.read(narratorProvider()).speak(line.text, AppLang::ar);
+        });
+    });
+}
+
+void VoiceStudioScreen::deleteCurrent()
+{
+    const std::optional<VoiceLine> line = currentLine();
+    const ClipLibrary* clips = library();
+    if (m_recording || m_busy || !line || !clips)
+        return;
+    if (const std::optional<QString> file = clips->recordedFile(line->id); file && !QFile::remove(*file))
+        qWarning().noquote() << "Could not delete the recording: " + *file;
+    // The line falls back to its asset clip, if any, else to text-to-speech.
+    rebuild();
+}
+
+} // namespace tiko

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/voice/voice_lines.h"
+#include "features/voice/voice_studio_view.h"
+#include "platform/audio_player.h"
+#include "platform/audio_recorder.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QStackedLayout;
+class QStackedWidget;
+
+namespace tiko {
+
+class ClipLibrary;
+class ProviderContainer;
+class VoiceLineCard;
+class VoiceLineList;
+class VoiceStudioHeader;
+struct VoiceStudioTexts;
+
+// The screen of "/voice-studio": a grown-up records Tiko's Arabic lines one
+// by one, plays them back and deletes them. Recordings go to the clip
+// library's recordings folder, where the narrator finds them at its very
+// next sentence. While the lines are being collected it shows a spinner; a
+// failed collection shows its error text.
+class VoiceStudioScreen final : public QWidget {
+    Q_OBJECT
+public:
+    explicit VoiceStudioScreen(ProviderContainer& container, QWidget* parent = nullptr);
+    // Leaving while recording stops the recording and lets its file be
+    // finished before the recorder goes.
+    ~VoiceStudioScreen() override;
+
+    bool isRecording() const { return m_recording; }
+    bool onlyMissing() const { return m_onlyMissing; }
+    // The error text shown instead of the studio, or "".
+    QString errorText() const;
+    // What the studio shows now; empty until the lines and clips are there.
+    const VoiceStudioView& view() const { return m_view; }
+    // The line on the card, if any.
+    std::optional<VoiceLine> currentLine() const;
+
+    VoiceStudioHeader* header() const { return m_header; }
+    VoiceLineCard* card() const { return m_card; }
+    VoiceLineList* list() const { return m_list; }
+
+    // Makes the visible line `index` current; ignored while recording.
+    void select(int index);
+    void setOnlyMissing(bool on);
+    // Record when idle, stop when recording.
+    void toggleRecording();
+    void playCurrent();
+    void deleteCurrent();
+    void openFolder();
+
+private:
+    QWidget* buildLoadingPage();
+    QWidget* buildStudioPage();
+    void rebuild();
+    void showMessage(const QString& text);
+    void showStudio(const QList<VoiceLine>& lines, const ClipLibrary& library, const VoiceStudioTexts& texts);
+    const QList<VoiceLine>* lines() const;
+    const ClipLibrary* library() const;
+    void startRecording();
+    Future<void> beginRecording(const VoiceLine& line);
+    Future<void> startRecorder(const VoiceLine& line);
+    void stopRecording();
+
+    ProviderContainer& m_container;
+    std::unique_ptr<AudioRecorder> m_recorder;
+    std::unique_ptr<AudioPlayer> m_player;
+
+    QStackedLayout* m_pages;
+    QWidget* m_loadingPage = nullptr;
+    QLabel* m_loadingLabel = nullptr;
+    QLabel* m_message;
+    QWidget* m_studioPage = nullptr;
+    VoiceStudioHeader* m_header = nullptr;
+    QStackedWidget* m_body = nullptr;
+    VoiceLineCard* m_card = nullptr;
+    VoiceLineList* m_list = nullptr;
+    QLabel* m_celebration = nullptr;
+
+    VoiceStudioView m_view;
+    int m_selected = 0;
+    bool m_recording = false;
+    bool m_onlyMissing = false;
+    bool m_micRefused = false;
+    // A start or stop of the recorder is under way; presses wait for it.
+    bool m_busy = false;
+    // From the start of a recording until its file is finished.
+    bool m_recorderInUse = false;
+};
+
+} // namespace tiko

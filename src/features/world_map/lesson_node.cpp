@@ -1,0 +1,211 @@
+#include "features/world_map/lesson_node.h"
+
+#include "features/games/prompt_text.h"
+#include "widgets/emoji.h"
+#include "widgets/icons.h"
+#include "widgets/paint_helpers.h"
+#include "widgets/star_row.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace tiko {
+
+namespace {
+constexpr double kTop = 4; // room for the shadow's blur above the badge
+constexpr double kGap = 4;
+constexpr double kTitleLineHeight = 1.4;
+constexpr int kTitleLines = 2;
+const QColor kShadowColor(0, 0, 0, 66); // 26 %
+constexpr double kShadowBlur = 6;
+constexpr double kShadowDrop = 4;
+
+int titleHeight()
+{
+    return int(std::ceil(kTitleLines * LessonNode::kTitlePx * kTitleLineHeight));
+}
+} // namespace
+
+LessonNode::LessonNode(FrameClock& clock, QColor subjectColor, const MapStop& stop, QWidget* parent)
+    : QWidget(parent), m_subjectColor(std::move(subjectColor)), m_stop(stop),
+      m_diameter(clock, kChangeMs, kDiameter), m_borderWidth(clock, kChangeMs, kBorder),
+      m_borderColor(clock, kChangeMs, Qt::white), m_shadow(kShadowColor, kShadowBlur, QPointF(0, kShadowDrop)),
+      m_stars(new StarRow(0, kStarPx, this)), m_title(new PromptText(this))
+{
+    setObjectName(QStringLiteral("stop:") + stop.lesson.id);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_stars->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_diameter.setOnFrame([this] { update(); });
+    m_borderWidth.setOnFrame([this] { update(); });
+    m_borderColor.setOnFrame([this] { update(); });
+    applyStop(false);
+}
+
+void LessonNode::setStop(const MapStop& stop)
+{
+    m_stop = stop;
+    applyStop(true);
+}
+
+void LessonNode::applyStop(bool glide)
+{
+    const bool next = m_stop.isNext();
+    const double d = next ? kNextDiameter : kDiameter;
+    const double w = next ? kNextBorder : kBorder;
+    const QColor ring = next ? kAmber : QColor(Qt::white);
+    if (glide) {
+        m_diameter.setTarget(d);
+        m_borderWidth.setTarget(w);
+        m_borderColor.setTarget(ring);
+    } else {
+        m_diameter.jumpTo(d);
+        m_borderWidth.jumpTo(w);
+        m_borderColor.jumpTo(ring);
+    }
+    m_stars->setStars(m_stop.stars);
+    refreshTitle();
+    update();
+}
+
+void LessonNode::setLang(AppLang lang)
+{
+    m_lang = lang;
+    refreshTitle();
+}
+
+void LessonNode::refreshTitle()
+{
+    m_title->setStyle(kTitlePx, kTitleLineHeight, kTitleLines, titleColor());
+    m_title->setText(titleText(), m_lang);
+    setAccessibleName(titleText());
+}
+
+QString LessonNode::titleText() const
+{
+    return m_stop.lesson.title.display(m_lang);
+}
+
+QColor LessonNode::titleColor() const
+{
+    return m_stop.unlocked ? kTitleOpen : kTitleLocked;
+}
+
+QColor LessonNode::fillColor() const
+{
+    return m_stop.unlocked ? m_subjectColor : kLockedFill;
+}
+
+QRectF LessonNode::circleRect() const
+{
+    // The badge sits on the line of its largest size, so the stars below it
+    // stay put while it grows or shrinks.
+    const double d = m_diameter.value();
+    const double bottom = kTop + kNextDiameter;
+    return QRectF(width() / 2.0 - d / 2, bottom - d, d, d);
+}
+
+int LessonNode::stopHeight()
+{
+    return int(std::ceil(kTop + kNextDiameter + kGap + kStarPx + kGap + titleHeight()));
+}
+
+void LessonNode::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QSize stars = m_stars->sizeHint();
+    const int starsTop = int(kTop + kNextDiameter + kGap);
+    m_stars->setGeometry((width() - stars.width()) / 2, starsTop, stars.width(), stars.height());
+    m_title->setGeometry(0, starsTop + stars.height() + int(kGap), width(), titleHeight());
+}
+
+void LessonNode::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF circle = circleRect();
+    const double r = circle.width() / 2;
+    m_shadow.paint(p, circle, r);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fillColor());
+    p.drawEllipse(circle);
+
+    // The ring lies inside the badge's edge.
+    const double w = m_borderWidth.value();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(m_borderColor.value(), w));
+    p.drawEllipse(circle.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+
+    if (m_stop.unlocked) {
+        p.setFont(emojiFont(kEmojiPx));
+        p.setPen(Qt::black); // colour glyphs still need a pen to be drawn
+        p.drawText(circle, Qt::AlignCenter | Qt::TextSingleLine, m_stop.lesson.emoji);
+    } else {
+        const QRectF lock(circle.center() - QPointF(kLockPx / 2, kLockPx / 2), QSizeF(kLockPx, kLockPx));
+        paintIcon(p, Icon::lock, lock, Qt::white);
+    }
+    if (showsFocus(this))
+        paintFocusRing(p, circle.adjusted(-4, -4, 4, 4), r + 4);
+}
+
+void LessonNode::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_pressed = true;
+    event->accept();
+}
+
+void LessonNode::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_pressed) {
+        event->ignore();
+        return;
+    }
+    m_pressed = false;
+    event->accept();
+    if (rect().contains(event->position().toPoint()))
+        tap();
+}
+
+void LessonNode::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool activates
+        = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;
+    if (!activates || event->isAutoRepeat()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    tap();
+}
+
+void LessonNode::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    emit focused();
+}
+
+void LessonNode::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void LessonNode::tap()
+{
+    // The action may leave the screen this stop is on; it runs last.
+    if (auto action = m_onTap)
+        action();
+}
+
+} // namespace tiko

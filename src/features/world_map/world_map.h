@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/number_format.h"
+#include "features/world_map/map_stops.h"
+
+#include <QPoint>
+#include <QScrollArea>
+
+#include <functional>
+
+namespace tiko {
+
+class FrameClock;
+class LessonNode;
+class UnitPanel;
+
+// The path of a subject's lessons, unit panel after unit panel, scrolling
+// sideways in the reading direction: by mouse wheel (either axis), by
+// dragging with the mouse or a finger anywhere on the map, and by moving the
+// keyboard focus from stop to stop. A press that turns into a drag taps
+// nothing.
+class WorldMap final : public QScrollArea {
+    Q_OBJECT
+public:
+    static constexpr int kPanelGap = 16;
+    static constexpr int kWheelStepPx = 90; // per notch of the wheel
+
+    WorldMap(FrameClock& clock, Subject subject, SubjectContent content, const Profile& profile,
+             QWidget* parent = nullptr);
+    ~WorldMap() override;
+
+    // The child's results moved: stars, opened lessons and the highlight.
+    void setProfile(const Profile& profile);
+    void setLang(AppLang lang, const NumFmt& fmt);
+    // Called with the stop that was tapped.
+    void setOnStopTapped(std::function<void(const MapStop&)> onTapped) { m_onTapped = std::move(onTapped); }
+
+    const QList<UnitPanel*>& panels() const { return m_panels; }
+    QList<LessonNode*> nodes() const;
+    // How far the map has moved from its start, in pixels, whichever the
+    // reading direction.
+    int scrolled() const;
+    bool isDragging() const { return m_dragging; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool onMapPointer(QEvent* event);
+    // Moves the view by `dx` pixels the way the content was pulled.
+    void pullBy(int startValue, int dx);
+
+    SubjectContent m_content;
+    QList<UnitPanel*> m_panels;
+    std::function<void(const MapStop&)> m_onTapped;
+    bool m_tracking = false;
+    bool m_dragging = false;
+    QPoint m_pressAt;
+    int m_pressValue = 0;
+};
+
+} // namespace tiko

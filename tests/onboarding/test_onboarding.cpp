@@ -1,0 +1,447 @@
+#include "app.h"
+#include "core/providers/providers.h"
+#include "core/theme.h"
+#include "core/voice_providers.h"
+#include "fake_narrator.h"
+#include "features/onboarding/name_input.h"
+#include "features/onboarding/onboarding_screen.h"
+#include "features/onboarding/profile_tile.h"
+#include "features/onboarding/profiles_screen.h"
+#include "memory_store.h"
+#include "platform/animation/animation_providers.h"
+#include "platform/animation/frame_clock.h"
+#include "widgets/big_card.h"
+#include "widgets/choice_chip.h"
+#include "widgets/flat_icon_button.h"
+#include "widgets/primary_button.h"
+#include "widgets/round_icon_button.h"
+#include "widgets/segmented_selector.h"
+#include "widgets/speech_bubble.h"
+#include "widgets/text_field.h"
+#include "widgets/tiko_character.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QtTest>
+
+using namespace tiko;
+
+namespace {
+
+const QString kGreetingAr = QStringLiteral("أهلًا! أنا تيكو. قولّي اسمك واختار صورتك!");
+const QString kGreetingEn = QStringLiteral("Hi! I'm Tiko. Tell me your name and pick your picture!");
+const QString kWelcomeAr = QStringLiteral("أهلًا بيك! أنا تيكو، عندي تمن سنين. يلا نتعلم ونلعب مع بعض!");
+
+// A stored profile with one lesson record per entry of `stars`.
+QJsonObject storedProfile(const QString& id, const QString& name, QList<int> stars = {})
+{
+    QJsonObject progress;
+    for (int i = 0; i < stars.size(); ++i)
+        progress.insert(QStringLiteral("l%1").arg(i),
+                        QJsonObject{{"stars", stars[i]}, {"correct", 1}, {"total", 1}, {"plays", 1}});
+    return {{"id", id}, {"name", name}, {"avatar", "🐼"}, {"grade", 2}, {"outfit", 0}, {"progress", progress}};
+}
+
+// The whole program on fakes: store, voice, sounds and a virtual clock.
+struct Rig {
+    std::shared_ptr<test::MemoryStore> store = std::make_shared<test::MemoryStore>();
+    std::shared_ptr<test::FakeNarrator> narrator = std::make_shared<test::FakeNarrator>();
+    std::shared_ptr<test::FakeSoundEffects> sfx = std::make_shared<test::FakeSoundEffects>();
+    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
+    std::unique_ptr<VaredWithTikoApp> root;
+
+    explicit Rig(const QJsonArray& profiles = {}, QSize size = QSize(1280, 720))
+    {
+        if (!profiles.isEmpty())
+            store->values.insert(QStringLiteral("profiles"), QString::fromUtf8(QJsonDocument(profiles).toJson()));
+        auto container = std::make_unique<ProviderContainer>();
+        container->overrideWithValue<KeyValueStore>(storeProvider(), store);
+        container->overrideWithValue<Narrator>(narratorProvider(), narrator);
+        container->overrideWithValue<SoundEffects>(sfxProvider(), sfx);
+        container->overrideWithValue<Scheduler>(schedulerProvider(), clock);
+        container->read(frameClockProvider()).setFinishAll(true);
+        root = std::make_unique<VaredWithTikoApp>(std::move(container));
+        root->resize(size);
+        root->show();
+        settle();
+    }
+
+    ProviderContainer& container() { return root->container(); }
+    Router& router() { return container().read(routerProvider()); }
+    ProfilesNotifier& profiles() { return container().read(profilesProvider()); }
+
+    // Lets screens that were replaced go and layouts catch up.
+    void settle()
+    {
+        // Twice: what runs the first time (a queued choice) posts more.
+        for (int i = 0; i < 2; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    template <class Screen>
+    Screen* screen()
+    {
+        settle();
+        return qobject_cast<Screen*>(router().currentScreen());
+    }
+};
+
+template <class T>
+T* child(QWidget* parent, const QString& name)
+{
+    return parent->findChild<T*>(name);
+}
+
+void tap(QWidget* widget, QPoint at = {})
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+}
+
+void chooseLanguage(OnboardingScreen* screen, int index)
+{
+    auto* selector = child<SegmentedSelector>(screen, "languageSelector");
+    tap(selector, selector->optionRect(index).center().toPoint());
+}
+
+// Types `text` key by key, as a keyboard of any language would.
+void type(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+int xIn(QWidget* screen, QWidget* w)
+{
+    return w->mapTo(screen, QPoint(0, 0)).x();
+}
+
+QJsonObject storedSettings(const test::MemoryStore& store)
+{
+    return QJsonDocument::fromJson(store.values.value(QStringLiteral("settings")).toUtf8()).object();
+}
+
+} // namespace
+
+class TestOnboarding : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        loadAppFonts(AssetBundle().root() + QStringLiteral("/fonts"));
+    }
+
+    void firstStartShowsTheFormWithItsDefaults()
+    {
+        Rig rig;
+        auto* screen = rig.screen<OnboardingScreen>();
+        QVERIFY(screen);
+        QCOMPARE(rig.router().location(), QStringLiteral("/onboarding"));
+        QVERIFY(child<RoundIconButton>(screen, "backButton")->isHidden());
+        QCOMPARE(screen->avatar(), QStringLiteral("🦁"));
+        for (const QString& emoji : OnboardingScreen::kAvatars) {
+            auto* card = child<BigCard>(screen, "picture:" + emoji);
+            QCOMPARE(card->borderColor(), emoji == "🦁" ? std::optional<QColor>(colors::kAccent) : std::nullopt);
+        }
+        QCOMPARE(screen->grade(), 3);
+        QVERIFY(child<ChoiceChip>(screen, "grade:3")->isChecked());
+        QVERIFY(!child<ChoiceChip>(screen, "grade:1")->isChecked());
+        QCOMPARE(child<ChoiceChip>(screen, "grade:3")->text(), QStringLiteral("الصف ٣"));
+        QCOMPARE(child<QLabel>(screen, "title")->text(), QStringLiteral("لنتعرّف عليك!"));
+
+        // Tiko greets once the screen is up, and again from the bubble.
+        QVERIFY(rig.narrator->spoken.isEmpty());
+        rig.clock->advance(0);
+        QCOMPARE(rig.narrator->spoken, QStringList{"ar: " + kGreetingAr});
+        auto* bubble = child<SpeechBubble>(screen, "greetingBubble");
+        QCOMPARE(bubble->text(), kGreetingAr);
+        QCOMPARE(bubble->maxLines(), 4);
+        tap(bubble->speakerButton());
+        QCOMPARE(rig.narrator->spoken.size(), 2);
+
+        // Start waits for a character that shows.
+        auto* start = child<PrimaryButton>(screen, "startButton");
+        QLineEdit* edit = child<TextField>(screen, "nameField")->lineEdit();
+        QVERIFY(!start->isEnabled());
+        type(edit, "   ");
+        QVERIFY(!start->isEnabled());
+        edit->insert(QStringLiteral("\u200B\u200D"));
+        QVERIFY(!start->isEnabled());
+        tap(start);
+        QVERIFY(rig.profiles().state().profiles.isEmpty());
+        type(edit, "m");
+        QVERIFY(start->isEnabled());
+    }
+
+    void nameField_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("words capitalised") << "salma ali" << "" << "Salma Ali";
+        QTest::newRow("17th letter refused") << "abcdefghijklmnopqrst" << "" << "Abcdefghijklmnop";
+        QTest::newRow("17th Arabic letter refused")
+            << QStringLiteral("سلمىسلمىسلمىسلمىسل") << "" << QStringLiteral("سلمىسلمىسلمىسلمى");
+        QTest::newRow("refused in the middle too") << "abcdefghijklmnop" << "z" << "Abcdefghijklmnop";
+        // A letter with its accent mark is one character.
+        QTest::newRow("long paste keeps 16 characters")
+            << "" << QStringLiteral("e\u0301").repeated(20) << QStringLiteral("E\u0301") + QStringLiteral("e\u0301").repeated(15);
+        QTest::newRow("markup stays text") << "<b>x</b>" << "" << "<b>x</b>";
+    }
+
+    void nameField()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        Rig rig;
+        QLineEdit* edit = child<TextField>(rig.screen<OnboardingScreen>(), "nameField")->lineEdit();
+        type(edit, typed);
+        if (!pasted.isEmpty()) {
+            edit->setCursorPosition(3);
+            edit->insert(pasted);
+        }
+        QCOMPARE(edit->text(), shown);
+        QVERIFY(NameInput::charCount(edit->text()) <= NameInput::kMaxChars);
+    }
+
+    void startCreatesTheChildAndGoesHome()
+    {
+        Rig rig;
+        auto* screen = rig.screen<OnboardingScreen>();
+        type(child<TextField>(screen, "nameField")->lineEdit(), "  sara  ");
+        auto* panda = child<BigCard>(screen, "picture:🐼");
+        tap(panda, panda->surfaceRect().center().toPoint());
+        QCOMPARE(rig.sfx->played, QList<Sfx>{Sfx::tap});
+        QCOMPARE(panda->borderColor(), std::optional<QColor>(colors::kAccent));
+        QCOMPARE(child<BigCard>(screen, "picture:🦁")->borderColor(), std::nullopt);
+        tap(child<ChoiceChip>(screen, "grade:1"));
+        QCOMPARE(screen->grade(), 1);
+        QVERIFY(!child<ChoiceChip>(screen, "grade:3")->isChecked());
+
+        tap(child<PrimaryButton>(screen, "startButton"));
+        QCOMPARE(rig.sfx->played.last(), Sfx::star);
+        const ProfilesState state = rig.profiles().state();
+        QCOMPARE(state.profiles.size(), 1);
+        const Profile& sara = state.profiles.first();
+        QCOMPARE(sara.name, QStringLiteral("Sara"));
+        QCOMPARE(sara.avatar, QStringLiteral("🐼"));
+        QCOMPARE(sara.grade, 1);
+        QCOMPARE(state.activeId, sara.id);
+        QCOMPARE(rig.store->values.value("activeProfile"), sara.id);
+        QCOMPARE(rig.narrator->last(), "ar: " + kWelcomeAr);
+        QCOMPARE(rig.router().stack(), QStringList{"/home"});
+    }
+
+    void startTwiceWhileSavingMakesOneChild()
+    {
+        // A store that finishes its writes only when told to.
+        struct SlowStore final : KeyValueStore {
+            std::optional<QString> read(const QString&) const override { return std::nullopt; }
+            Future<void> write(const QString&, const QString&) override { return pending.future(); }
+            Future<void> remove(const QString&) override { return pending.future(); }
+            Promise<void> pending;
+        };
+        auto store = std::make_shared<SlowStore>();
+        auto container = std::make_unique<ProviderContainer>();
+        container->overrideWithValue<KeyValueStore>(storeProvider(), store);
+        container->overrideWithValue<Narrator>(narratorProvider(), std::make_shared<test::FakeNarrator>());
+        container->overrideWithValue<SoundEffects>(sfxProvider(), std::make_shared<test::FakeSoundEffects>());
+        container->overrideWithValue<Scheduler>(schedulerProvider(), std::make_shared<VirtualScheduler>());
+        VaredWithTikoApp root(std::move(container));
+        root.resize(1280, 720);
+        root.show();
+        Router& router = root.container().read(routerProvider());
+        auto* screen = qobject_cast<OnboardingScreen*>(router.currentScreen());
+        type(child<TextField>(screen, "nameField")->lineEdit(), "Omar");
+        auto* start = child<PrimaryButton>(screen, "startButton");
+        start->click();
+        start->click();
+        QCOMPARE(root.container().read(profilesProvider()).state().profiles.size(), 1);
+        QVERIFY(!start->isEnabled());
+        QCOMPARE(router.location(), QStringLiteral("/onboarding"));
+        store->pending.complete();
+        QCOMPARE(router.location(), QStringLiteral("/home"));
+    }
+
+    void languageFlipsTheScreenAndTikoGreetsAgain()
+    {
+        Rig rig;
+        auto* screen = rig.screen<OnboardingScreen>();
+        type(child<TextField>(screen, "nameField")->lineEdit(), "Lina");
+        tap(child<ChoiceChip>(screen, "grade:2"));
+        rig.clock->advance(0);
+        QWidget* mascot = screen->findChild<TikoCharacter*>();
+        QWidget* form = child<QWidget>(screen, "formArea");
+        auto* lion = child<BigCard>(screen, "picture:🦁");
+        auto* panda = child<BigCard>(screen, "picture:🐼");
+        QCOMPARE(screen->layoutDirection(), Qt::RightToLeft);
+        QVERIFY(xIn(screen, mascot) > xIn(screen, form));
+        QVERIFY(xIn(screen, lion) > xIn(screen, panda));
+
+        chooseLanguage(screen, 1);
+        rig.settle();
+        QCOMPARE(storedSettings(*rig.store).value("lang").toString(), QStringLiteral("en"));
+        QCOMPARE(storedSettings(*rig.store).value("arabicDigits").toBool(), true);
+        QCOMPARE(screen->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(child<QLabel>(screen, "title")->text(), QStringLiteral("Let's meet you!"));
+        QCOMPARE(child<ChoiceChip>(screen, "grade:2")->text(), QStringLiteral("Grade 2"));
+        QCOMPARE(child<PrimaryButton>(screen, "startButton")->text(), QStringLiteral("Start"));
+        QVERIFY(xIn(screen, mascot) < xIn(screen, form));
+        QVERIFY(xIn(screen, lion) < xIn(screen, panda));
+        // The greeting follows on the next frame, in the new language.
+        QCOMPARE(rig.narrator->spoken.size(), 1);
+        rig.clock->advance(0);
+        QCOMPARE(rig.narrator->last(), "en: " + kGreetingEn);
+        QCOMPARE(child<SpeechBubble>(screen, "greetingBubble")->text(), kGreetingEn);
+        // What was typed and chosen stays.
+        QCOMPARE(screen->name(), QStringLiteral("Lina"));
+        QCOMPARE(screen->grade(), 2);
+
+        chooseLanguage(screen, 0);
+        rig.settle();
+        rig.clock->advance(0);
+        QCOMPARE(screen->layoutDirection(), Qt::RightToLeft);
+        QVERIFY(xIn(screen, mascot) > xIn(screen, form));
+        QCOMPARE(child<ChoiceChip>(screen, "grade:2")->text(), QStringLiteral("الصف ٢"));
+        QCOMPARE(rig.narrator->last(), "ar: " + kGreetingAr);
+    }
+
+    void mascotSizes_data()
+    {
+        QTest::addColumn<double>("column");
+        QTest::addColumn<bool>("withBack");
+        QTest::addColumn<double>("size"); // 0 for none
+        QTest::newRow("tall, largest") << 672.0 << false << 160.0;
+        QTest::newRow("tall with back") << 672.0 << true << 160.0;
+        QTest::newRow("low") << 150.0 << false << (150.0 - 68) / 1.25;
+        QTest::newRow("low with back, none") << 150.0 << true << 0.0;
+        QTest::newRow("just too low") << 142.0 << false << 0.0;
+        QTest::newRow("just enough") << 143.0 << false << 60.0;
+    }
+
+    void mascotSizes()
+    {
+        QFETCH(double, column);
+        QFETCH(bool, withBack);
+        QFETCH(double, size);
+        QCOMPARE(OnboardingScreen::mascotSizeFor(column, withBack).value_or(0.0), size);
+    }
+
+    void aLowWindowKeepsTheBubbleWithoutTiko()
+    {
+        Rig rig({}, QSize(1280, 180));
+        auto* screen = rig.screen<OnboardingScreen>();
+        QVERIFY(screen->findChild<TikoCharacter*>()->isHidden());
+        QVERIFY(child<SpeechBubble>(screen, "greetingBubble")->isVisible());
+        rig.root->resize(1280, 720);
+        rig.settle();
+        auto* tiko = screen->findChild<TikoCharacter*>();
+        QVERIFY(tiko->isVisible());
+        QCOMPARE(tiko->mascotSize(), 160.0);
+        QCOMPARE(tiko->mood(), TikoMood::talking);
+    }
+
+    void addingFromThePickerAndGoingBack()
+    {
+        Rig rig({storedProfile("1", "Omar")});
+        auto* picker = rig.screen<ProfilesScreen>();
+        QVERIFY(picker);
+        tap(child<ProfileTile>(picker, "addTile"));
+        QCOMPARE(rig.router().stack(), (QStringList{"/profiles", "/onboarding"}));
+        auto* screen = rig.screen<OnboardingScreen>();
+        auto* back = child<RoundIconButton>(screen, "backButton");
+        QVERIFY(back->isVisible());
+        // Typed but not started: going back adds nobody.
+        type(child<TextField>(screen, "nameField")->lineEdit(), "Nour");
+        tap(back, back->circleRect().center().toPoint());
+        QCOMPARE(rig.router().stack(), QStringList{"/profiles"});
+        QCOMPARE(rig.profiles().state().profiles.size(), 1);
+
+        tap(child<ProfileTile>(rig.screen<ProfilesScreen>(), "addTile"));
+        screen = rig.screen<OnboardingScreen>();
+        type(child<TextField>(screen, "nameField")->lineEdit(), "Nour");
+        tap(child<PrimaryButton>(screen, "startButton"));
+        QCOMPARE(rig.profiles().state().profiles.size(), 2);
+        QCOMPARE(rig.profiles().state().active()->name, QStringLiteral("Nour"));
+        QCOMPARE(rig.router().stack(), QStringList{"/home"});
+    }
+
+    void pickerShowsEachChild()
+    {
+        Rig rig({storedProfile("1", "<b>x</b>", {3, 2, 1}), storedProfile("2", "Abdelrahman Mohammed")});
+        auto* picker = rig.screen<ProfilesScreen>();
+        QCOMPARE(child<QLabel>(picker, "title")->text(), QStringLiteral("مين هيلعب النهارده؟"));
+        QCOMPARE(child<RoundIconButton>(picker, "parentsButton")->toolTip(), QStringLiteral("ركن الآباء"));
+        QCOMPARE(picker->findChild<TikoCharacter*>()->mood(), TikoMood::happy);
+        QList<ProfileTile*> tiles = picker->tiles();
+        QCOMPARE(tiles.size(), 3);
+        QCOMPARE(tiles[0]->label(), QStringLiteral("<b>x</b>"));
+        auto* name = child<QLabel>(tiles[0], "tileLabel");
+        QCOMPARE(name->textFormat(), Qt::PlainText);
+        QCOMPARE(name->text(), QStringLiteral("<b>x</b>"));
+        QCOMPARE(tiles[0]->stars(), QStringLiteral("٦"));
+        QCOMPARE(tiles[1]->stars(), QStringLiteral("٠"));
+        QVERIFY(tiles[1]->shownLabel().endsWith(QStringLiteral("…")));
+        QCOMPARE(child<QLabel>(tiles[1], "tileLabel")->toolTip(), QStringLiteral("Abdelrahman Mohammed"));
+        QCOMPARE(tiles[2], child<ProfileTile>(picker, "addTile"));
+        QCOMPARE(tiles[2]->label(), QStringLiteral("طفل جديد"));
+        QCOMPARE(tiles[2]->stars(), std::nullopt);
+        // The tiles are in reading order and every tile is the same width.
+        QVERIFY(xIn(picker, tiles[0]) > xIn(picker, tiles[1]));
+        QCOMPARE(tiles[0]->surfaceRect().width(), double(ProfileTile::kWidth));
+
+        rig.container().read(settingsProvider()).update([](const AppSettings& s) { return s.copyWith(AppLang::en); });
+        rig.settle();
+        QCOMPARE(child<QLabel>(picker, "title")->text(), QStringLiteral("Who is playing today?"));
+        QCOMPARE(child<RoundIconButton>(picker, "parentsButton")->toolTip(), QStringLiteral("Parents"));
+        tiles = picker->tiles();
+        QCOMPARE(tiles[0]->stars(), QStringLiteral("6"));
+        QCOMPARE(tiles[2]->label(), QStringLiteral("New child"));
+        QVERIFY(xIn(picker, tiles[0]) < xIn(picker, tiles[1]));
+    }
+
+    void addTileOnlyBelowFourChildren()
+    {
+        Rig rig({storedProfile("1", "A"), storedProfile("2", "B"), storedProfile("3", "C"), storedProfile("4", "D")});
+        auto* picker = rig.screen<ProfilesScreen>();
+        QCOMPARE(picker->tiles().size(), 4);
+        QVERIFY(!picker->showsAddTile());
+        rig.profiles().remove("3");
+        rig.settle();
+        QCOMPARE(picker->tiles().size(), 4);
+        QVERIFY(picker->showsAddTile());
+        QCOMPARE(picker->tiles()[2]->label(), QStringLiteral("D"));
+    }
+
+    void choosingAChildGoesHomeAndParentsArePushed()
+    {
+        Rig rig({storedProfile("1", "Omar"), storedProfile("2", "Mona", {2})});
+        auto* picker = rig.screen<ProfilesScreen>();
+        auto* parents = child<RoundIconButton>(picker, "parentsButton");
+        tap(parents, parents->circleRect().center().toPoint());
+        QCOMPARE(rig.router().stack(), (QStringList{"/profiles", "/parents"}));
+        rig.router().pop();
+        picker = rig.screen<ProfilesScreen>();
+
+        ProfileTile* mona = picker->tiles()[1];
+        tap(mona, mona->surfaceRect().center().toPoint());
+        QCOMPARE(rig.sfx->played, QList<Sfx>{Sfx::tap});
+        QCOMPARE(rig.profiles().state().activeId, QStringLiteral("2"));
+        QCOMPARE(rig.store->values.value("activeProfile"), QStringLiteral("2"));
+        QCOMPARE(rig.router().stack(), QStringList{"/home"});
+        rig.settle();
+    }
+};
+
+QTEST_MAIN(TestOnboarding)
+#include "test_onboarding.moc"

@@ -1,0 +1,508 @@
+#include "core/providers/providers.h"
+#include "core/router/redirect.h"
+#include "core/theme.h"
+#include "core/voice_providers.h"
+#include "fake_narrator.h"
+#include "features/parents/parents_dashboard.h"
+#include "features/parents/parents_gate.h"
+#include "features/parents/parents_screen.h"
+#include "features/parents/profile_progress_card.h"
+#include "features/parents/settings_card.h"
+#include "features/parents/subject_bar.h"
+#include "memory_store.h"
+#include "platform/animation/animation_providers.h"
+#include "platform/animation/frame_clock.h"
+#include "widgets/big_card.h"
+#include "widgets/choice_chip.h"
+#include "widgets/confirm_dialog.h"
+#include "widgets/flat_icon_button.h"
+#include "widgets/primary_button.h"
+#include "widgets/round_icon_button.h"
+#include "widgets/segmented_selector.h"
+#include "widgets/text_field.h"
+#include "widgets/toggle_switch.h"
+#include "widgets/value_slider.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QStackedWidget>
+#include <QtTest>
+
+using namespace tiko;
+
+namespace {
+
+// Grade 1 mathematics has three lessons; grade 2 has one; science of grade 1
+// is missing.
+const QString kGrade1Math = QStringLiteral(R"({"grade":1,"subject":"math","units":[
+  {"id":"u1","lessons":[
+    {"id":"m1","activities":[{"type":"multipleChoice","count":1,"pool":[{"options":[1,2],"answer":0}]}]},
+    {"id":"m2","activities":[{"type":"multipleChoice","count":1,"pool":[{"options":[1,2],"answer":0}]}]},
+    {"id":"m3","activities":[{"type":"multipleChoice","count":1,"pool":[{"options":[1,2],"answer":0}]}]}]}]})");
+const QString kGrade2Math = QStringLiteral(R"({"grade":2,"subject":"math","units":[
+  {"id":"u1","lessons":[
+    {"id":"n1","activities":[{"type":"multipleChoice","count":1,"pool":[{"options":[1,2],"answer":0}]}]}]}]})");
+const QString kGrade1English = QStringLiteral(R"({"grade":1,"subject":"english","units":[]})");
+
+QJsonObject record(int stars, int correct, int total)
+{
+    return {{"stars", stars}, {"correct", correct}, {"total", total}, {"plays", 1}};
+}
+
+QJsonObject storedProfile(const QString& id, const QString& name, int grade, const QJsonObject& progress = {})
+{
+    return {{"id", id}, {"name", name}, {"avatar", "🐼"}, {"grade", grade}, {"outfit", 0}, {"progress", progress}};
+}
+
+// The grown-ups' area on fakes, inside a router whose other screens are
+// blank pages, so that navigation and the redirect are the real ones.
+struct Rig {
+    std::shared_ptr<test::MemoryStore> store = std::make_shared<test::MemoryStore>();
+    std::shared_ptr<test::FakeNarrator> narrator = std::make_shared<test::FakeNarrator>();
+    std::shared_ptr<test::FakeSoundEffects> sfx = std::make_shared<test::FakeSoundEffects>();
+    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
+    ProviderContainer container;
+    QHash<QString, QString> files;
+    std::unique_ptr<QStackedWidget> view;
+
+    explicit Rig(const QJsonArray& profiles = {}, const QString& activeId = QString())
+    {
+        files.insert(QStringLiteral("assets/content/grade1/math.json"), kGrade1Math);
+        files.insert(QStringLiteral("assets/content/grade2/math.json"), kGrade2Math);
+        files.insert(QStringLiteral("assets/content/grade1/english.json"), kGrade1English);
+        if (!profiles.isEmpty())
+            store->values.insert(QStringLiteral("profiles"), QString::fromUtf8(QJsonDocument(profiles).toJson()));
+        if (!activeId.isEmpty())
+            store->values.insert(QStringLiteral("activeProfile"), activeId);
+        container.overrideWithValue<KeyValueStore>(storeProvider(), store);
+        container.overrideWithValue<Narrator>(narratorProvider(), narrator);
+        container.overrideWithValue<SoundEffects>(sfxProvider(), sfx);
+        container.overrideWithValue<Scheduler>(schedulerProvider(), clock);
+        container.overrideWith(contentRepositoryProvider(), [this](ProviderContainer&) {
+            return std::make_shared<ContentRepository>([this](const QString& path) {
+                if (!files.contains(path))
+                    return Future<QString>::failedWith(ArgumentError("Unable to load asset: " + path));
+                return Future<QString>::ready(files.value(path));
+            });
+        });
+        container.overrideWith(routerProvider(), [](ProviderContainer& c) {
+            ProfilesNotifier& notifier = c.read(profilesProvider());
+            QList<Route> routes;
+            for (const char* path : {"/", "/profiles", "/onboarding", "/home", "/voice-studio"})
+                routes.append({QString::fromLatin1(path), [](const RouteMatch&) { return new QWidget; }});
+            routes.append({QStringLiteral("/parents"), [&c](const RouteMatch&) { return new ParentsScreen(c); }});
+            auto router = std::make_shared<Router>(
+                routes, [&notifier](const QString& at) { return redirectFor(at, notifier.state()); });
+            QObject::connect(&notifier, &NotifierBase::changed, router.get(), &Router::refresh);
+            return router;
+        });
+        container.read(frameClockProvider()).setFinishAll(true);
+        view.reset(router().view());
+        view->resize(1280, 720);
+        view->show();
+    }
+
+    ~Rig() { view.reset(); }
+
+    Router& router() { return container.read(routerProvider()); }
+    ProfilesNotifier& profiles() { return container.read(profilesProvider()); }
+    SettingsNotifier& settings() { return container.read(settingsProvider()); }
+
+    void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    ParentsScreen* parents()
+    {
+        settle();
+        return qobject_cast<ParentsScreen*>(router().currentScreen());
+    }
+
+    // Pushes the area and answers its gate.
+    ParentsDashboard* unlocked()
+    {
+        router().push(QStringLiteral("/parents"));
+        ParentsScreen* screen = parents();
+        ParentsGate* gate = screen->gate();
+        gate->answerField()->setText(QString::number(gate->a() * gate->b()));
+        gate->check();
+        settle();
+        return screen->dashboard();
+    }
+
+    QJsonObject storedSettings() const
+    {
+        return QJsonDocument::fromJson(store->values.value(QStringLiteral("settings")).toUtf8()).object();
+    }
+};
+
+// Types `text` key by key, as a keyboard would.
+void type(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void tap(QWidget* widget, QPoint at = {})
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+}
+
+ConfirmDialog* openDialog(QWidget* screen)
+{
+    for (ConfirmDialog* d : screen->findChildren<ConfirmDialog*>())
+        if (d->isVisible())
+            return d;
+    return nullptr;
+}
+
+} // namespace
+
+class TestParentsScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        loadAppFonts(AssetBundle().root() + QStringLiteral("/fonts"));
+    }
+
+    void gateQuestionsCoverExactlyTheirRange()
+    {
+        Rig rig;
+        rig.router().push(QStringLiteral("/parents"));
+        ParentsScreen* screen = rig.parents();
+        QVERIFY(screen);
+        QCOMPARE(screen->title(), QStringLiteral("للكبار فقط"));
+        ParentsGate* gate = screen->gate();
+        QSet<int> firsts, seconds;
+        for (int i = 0; i < 400; ++i) {
+            firsts.insert(gate->a());
+            seconds.insert(gate->b());
+            const int product = gate->a() * gate->b();
+            QVERIFY(product >= 36 && product <= 171);
+            // Western digits even though the Arabic digit setting is on.
+            QCOMPARE(gate->questionText(), QStringLiteral("كم ناتج %1 × %2؟").arg(gate->a()).arg(gate->b()));
+            gate->answerField()->setText(QStringLiteral("1"));
+            gate->check();
+        }
+        QCOMPARE(firsts, (QSet<int>{12, 13, 14, 15, 16, 17, 18, 19}));
+        QCOMPARE(seconds, (QSet<int>{3, 4, 5, 6, 7, 8, 9}));
+        QVERIFY(!screen->isUnlocked());
+    }
+
+    void rightAnswerUnlocks_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("enter") << "" << "" << false;
+        QTest::newRow("spaces around, enter") << "  " << " " << false;
+        QTest::newRow("spaces around, button") << " " << "  " << true;
+    }
+
+    void rightAnswerUnlocks()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, byButton);
+        Rig rig;
+        rig.router().push(QStringLiteral("/parents"));
+        ParentsScreen* screen = rig.parents();
+        ParentsGate* gate = screen->gate();
+        QLineEdit* edit = gate->answerField()->lineEdit();
+        type(edit, before + QString::number(gate->a() * gate->b()) + after);
+        QCOMPARE(edit->text().trimmed(), QString::number(gate->a() * gate->b()));
+        if (byButton)
+            tap(gate->checkButton());
+        else
+            QTest::keyClick(edit, Qt::Key_Return);
+        rig.settle();
+        QVERIFY(screen->isUnlocked());
+        QVERIFY(screen->dashboard()->isVisible());
+        QVERIFY(!screen->gate());
+        QCOMPARE(screen->title(), QStringLiteral("ركن الآباء"));
+    }
+
+    void lettersCannotBeTyped()
+    {
+        Rig rig;
+        rig.router().push(QStringLiteral("/parents"));
+        QLineEdit* edit = rig.parents()->gate()->answerField()->lineEdit();
+        type(edit, QStringLiteral("1a2-b٣x+3"));
+        QCOMPARE(edit->text(), QStringLiteral("123"));
+    }
+
+    void wrongAnswerClearsTheFieldAndKeepsTheMessage()
+    {
+        Rig rig;
+        rig.router().push(QStringLiteral("/parents"));
+        ParentsScreen* screen = rig.parents();
+        ParentsGate* gate = screen->gate();
+        auto* message = gate->findChild<QLabel*>(QStringLiteral("gateMessage"));
+        QVERIFY(message->isHidden());
+        QLineEdit* edit = gate->answerField()->lineEdit();
+        type(edit, QString::number(gate->a() * gate->b() + 1));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(gate->isWrong());
+        QVERIFY(edit->text().isEmpty());
+        QVERIFY(!message->isHidden());
+        QCOMPARE(message->text(), QStringLiteral("إجابة غير صحيحة"));
+        // An empty answer is wrong too, and the message stays up.
+        tap(gate->checkButton());
+        QVERIFY(!message->isHidden());
+        QVERIFY(!screen->isUnlocked());
+        // The new question is answerable as usual.
+        type(edit, QString::number(gate->a() * gate->b()));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(screen->isUnlocked());
+    }
+
+    void subjectLines_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<bool>("arabicDigits");
+        QTest::addColumn<QString>("withRecords");
+        QTest::addColumn<QString>("withoutRecords");
+        QTest::addColumn<QString>("missingFile");
+        QTest::newRow("arabic digits") << "ar" << true << "٢ من ٣ دروس · ٦٥%" << "٠ من ٣ دروس" << "٠ من ٠ دروس";
+        QTest::newRow("western digits") << "ar" << false << "2 من 3 دروس · 65%" << "0 من 3 دروس" << "0 من 0 دروس";
+        QTest::newRow("english") << "en" << true << "2 of 3 lessons · 65%" << "0 of 3 lessons" << "0 of 0 lessons";
+    }
+
+    void subjectLines()
+    {
+        QFETCH(QString, lang);
+        QFETCH(bool, arabicDigits);
+        QFETCH(QString, withRecords);
+        QFETCH(QString, withoutRecords);
+        QFETCH(QString, missingFile);
+        // Salma: 8 of 10 and 5 of 10 in two of the three lessons, plus a
+        // lesson of another grade that does not count here.
+        QJsonObject progress{{"m1", record(2, 8, 10)}, {"m3", record(1, 5, 10)}, {"n1", record(3, 10, 10)}};
+        Rig rig({storedProfile("s", "Salma", 1, progress), storedProfile("o", "Omar", 1)});
+        rig.store->values.insert(QStringLiteral("settings"),
+                                 QStringLiteral(R"({"lang":"%1","arabicDigits":%2})")
+                                     .arg(lang, arabicDigits ? QStringLiteral("true") : QStringLiteral("false")));
+        ParentsDashboard* dashboard = rig.unlocked();
+        QCOMPARE(dashboard->profileCards().size(), 2);
+        ProfileProgressCard* salma = dashboard->cardFor("s");
+        QCOMPARE(salma->subjectLineText(Subject::math), withRecords);
+        QCOMPARE(salma->subjectBar(Subject::math)->value(), 2.0 / 3.0);
+        QCOMPARE(dashboard->cardFor("o")->subjectLineText(Subject::math), withoutRecords);
+        QCOMPARE(dashboard->cardFor("o")->subjectBar(Subject::math)->value(), 0.0);
+        QCOMPARE(salma->subjectLineText(Subject::science), missingFile);
+        QCOMPARE(salma->subjectLineText(Subject::english), missingFile);
+        QCOMPARE(salma->subjectBar(Subject::english)->value(), 0.0);
+        QVERIFY(!dashboard->showsNoProfilesText());
+    }
+
+    void noProfilesShowsTheTextAndSettingsStillWork()
+    {
+        Rig rig;
+        ParentsDashboard* dashboard = rig.unlocked();
+        QVERIFY(dashboard);
+        QVERIFY(dashboard->showsNoProfilesText());
+        QVERIFY(dashboard->profileCards().isEmpty());
+        tap(dashboard->settingsCard()->soundsSwitch());
+        QCOMPARE(rig.settings().state().sounds, false);
+        QCOMPARE(rig.storedSettings().value("sounds").toBool(true), false);
+    }
+
+    void eachControlAppliesAndSavesAtOnce()
+    {
+        Rig rig;
+        SettingsCard* card = rig.unlocked()->settingsCard();
+        // Every switch starts on; each tap is saved before the next one.
+        const auto turnsOff = [&rig](ToggleSwitch* toggle, const char* key) {
+            QVERIFY(toggle->isChecked());
+            tap(toggle);
+            QCOMPARE(rig.storedSettings().value(QLatin1String(key)).toBool(true), false);
+        };
+        turnsOff(card->digitsSwitch(), "arabicDigits");
+        turnsOff(card->fullScreenSwitch(), "fullScreen");
+        turnsOff(card->soundsSwitch(), "sounds");
+        QCOMPARE(rig.sfx->enabled, false);
+
+        ValueSlider* slider = card->rateSlider();
+        const int writes = rig.store->log.count(QStringLiteral("write settings"));
+        QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(slider->width() / 4, slider->height() / 2));
+        QTest::mouseMove(slider, QPoint(slider->width() / 3, slider->height() / 2));
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() / 3, slider->height() / 2));
+        // Every movement is applied and saved.
+        QVERIFY(rig.store->log.count(QStringLiteral("write settings")) >= writes + 2);
+        QCOMPARE(rig.narrator->rate, slider->value());
+        QCOMPARE(rig.storedSettings().value("speechRate").toDouble(), slider->value());
+        QVERIFY(slider->value() > 0.2 && slider->value() < 0.45);
+        // The other values stayed as they were.
+        QCOMPARE(rig.settings().state().narration, true);
+        QCOMPARE(rig.settings().state().lang, AppLang::ar);
+    }
+
+    void sliderFollowsNarration()
+    {
+        Rig rig;
+        SettingsCard* card = rig.unlocked()->settingsCard();
+        ValueSlider* slider = card->rateSlider();
+        QVERIFY(slider->isEnabled());
+        QCOMPARE(slider->value(), 0.42);
+        tap(card->narrationSwitch());
+        QCOMPARE(rig.settings().state().narration, false);
+        QCOMPARE(rig.narrator->enabled, false);
+        QVERIFY(!slider->isEnabled());
+        const int writes = rig.store->log.size();
+        QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(4, slider->height() / 2));
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(4, slider->height() / 2));
+        QCOMPARE(slider->value(), 0.42);
+        QCOMPARE(rig.store->log.size(), writes);
+        tap(card->narrationSwitch());
+        QVERIFY(slider->isEnabled());
+        QCOMPARE(rig.narrator->enabled, true);
+        QCOMPARE(rig.narrator->rate, 0.42);
+    }
+
+    void languageChoiceTurnsTheDashboardToEnglish()
+    {
+        Rig rig({storedProfile("s", "Salma", 1)});
+        ParentsDashboard* dashboard = rig.unlocked();
+        SegmentedSelector* selector = dashboard->settingsCard()->languageSelector();
+        QCOMPARE(selector->currentIndex(), 0);
+        tap(selector, selector->optionRect(1).center().toPoint());
+        rig.settle();
+        QCOMPARE(rig.settings().state().lang, AppLang::en);
+        QCOMPARE(rig.storedSettings().value("lang").toString(), QStringLiteral("en"));
+        QCOMPARE(rig.parents()->title(), QStringLiteral("Parents"));
+        QCOMPARE(dashboard->cardFor("s")->subjectLineText(Subject::math), QStringLiteral("0 of 3 lessons"));
+        QCOMPARE(dashboard->cardFor("s")->gradeChip(2)->text(), QStringLiteral("Grade 2"));
+    }
+
+    void gradeChangeKeepsTheRecords()
+    {
+        QJsonObject progress{{"m1", record(2, 8, 10)}, {"n1", record(3, 10, 10)}};
+        Rig rig({storedProfile("s", "Salma", 1, progress)}, "s");
+        ParentsDashboard* dashboard = rig.unlocked();
+        ProfileProgressCard* card = dashboard->cardFor("s");
+        QVERIFY(card->gradeChip(1)->isChecked());
+        QCOMPARE(card->gradeChip(3)->text(), QStringLiteral("الصف ٣"));
+        const int writes = rig.store->log.size();
+        tap(card->gradeChip(1)); // the same grade: nothing happens
+        QCOMPARE(rig.store->log.size(), writes);
+
+        const ProgressMap before = rig.profiles().state().profiles.first().progress;
+        tap(card->gradeChip(2));
+        rig.settle();
+        const Profile after = rig.profiles().state().profiles.first();
+        QCOMPARE(after.grade, 2);
+        QVERIFY(after.progress == before);
+        QCOMPARE(rig.profiles().state().activeId, std::optional<QString>("s"));
+        const QJsonArray stored = QJsonDocument::fromJson(rig.store->values.value("profiles").toUtf8()).array();
+        QCOMPARE(stored.first().toObject().value("grade").toInt(), 2);
+        QCOMPARE(stored.first().toObject().value("progress").toObject().size(), 2);
+        // The card now shows the grade 2 lessons.
+        ProfileProgressCard* rebuilt = dashboard->cardFor("s");
+        QVERIFY(rebuilt->gradeChip(2)->isChecked());
+        QCOMPARE(rebuilt->subjectLineText(Subject::math), QStringLiteral("١ من ١ دروس · ١٠٠%"));
+    }
+
+    void deleteAsksFirst()
+    {
+        Rig rig({storedProfile("s", "<b>Salma</b>", 1), storedProfile("o", "Omar", 1)}, "o");
+        ParentsDashboard* dashboard = rig.unlocked();
+        ParentsScreen* screen = rig.parents();
+        tap(dashboard->cardFor("s")->deleteButton());
+        ConfirmDialog* dialog = openDialog(screen);
+        QVERIFY(dialog);
+        QLabel* question = nullptr;
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            if (!label->isHidden() && !label->text().isEmpty())
+                question = label;
+        QVERIFY(question);
+        QCOMPARE(question->text(), QStringLiteral("هل تريد حذف ملف <b>Salma</b> وكل تقدّمه؟"));
+        QCOMPARE(question->textFormat(), Qt::PlainText);
+        QCOMPARE(dialog->cancelButton()->text(), QStringLiteral("إلغاء"));
+        QCOMPARE(dialog->confirmButton()->text(), QStringLiteral("حذف"));
+        tap(dialog->cancelButton());
+        rig.settle();
+        QCOMPARE(rig.profiles().state().profiles.size(), 2);
+
+        // Escape closes it without deleting, too.
+        tap(dashboard->cardFor("s")->deleteButton());
+        QTest::keyClick(openDialog(screen), Qt::Key_Escape);
+        rig.settle();
+        QVERIFY(!openDialog(screen));
+        QCOMPARE(rig.profiles().state().profiles.size(), 2);
+
+        tap(dashboard->cardFor("s")->deleteButton());
+        tap(openDialog(screen)->confirmButton());
+        rig.settle();
+        QCOMPARE(rig.profiles().state().profiles.size(), 1);
+        QCOMPARE(rig.profiles().state().profiles.first().id, QStringLiteral("o"));
+        QCOMPARE(rig.profiles().state().activeId, std::optional<QString>("o"));
+        QCOMPARE(dashboard->profileCards().size(), 1);
+        QVERIFY(!QJsonDocument::fromJson(rig.store->values.value("profiles").toUtf8()).toJson().contains("Salma"));
+    }
+
+    void deletingTheActiveChildThenLeaving_data()
+    {
+        QTest::addColumn<int>("children");
+        QTest::addColumn<QString>("landing");
+        QTest::newRow("another child left") << 2 << "/profiles";
+        QTest::newRow("the last child") << 1 << "/onboarding";
+    }
+
+    void deletingTheActiveChildThenLeaving()
+    {
+        QFETCH(int, children);
+        QFETCH(QString, landing);
+        QJsonArray profiles{storedProfile("s", "Salma", 1)};
+        if (children == 2)
+            profiles.append(storedProfile("o", "Omar", 1));
+        Rig rig(profiles, "s");
+        QCOMPARE(rig.router().location(), QStringLiteral("/home"));
+        ParentsDashboard* dashboard = rig.unlocked();
+        tap(dashboard->cardFor("s")->deleteButton());
+        tap(openDialog(rig.parents())->confirmButton());
+        rig.settle();
+        QVERIFY(!rig.profiles().state().active());
+        QVERIFY(!rig.store->values.contains("activeProfile"));
+        // The area stays open until it is left.
+        QCOMPARE(rig.router().location(), QStringLiteral("/parents"));
+        tap(rig.parents()->backButton());
+        rig.settle();
+        QCOMPARE(rig.router().location(), landing);
+        QCOMPARE(rig.router().stack(), QStringList{landing});
+    }
+
+    void unlockLastsUntilTheBackButton()
+    {
+        Rig rig({storedProfile("s", "Salma", 1)}, "s");
+        ParentsDashboard* dashboard = rig.unlocked();
+        QVERIFY(dashboard);
+        tap(dashboard->voiceStudioEntry());
+        rig.settle();
+        QCOMPARE(rig.router().location(), QStringLiteral("/voice-studio"));
+        rig.router().pop();
+        ParentsScreen* screen = rig.parents();
+        QVERIFY(screen->isUnlocked());
+        QCOMPARE(screen->dashboard(), dashboard);
+
+        tap(screen->backButton());
+        rig.settle();
+        QCOMPARE(rig.router().location(), QStringLiteral("/home"));
+        rig.router().push(QStringLiteral("/parents"));
+        QVERIFY(!rig.parents()->isUnlocked());
+        QVERIFY(rig.parents()->gate());
+    }
+};
+
+QTEST_MAIN(TestParentsScreen)
+#include "test_parents_screen.moc"

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "models/errors.h"
+#include "platform/audio_recorder.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace tiko::test {
+
+// What every fake recorder of one test did, in order, and how they answer.
+// It outlives the recorders, which may outlive the screen that made them.
+struct RecorderLog {
+    QStringList calls; // "make", "permission", "start PATH", "stop", "dispose"
+    QList<RecordingConfig> configs;
+    bool granted = true;
+    bool failStart = false;
+    // Stops wait until the test calls finishStop(), as a real recorder waits
+    // for its encoder to write the end of the file.
+    bool holdStop = false;
+    std::optional<std::function<void()>> pendingStop;
+
+    void finishStop()
+    {
+        if (auto finish = std::exchange(pendingStop, std::nullopt))
+            (*finish)();
+    }
+};
+
+// A recorder that writes "started\n" into the file when it starts and adds
+// "finished\n" when it stops, so a test can tell a finished file from one
+// that was left as it was when recording began.
+class FakeAudioRecorder final : public AudioRecorder {
+public:
+    explicit FakeAudioRecorder(RecorderLog& log) : m_log(log) { m_log.calls.append(QStringLiteral("make")); }
+    ~FakeAudioRecorder() override { m_log.calls.append(QStringLiteral("dispose")); }
+
+    Future<bool> hasPermission() override
+    {
+        m_log.calls.append(QStringLiteral("permission"));
+        return Future<bool>::ready(m_log.granted);
+    }
+
+    Future<void> start(const QString& path, const RecordingConfig& config) override
+    {
+        m_log.calls.append(QStringLiteral("start ") + path);
+        m_log.configs.append(config);
+        if (m_log.failStart)
+            return Future<void>::failedWith(ArgumentError(QStringLiteral("no encoder")));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return Future<void>::failedWith(ArgumentError(QStringLiteral("cannot write ") + path));
+        file.write("started\n");
+        m_path = path;
+        return Future<void>::ready();
+    }
+
+    Future<void> stop() override
+    {
+        m_log.calls.append(QStringLiteral("stop"));
+        if (!m_path)
+            return Future<void>::ready();
+        Promise<void> done;
+        const QString path = *std::exchange(m_path, std::nullopt);
+        auto finish = [path, done]() mutable {
+            QFile file(path);
+            if (file.open(QIODevice::Append))
+                file.write("finished\n");
+            done.complete();
+        };
+        if (m_log.holdStop)
+            m_log.pendingStop = finish;
+        else
+            finish();
+        return done.future();
+    }
+
+private:
+    RecorderLog& m_log;
+    std::optional<QString> m_path; // while recording
+};
+
+} // namespace tiko::test
