@@ -1,0 +1,163 @@
+// A child's first session, end to end, on the real screens and the real store:
+// onboarding, home, the map, one whole lesson and back to the map with the
+// first star and the second lesson open; then a restart finds it all again.
+#include "app.h"
+#include "core/providers/providers.h"
+#include "core/storage/box_store.h"
+#include "core/theme.h"
+#include "core/voice_providers.h"
+#include "fake_narrator.h"
+#include "features/games/balloon_game.h"
+#include "features/games/balloon_pop.h"
+#include "features/games/choice_activity.h"
+#include "features/games/match_activity.h"
+#include "features/games/play_chip.h"
+#include "features/games/option_button.h"
+#include "features/lesson/lesson_player.h"
+#include "features/lesson/lesson_screen.h"
+#include "features/world_map/lesson_node.h"
+#include "platform/animation/animation_providers.h"
+#include "platform/animation/frame_clock.h"
+#include "widgets/primary_button.h"
+#include "widgets/text_field.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tiko;
+
+namespace {
+
+struct Program {
+    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
+    std::shared_ptr<test::FakeNarrator> narrator = std::make_shared<test::FakeNarrator>();
+    QWidget window;
+    VaredWithTikoApp* root = nullptr;
+
+    explicit Program(const QString& folder)
+    {
+        auto container = std::make_unique<ProviderContainer>();
+        container->overrideWithValue<KeyValueStore>(storeProvider(), std::shared_ptr<KeyValueStore>(BoxStore::openIn(folder)));
+        container->overrideWithValue<Scheduler>(schedulerProvider(), clock);
+        container->overrideWithValue<Narrator>(narratorProvider(), narrator);
+        container->overrideWithValue<SoundEffects>(sfxProvider(), std::make_shared<test::FakeSoundEffects>());
+        container->read(frameClockProvider()).setFinishAll(true);
+        window.resize(1280, 720);
+        root = new VaredWithTikoApp(std::move(container), &window);
+        root->resize(1280, 720);
+        window.show();
+        settle();
+    }
+
+    void settle(int ms = 10)
+    {
+        clock->advance(ms);
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString location() { return root->container().read(routerProvider()).location(); }
+    QWidget* screen() { return root->container().read(routerProvider()).currentScreen(); }
+
+    template <class T>
+    T* find(const QString& name = {})
+    {
+        return screen() ? screen()->findChild<T*>(name) : nullptr;
+    }
+
+    void tap(QWidget* w)
+    {
+        QVERIFY(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QRect(QPoint(), w->size()).center());
+        settle();
+    }
+};
+
+} // namespace
+
+class TestFirstSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        loadAppFonts(AssetBundle().root() + QStringLiteral("/fonts"));
+    }
+
+    void firstSessionAndRestart()
+    {
+        QTemporaryDir folder;
+        QString secondLesson;
+        {
+            Program app(folder.path());
+            QCOMPARE(app.location(), QStringLiteral("/onboarding"));
+
+            QLineEdit* name = app.find<TextField>("nameField")->lineEdit();
+            name->setFocus();
+            QTest::keyClicks(name, QStringLiteral("salma"));
+            app.tap(app.find<QWidget>("grade:1"));
+            app.tap(app.find<PrimaryButton>("startButton"));
+            QCOMPARE(app.location(), QStringLiteral("/home"));
+            QCOMPARE(app.root->container().read(activeProfileProvider()).value()->name, QStringLiteral("Salma"));
+
+            app.tap(app.find<QWidget>("card:math"));
+            QCOMPARE(app.location(), QStringLiteral("/subject/math"));
+            const QList<LessonNode*> stops = app.screen()->findChildren<LessonNode*>();
+            QVERIFY(stops.size() >= 2);
+            const QString first = stops.at(0)->objectName().mid(5);
+            secondLesson = stops.at(1)->objectName().mid(5);
+            app.tap(stops.at(1)); // locked: nothing happens
+            QCOMPARE(app.location(), QStringLiteral("/subject/math"));
+            app.tap(stops.at(0));
+            QCOMPARE(app.location(), QStringLiteral("/lesson/math/") + first);
+
+            // Play the whole lesson, always right on the first try.
+            auto* lesson = qobject_cast<LessonScreen*>(app.screen());
+            QVERIFY(lesson && lesson->player());
+            LessonPlayer* player = lesson->player();
+            app.find<QAbstractButton>("letsGoButton")->click();
+            app.settle();
+            for (int guard = 0; guard < 80 && player->stage() == LessonPlayer::Stage::playing; ++guard) {
+                QWidget* view = lesson->findChild<QWidget*>(QStringLiteral("question:") + player->questionKey());
+                QVERIFY2(view, qPrintable(player->questionKey()));
+                if (auto* choice = qobject_cast<ChoiceActivity*>(view)) {
+                    choice->optionButton(player->currentQuestion().as<ChoiceQuestion>()->answerIndex)->click();
+                } else if (auto* balloons = qobject_cast<BalloonPopActivity*>(view)) {
+                    balloons->game().pop(player->currentQuestion().as<ChoiceQuestion>()->answerIndex);
+                } else if (auto* match = qobject_cast<MatchActivity*>(view)) {
+                    const int pairs = int(player->currentQuestion().as<MatchQuestion>()->pairs.size());
+                    for (int i = 0; i < pairs; ++i) {
+                        app.tap(match->leftChip(i));
+                        app.tap(match->rightChip(i));
+                    }
+                } else {
+                    QFAIL(qPrintable(QStringLiteral("no driver for ") + view->metaObject()->className()));
+                }
+                app.settle(1100);
+            }
+            QCOMPARE(player->stage(), LessonPlayer::Stage::results);
+            QCOMPARE(player->stars(), 3);
+
+            app.find<QAbstractButton>("mapButton")->click();
+            app.settle();
+            QCOMPARE(app.root->container().read(routerProvider()).stack(), QStringList{"/subject/math"});
+            QVERIFY(app.screen()->findChild<LessonNode*>("stop:" + secondLesson));
+            app.tap(app.screen()->findChild<LessonNode*>("stop:" + secondLesson)); // open now
+            QCOMPARE(app.location(), QStringLiteral("/lesson/math/") + secondLesson);
+        }
+        // A restart finds the child, active, with the star.
+        Program again(folder.path());
+        QCOMPARE(again.location(), QStringLiteral("/home"));
+        const std::optional<Profile> child = again.root->container().read(activeProfileProvider()).value();
+        QVERIFY(child);
+        QCOMPARE(child->name, QStringLiteral("Salma"));
+        QCOMPARE(child->totalStars(), 3);
+    }
+};
+
+QTEST_MAIN(TestFirstSession)
+#include "test_first_session.moc"
