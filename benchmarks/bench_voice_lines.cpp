@@ -1,7 +1,7 @@
-// Times collectVoiceLines over the shipped content: once from a fresh
-// repository (reading and parsing the six files too), then repeatedly over a
-// repository that has them cached, which is the collection alone. Prints the
-// number of lines found. Run: bench_voice_lines [iterations] [ASSETS]
+// Times collectVoiceLines over the shipped content: the six content files are
+// read and parsed first (timed apart), then the collection runs once and then
+// `iterations` times more over the cached content. Prints the number of lines
+// found. Run: bench_voice_lines [iterations] [ASSETS]
 #include "content/content_repository.h"
 #include "core/voice/voice_lines.h"
 #include "platform/asset_bundle.h"
@@ -11,22 +11,34 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 using namespace tiko;
 
 namespace {
 
-double collectMs(ContentRepository& repository, qsizetype& lines)
+struct Timing {
+    double wallMs;
+    double cpuMs; // the process's own time: what the collection costs when other programs share the cores
+};
+
+Timing collect(ContentRepository& repository, qsizetype& lines)
 {
     QElapsedTimer timer;
+    const std::clock_t cpuStart = std::clock();
     timer.start();
     const Future<QList<VoiceLine>> result = collectVoiceLines(repository);
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const Timing t{double(timer.nsecsElapsed()) / 1e6, double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC};
     if (!result.hasValue())
         qFatal("collection failed: %s", qPrintable(result.errorMessage()));
     lines = result.value().size();
-    return ms;
+    return t;
+}
+
+QString ms(double value)
+{
+    return QString::number(value, 'f', 1) + QStringLiteral(" ms");
 }
 
 } // namespace
@@ -40,18 +52,30 @@ int main(int argc, char* argv[])
 
     qsizetype lines = 0;
     ContentRepository repository(loader);
-    const double firstMs = collectMs(repository, lines);
-    std::vector<double> cached;
-    for (int i = 0; i < iterations; ++i)
-        cached.push_back(collectMs(repository, lines));
-    std::sort(cached.begin(), cached.end());
+    QElapsedTimer loading;
+    loading.start();
+    for (int grade = 1; grade <= 3; ++grade)
+        for (Subject subject : {Subject::math, Subject::science})
+            if (!repository.load(grade, subject).hasValue())
+                qFatal("content grade %d %s does not load", grade, qPrintable(name(subject)));
+    const double loadMs = double(loading.nsecsElapsed()) / 1e6;
+    const Timing first = collect(repository, lines);
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (int i = 0; i < iterations; ++i) {
+        const Timing t = collect(repository, lines);
+        wall.push_back(t.wallMs);
+        cpu.push_back(t.cpuMs);
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
 
     QTextStream(stdout) << "voice lines found: " << lines << "\n"
-                        << "first collection (reads and parses the content): " << QString::number(firstMs, 'f', 1)
-                        << " ms\n"
-                        << "collection over cached content: median " << QString::number(cached[cached.size() / 2], 'f', 1)
-                        << " ms, best " << QString::number(cached.front(), 'f', 1) << " ms, worst "
-                        << QString::number(cached.back(), 'f', 1) << " ms over " << iterations << " runs\n"
+                        << "reading and parsing the six content files: " << ms(loadMs) << "\n"
+                        << "first collection: " << ms(first.wallMs) << " wall, " << ms(first.cpuMs) << " CPU\n"
+                        << "collection over cached content, " << iterations << " runs: wall median "
+                        << ms(wall[wall.size() / 2]) << ", best " << ms(wall.front()) << "; CPU median "
+                        << ms(cpu[cpu.size() / 2]) << ", best " << ms(cpu.front()) << "\n"
                         << "target: under 100 ms\n";
     return 0;
 }

@@ -202,7 +202,7 @@ private slots:
 
         VoiceLineCard* card = screen->card();
         QCOMPARE(card->findChild<LineTextView*>("lineText")->text(), lines.first().text);
-        QCOMPARE(card->findChild<QLabel*>("positionLabel")->text(), "١ / ٢٧ · Tiko");
+        QCOMPARE(card->findChild<QLabel*>("positionLabel")->text(), "\u200F١ / ٢٧ · Tiko"); // read right to left
         QCOMPARE(statusOf(*screen), arabic().notRecorded);
         QVERIFY(!card->previousButton()->isEnabled());
         QVERIFY(card->nextButton()->isEnabled());

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedLayout>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace tiko {
@@ -335,7 +336,8 @@ void LessonPlayerView::refreshTexts()
     const AppLang ui = m_container.read(uiLangProvider()).value();
     const QString title = m_player->lesson().title.display(ui);
     m_title->setText(m_title->fontMetrics().elidedText(title, Qt::ElideRight, std::max(80, width() / 3)));
-    m_title->setToolTip(title);
+    // A tool tip that looks like markup is read as markup; a title is text.
+    m_title->setToolTip(Qt::mightBeRichText(title) ? Qt::convertFromPlainText(title) : title);
     if (m_introTitle)
         m_introTitle->setText(title);
 }

@@ -3,6 +3,7 @@
 #include "features/onboarding/screen_labels.h"
 
 #include <QHBoxLayout>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -38,7 +39,9 @@ ProfileTile::ProfileTile(FrameClock& clock, const QString& emoji, const QString&
     m_labelView->setAlignment(Qt::AlignCenter);
     const int textWidth = kWidth - 2 * kPadding;
     m_labelView->setText(m_labelView->fontMetrics().elidedText(label, Qt::ElideRight, textWidth));
-    m_labelView->setToolTip(label);
+    // A tool tip that looks like markup is read as markup: a name is always
+    // shown as the text it is.
+    m_labelView->setToolTip(Qt::mightBeRichText(label) ? Qt::convertFromPlainText(label) : label);
     column->addWidget(m_labelView);
 
     if (m_stars) {

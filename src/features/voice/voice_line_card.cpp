@@ -20,6 +20,7 @@ namespace {
 const QColor kGrey(0x6B, 0x6E, 0x85);
 const QColor kErrorRed(0xE0, 0x3E, 0x3E);
 constexpr int kButtonFontPx = 18;
+const QString kRightToLeftMark = QStringLiteral("\u200F");
 
 // Cairo first; the status texts start with an emoji, which comes from the
 // colour emoji font rather than from whatever fallback Qt would pick.
@@ -122,11 +123,14 @@ QWidget* VoiceLineCard::buildButtons(FrameClock& clock)
     return row;
 }
 
-void VoiceLineCard::show(const VoiceLineCardContent& content, const VoiceStudioTexts& texts)
+void VoiceLineCard::showLine(const VoiceLineCardContent& content, const VoiceStudioTexts& texts)
 {
     setColor(content.recording ? kRecordingColor : QColor(Qt::white));
     m_instruction->setText(texts.instruction);
-    m_position->setText(content.position);
+    // The position starts with numbers and ends in an English context, so
+    // left to itself the line would read left to right; in Arabic it must not.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    m_position->setText(rtl ? kRightToLeftMark + content.position : content.position);
     m_text->setText(content.text);
     m_error->setText(content.error);
     m_error->setVisible(!content.error.isEmpty());
@@ -135,7 +139,7 @@ void VoiceLineCard::show(const VoiceLineCardContent& content, const VoiceStudioT
 
     // Skipping back is the skip icon turned round: the button takes the other
     // reading direction, which mirrors its icon.
-    m_previous->setLayoutDirection(layoutDirection() == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+    m_previous->setLayoutDirection(rtl ? Qt::LeftToRight : Qt::RightToLeft);
     m_previous->setText(texts.previous);
     m_previous->setEnabled(!content.recording && content.canPrevious);
     m_record->setText(content.recording ? texts.stop : texts.record);

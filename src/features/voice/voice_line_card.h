@@ -37,7 +37,7 @@ public:
 
     explicit VoiceLineCard(FrameClock& clock, QWidget* parent = nullptr);
 
-    void show(const VoiceLineCardContent& content, const VoiceStudioTexts& texts);
+    void showLine(const VoiceLineCardContent& content, const VoiceStudioTexts& texts);
 
     PrimaryButton* previousButton() const { return m_previous; }
     PrimaryButton* recordButton() const { return m_record; }

@@ -65,7 +65,7 @@ VoiceStudioHeader::VoiceStudioHeader(FrameClock& clock, QWidget* parent)
     row->addWidget(m_folder);
 }
 
-void VoiceStudioHeader::show(const Content& content, const VoiceStudioTexts& texts)
+void VoiceStudioHeader::showState(const Content& content, const VoiceStudioTexts& texts)
 {
     m_title->setText(texts.title);
     m_progress->setText(content.progress);

@@ -28,7 +28,7 @@ public:
 
     explicit VoiceStudioHeader(FrameClock& clock, QWidget* parent = nullptr);
 
-    void show(const Content& content, const VoiceStudioTexts& texts);
+    void showState(const Content& content, const VoiceStudioTexts& texts);
 
     RoundIconButton* backButton() const { return m_back; }
     ChoiceChip* filterChip() const { return m_filter; }

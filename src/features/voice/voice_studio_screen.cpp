@@ -67,6 +67,7 @@ void finishRecording(std::unique_ptr<AudioRecorder> recorder, Scheduler& schedul
 VoiceStudioScreen::VoiceStudioScreen(ProviderContainer& container, QWidget* parent)
     : QWidget(parent),
       m_container(container),
+      m_scheduler(container.read(schedulerProvider())),
       m_recorder(container.read(voiceStudioPlatformProvider()).makeRecorder()),
       m_player(container.read(voicePlatformProvider()).makeClipPlayer()),
       m_pages(new QStackedLayout(this)),
@@ -88,7 +89,7 @@ VoiceStudioScreen::VoiceStudioScreen(ProviderContainer& container, QWidget* pare
 VoiceStudioScreen::~VoiceStudioScreen()
 {
     if (m_recorderInUse)
-        finishRecording(std::move(m_recorder), m_container.read(schedulerProvider()));
+        finishRecording(std::move(m_recorder), m_scheduler);
 }
 
 QWidget* VoiceStudioScreen::buildLoadingPage()
@@ -223,7 +224,7 @@ void VoiceStudioScreen::showStudio(const QList<VoiceLine>& lines, const ClipLibr
     const NumFmt fmt = m_container.read(numFmtProvider(), lang).value();
     m_view = voiceStudioView(lines, library, m_onlyMissing, m_selected);
 
-    m_header->show({texts.progress(fmt.n(m_view.recorded), fmt.n(lines.size())), m_view.progress(), m_onlyMissing,
+    m_header->showState({texts.progress(fmt.n(m_view.recorded), fmt.n(lines.size())), m_view.progress(), m_onlyMissing,
                     !m_recording, library.recordingsDir().has_value()},
                    texts);
     if (m_view.isEmpty()) {
@@ -253,7 +254,7 @@ void VoiceStudioScreen::showStudio(const QList<VoiceLine>& lines, const ClipLibr
     card.canPrevious = m_view.current > 0;
     card.canNext = m_view.current < m_view.visible.size() - 1;
     card.canDelete = library.recordedFile(line.id).has_value();
-    m_card->show(card, texts);
+    m_card->showLine(card, texts);
 }
 
 void VoiceStudioScreen::select(int index)
@@ -349,7 +350,8 @@ Future<void> VoiceStudioScreen::startRecorder(const VoiceLine& line)
     if (!clips || !clips->recordingsDir())
         return Future<void>::ready(); // nowhere to record to: the speech is stopped, that is all
     const QString path = clips->recordingPath(line.id);
-    // An older recording in another format would win over the new one.
+    // An older recording in another format would come back into use once
+    // the new one is deleted: it goes now.
     const std::optional<QString> older = clips->recordedFile(line.id);
     if (older && *older != path && !QFile::remove(*older))
         qWarning().noquote() << "Could not delete the older recording: " + *older;

@@ -18,6 +18,7 @@ namespace tiko {
 
 class ClipLibrary;
 class ProviderContainer;
+class Scheduler;
 class VoiceLineCard;
 class VoiceLineList;
 class VoiceStudioHeader;
@@ -72,6 +73,7 @@ private:
     void stopRecording();
 
     ProviderContainer& m_container;
+    Scheduler& m_scheduler;
     std::unique_ptr<AudioRecorder> m_recorder;
     std::unique_ptr<AudioPlayer> m_player;
 
