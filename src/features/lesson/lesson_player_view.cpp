@@ -1,5 +1,6 @@
 #include "features/lesson/lesson_player_view.h"
 
+#include "widgets/plain_label.h"
 #include "core/providers/providers.h"
 #include "core/theme.h"
 #include "features/games/question_view.h"
@@ -53,13 +54,8 @@ Texts textsFor(AppLang lang)
 
 QLabel* plainLabel(const QString& text, int pixelSize, QFont::Weight weight, QColor color = colors::kNavy)
 {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    QFont f = appFont(pixelSize, weight);
-    label->setFont(f);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
+    QLabel* label = tiko::plainLabel(appFont(pixelSize, weight), color);
+    label->setText(text);
     return label;
 }
 

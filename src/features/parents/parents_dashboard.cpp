@@ -1,5 +1,6 @@
 #include "features/parents/parents_dashboard.h"
 
+#include "widgets/plain_label.h"
 #include "core/providers/providers.h"
 #include "core/theme.h"
 #include "features/parents/icon_view.h"
@@ -33,13 +34,7 @@ const QColor kSubtitle{0x5C, 0x5E, 0x78};
 
 QLabel* textLabel(const QFont& font, const QColor& color = colors::kNavy)
 {
-    auto* label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-    return label;
+    return plainLabel(font, color);
 }
 
 // A column that scrolls on its own when the window is low.

@@ -1,5 +1,6 @@
 #include "features/parents/parents_gate.h"
 
+#include "widgets/plain_label.h"
 #include "core/theme.h"
 #include "features/parents/parents_texts.h"
 #include "widgets/paint_helpers.h"
@@ -25,15 +26,7 @@ constexpr int kSecondSpan = 7; // 3..9
 
 QLabel* centredLabel(const QFont& font, const QColor& color)
 {
-    auto* label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-    return label;
+    return plainLabel(font, color, {Qt::AlignCenter, true});
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "features/parents/profile_progress_card.h"
 
+#include "widgets/plain_label.h"
 #include "core/providers/providers.h"
 #include "core/theme.h"
 #include "features/home/elided_label.h"
@@ -37,12 +38,8 @@ constexpr int kGrades = 3;
 
 QLabel* plainLabel(const QString& text, const QFont& font, QColor color = colors::kNavy)
 {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
+    QLabel* label = tiko::plainLabel(font, color);
+    label->setText(text);
     return label;
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "features/rewards/outfit_card.h"
 
+#include "widgets/plain_label.h"
 #include "core/theme.h"
 #include "features/rewards/rewards_texts.h"
 #include "widgets/paint_helpers.h"
@@ -23,15 +24,7 @@ const QColor kGrey{0x9A, 0x9C, 0xB0};
 
 QLabel* centredLabel(const QFont& font, const QColor& color)
 {
-    auto* label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-    return label;
+    return plainLabel(font, color, {Qt::AlignCenter, true});
 }
 } // namespace
 

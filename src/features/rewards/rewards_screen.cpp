@@ -1,5 +1,6 @@
 #include "features/rewards/rewards_screen.h"
 
+#include "widgets/plain_label.h"
 #include "core/providers/providers.h"
 #include "core/sfx.h"
 #include "core/theme.h"
@@ -30,16 +31,6 @@ constexpr int kTabsWidth = 360;
 constexpr int kTabPx = 18;
 constexpr int kNextPx = 18;
 
-QLabel* plainLabel(const QFont& font)
-{
-    auto* label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colors::kNavy);
-    label->setPalette(pal);
-    return label;
-}
 } // namespace
 
 RewardsScreen::RewardsScreen(ProviderContainer& container, QWidget* parent)

@@ -1,5 +1,6 @@
 #include "features/world_map/unit_panel.h"
 
+#include "widgets/plain_label.h"
 #include "core/theme.h"
 #include "features/world_map/lesson_node.h"
 #include "widgets/emoji.h"
@@ -28,15 +29,7 @@ QFont textWithEmoji(int pixelSize, int weight)
 
 QLabel* centredLabel(const QFont& font, const QColor& color)
 {
-    auto* label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
+    return plainLabel(font, color, {Qt::AlignCenter, false, true});
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "features/world_map/world_map_screen.h"
 
+#include "widgets/plain_label.h"
 #include "core/providers/providers.h"
 #include "core/theme.h"
 #include "core/voice_providers.h"
@@ -51,16 +52,6 @@ QFont textWithEmoji(int pixelSize, int weight)
     return f;
 }
 
-QLabel* plainLabel(const QFont& font, const QColor& color = colors::kNavy)
-{
-    auto* label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-    return label;
-}
 } // namespace
 
 WorldMapScreen::WorldMapScreen(ProviderContainer& container, Subject subject, QWidget* parent)
