@@ -2,18 +2,21 @@
 # Set up, build and run Vorad Dade Tiko, or its tests, on Debian.
 #   tools/dev.sh run    install what is missing, build, start the program
 #   tools/dev.sh test   install what is missing, build, run every test (offscreen)
+#   tools/dev.sh test-asan   the same under the address and undefined-behaviour
+#                            sanitizers, in its own build folder build-asan
 # A second run only rebuilds what changed.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${TIKO_BUILD_DIR:-$ROOT/build}"
 JOBS="$(nproc 2>/dev/null || echo 2)"
+CMAKE_OPTIONS=()
 
 PACKAGES=(
   cmake g++ make
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev
   qt6-speech-flite-plugin qt6-speech-speechd-plugin
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   libsqlite3-dev fonts-noto-color-emoji qt6-translations-l10n
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   xvfb xauth libxcb1-dev
@@ -37,7 +40,7 @@ build() {
   if [ ! -f "$BUILD/CMakeCache.txt" ]; then
     local generator=()
     command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
-    cmake -S "$ROOT" -B "$BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S "$ROOT" -B "$BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CMAKE_OPTIONS[@]}"
   fi
   cmake --build "$BUILD" --parallel "$JOBS"
 }
@@ -56,10 +59,21 @@ run_tests() {
   QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$JOBS" "$@"
 }
 
+# The sanitizer build: any report fails the test that caused it. Leaks in
+# the system libraries below Qt are not ours to fix and are left out.
+use_sanitizer_build() {
+  BUILD="${TIKO_ASAN_BUILD_DIR:-$ROOT/build-asan}"
+  CMAKE_OPTIONS=(-DTIKO_SANITIZE=ON -DTIKO_BUILD_BENCHMARKS=OFF)
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1}"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ROOT/tools/lsan.supp:print_suppressions=0}"
+}
+
 cmd="${1:-}"
 [ $# -gt 0 ] && shift
 case "$cmd" in
   run) install_missing; build; run_program "$@" ;;
   test) install_missing; build; run_tests "$@" ;;
-  *) echo "usage: tools/dev.sh run|test" >&2; exit 2 ;;
+  test-asan) install_missing; use_sanitizer_build; build; run_tests "$@" ;;
+  *) echo "usage: tools/dev.sh run|test|test-asan" >&2; exit 2 ;;
 esac

@@ -125,10 +125,12 @@ public:
 
     void onDone(std::function<void()> callback) const
     {
-        if (m_state->done)
-            callback();
-        else
+        if (!m_state->done) {
             m_state->callbacks.push_back(std::move(callback));
+            return;
+        }
+        const auto keep = m_state; // alive while the callback runs, whatever it frees
+        callback();
     }
 
     // Runs `fn` with the value once it is there; an error skips `fn` and passes
@@ -140,8 +142,12 @@ public:
         using R = typename detail::ResultOf<T, Fn>::type;
         using Inner = typename detail::FutureInner<R>::type;
         Promise<Inner> next;
-        auto state = m_state;
-        onDone([state, next, fn = std::move(fn)]() mutable {
+        // The callback lives in this state, so it holds the state weakly: a
+        // Future that never completes is freed with its chain, not kept by it.
+        // It runs only while the state is alive (completing it, or at once).
+        std::weak_ptr<detail::FutureState<T>> weak = m_state;
+        onDone([weak, next, fn = std::move(fn)]() mutable {
+            const auto state = weak.lock();
             if (state->error) {
                 next.fail(state->error);
                 return;
@@ -149,7 +155,8 @@ public:
             try {
                 if constexpr (detail::IsFuture<R>::value) {
                     R inner = callWith(fn, *state);
-                    inner.onDone([inner, next]() mutable { next.completeFrom(inner); });
+                    std::weak_ptr<detail::FutureState<Inner>> innerState = inner.m_state;
+                    inner.onDone([innerState, next]() mutable { next.completeFrom(R(innerState.lock())); });
                 } else if constexpr (std::is_void_v<R>) {
                     callWith(fn, *state);
                     next.complete();
@@ -177,7 +184,11 @@ private:
             return fn(*state.value);
     }
 
+    explicit Future(std::shared_ptr<detail::FutureState<T>> state) : m_state(std::move(state)) {}
+
     friend class Promise<T>;
+    template <class>
+    friend class Future;
     std::shared_ptr<detail::FutureState<T>> m_state;
 };
 
@@ -197,7 +208,8 @@ public:
         if (m_future.m_state->done)
             return;
         m_future.m_state->value.emplace(std::move(value));
-        m_future.m_state->finish();
+        const auto keep = m_future.m_state; // alive until every callback has run
+        keep->finish();
     }
 
     void fail(std::exception_ptr error)
@@ -205,7 +217,8 @@ public:
         if (m_future.m_state->done)
             return;
         m_future.m_state->error = std::move(error);
-        m_future.m_state->finish();
+        const auto keep = m_future.m_state;
+        keep->finish();
     }
 
     template <class E>
@@ -232,8 +245,9 @@ template <class T>
 Future<void> Future<T>::onError(std::function<void(std::exception_ptr)> fn) const
 {
     Promise<void> next;
-    auto state = m_state;
-    onDone([state, next, fn = std::move(fn)]() mutable {
+    std::weak_ptr<detail::FutureState<T>> weak = m_state; // as in then()
+    onDone([weak, next, fn = std::move(fn)]() mutable {
+        const auto state = weak.lock();
         if (state->error)
             fn(state->error);
         next.complete();

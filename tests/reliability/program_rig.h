@@ -1,0 +1,152 @@
+#pragma once
+
+// The running program for end-to-end tests: the root with its router and
+// screens, reading an assets folder of the test's own and a store the test
+// chooses. Speech and sounds are fakes unless a test binds the platform.
+
+#include "app.h"
+#include "core/providers/providers.h"
+#include "core/voice_providers.h"
+#include "fake_narrator.h"
+#include "memory_store.h"
+#include "platform/animation/animation_providers.h"
+#include "platform/animation/frame_clock.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tiko::test {
+
+// A folder laid out like the shipped assets: the files a test writes, plus
+// any of the shipped folders it asks for (fonts, images, audio).
+class TestAssets {
+public:
+    explicit TestAssets(const QStringList& shippedFolders = {QStringLiteral("fonts"), QStringLiteral("images"),
+                                                             QStringLiteral("audio")})
+    {
+        const QDir shipped(AssetBundle().root());
+        for (const QString& folder : shippedFolders)
+            QFile::link(shipped.filePath(folder), root() + QLatin1Char('/') + folder);
+    }
+
+    QString root() const { return m_dir.path(); }
+
+    void write(const QString& relativePath, const QString& text) const
+    {
+        const QString path = root() + QLatin1Char('/') + relativePath;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(text.toUtf8());
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Every log line written while it lives.
+class LogCapture {
+public:
+    LogCapture()
+    {
+        current() = this;
+        m_previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        current() = nullptr;
+    }
+
+    QStringList lines() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_lines;
+    }
+    int count(const QString& prefix) const
+    {
+        int n = 0;
+        for (const QString& line : lines())
+            n += line.startsWith(prefix) ? 1 : 0;
+        return n;
+    }
+
+private:
+    static LogCapture*& current()
+    {
+        static LogCapture* capture = nullptr;
+        return capture;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (LogCapture* c = current()) {
+            QMutexLocker lock(&c->m_mutex);
+            c->m_lines.append(message);
+            lock.unlock();
+            if (c->m_previous)
+                c->m_previous(type, context, message);
+        }
+    }
+
+    mutable QMutex m_mutex;
+    QStringList m_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+struct ProgramRig {
+    std::shared_ptr<FakeNarrator> narrator = std::make_shared<FakeNarrator>();
+    std::shared_ptr<FakeSoundEffects> sfx = std::make_shared<FakeSoundEffects>();
+    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
+    std::unique_ptr<ProviderContainer> container = std::make_unique<ProviderContainer>();
+    std::unique_ptr<VaredWithTikoApp> root;
+
+    ProgramRig(std::shared_ptr<KeyValueStore> store, const QString& assetsRoot)
+    {
+        container->overrideWithValue<KeyValueStore>(storeProvider(), std::move(store));
+        container->overrideWithValue(assetBundleProvider(), std::make_shared<AssetBundle>(assetsRoot));
+        container->overrideWithValue<Scheduler>(schedulerProvider(), clock);
+        container->read(frameClockProvider()).setFinishAll(true);
+    }
+
+    // The real narrator and sound effects, on this platform.
+    void bindVoicePlatform(VoicePlatform platform)
+    {
+        container->overrideWithValue(voicePlatformProvider(), std::make_shared<VoicePlatform>(std::move(platform)));
+        useFakes = false;
+    }
+
+    // Starts the program's root, shown in a window of the usual size.
+    VaredWithTikoApp& start()
+    {
+        if (useFakes) {
+            container->overrideWithValue<Narrator>(narratorProvider(), narrator);
+            container->overrideWithValue<SoundEffects>(sfxProvider(), sfx);
+        }
+        root = std::make_unique<VaredWithTikoApp>(std::move(container));
+        root->resize(1280, 720);
+        root->show();
+        QApplication::processEvents();
+        return *root;
+    }
+
+    ProviderContainer& services() { return root->container(); }
+    Router& router() { return services().read(routerProvider()); }
+    QWidget* screen() { return router().currentScreen(); }
+
+    // Lets queued work (screens built later, the next frame) happen.
+    void settle()
+    {
+        clock->advance(0);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    bool useFakes = true;
+};
+
+} // namespace tiko::test

@@ -1,0 +1,280 @@
+// Bad input reaching the running program: broken content files, unreadable
+// stored values, missing sounds and mascot picture, a documents folder where
+// the store cannot live. Each must end in a clear error or a fallback, with
+// the rest of the program still working and nothing lost.
+
+#include "program_rig.h"
+
+#include "core/storage/box_store.h"
+#include "fake_audio_player.h"
+#include "fake_text_to_speech.h"
+#include "features/lesson/lesson_player.h"
+#include "features/lesson/lesson_screen.h"
+#include "main.h"
+#include "platform/qt_sound_effect_player.h"
+#include "widgets/tiko_character.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tiko;
+using namespace tiko::test;
+
+namespace {
+
+const QString kFailed = QStringLiteral("حدث خطأ في تحميل الدروس");
+
+// Two short lessons that play.
+const QString kGoodMath = QStringLiteral(R"({"grade":1,"subject":"math","units":[{"id":"u1","lessons":[
+  {"id":"count","title":{"ar":"عد","en":"Count"},"activities":[
+    {"type":"multipleChoice","prompt":{"ar":"اختار","en":"Pick"},"count":1,
+     "pool":[{"options":[1,2,3,4],"answer":2}]}]},
+  {"id":"more","activities":[
+    {"type":"multipleChoice","count":1,"pool":[{"options":[5,6],"answer":0}]}]}]}]})");
+
+QString withActivity(const QString& activity)
+{
+    return QStringLiteral(R"({"grade":1,"subject":"science","units":[{"id":"u1","lessons":[
+      {"id":"plants","activities":[%1]}]}]})")
+        .arg(activity);
+}
+
+QAbstractButton* button(QWidget* w, const char* name)
+{
+    return w ? w->findChild<QAbstractButton*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Closes the start-up message box as soon as it is up, keeping its texts.
+struct MessageBoxCloser {
+    QString text;
+    QString details;
+    bool seen = false;
+    QTimer timer;
+
+    MessageBoxCloser()
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen = true;
+                text = box->text();
+                details = box->informativeText();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        timer.start();
+    }
+};
+
+} // namespace
+
+class TestBadInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void lessonScreenShowsContentErrors_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("not JSON") << QStringLiteral("{ \"grade\": 1, oops") << QStringLiteral("Invalid JSON");
+        QTest::newRow("unknown activity type")
+            << withActivity(QStringLiteral(R"({"type":"jumpRope","pool":[{"a":1}]})"))
+            << QStringLiteral("Unknown activity type \"jumpRope\"");
+        QTest::newRow("activity that cannot build")
+            << withActivity(QStringLiteral(R"({"type":"multipleChoice","pool":[{"options":[1,2],"answer":5}]})"))
+            << QStringLiteral("\"answer\" 5 is outside the 2 options");
+        QTest::newRow("activity without questions")
+            << withActivity(QStringLiteral(R"({"type":"spellWord"})"))
+            << QStringLiteral("Activity \"spellWord\" needs a generator or a pool");
+    }
+    void lessonScreenShowsContentErrors()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, error);
+        TestAssets assets;
+        assets.write(QStringLiteral("content/grade1/math.json"), kGoodMath);
+        assets.write(QStringLiteral("content/grade1/science.json"), file);
+        ProgramRig program(std::make_shared<MemoryStore>(), assets.root());
+        program.start();
+        program.services().read(profilesProvider()).add(QStringLiteral("Salma"), QStringLiteral("🐱"), 1);
+        program.settle();
+
+        program.router().go(QStringLiteral("/lesson/science/plants"));
+        program.settle();
+        auto* broken = qobject_cast<LessonScreen*>(program.screen());
+        QVERIFY(broken);
+        QVERIFY(!broken->player());
+        QVERIFY2(broken->errorText().startsWith(kFailed + QLatin1Char('\n') + error), qPrintable(broken->errorText()));
+        auto* label = broken->findChild<QLabel*>(QStringLiteral("lessonError"));
+        QVERIFY(label && label->isVisible());
+        QCOMPARE(label->text(), broken->errorText());
+        QVERIFY(!broken->findChild<QAbstractButton*>());
+
+        // The rest of the program goes on: another subject's lesson plays.
+        program.router().go(QStringLiteral("/lesson/math/count"));
+        program.settle();
+        auto* good = qobject_cast<LessonScreen*>(program.screen());
+        QVERIFY(good && good->player());
+        button(good, "letsGoButton")->click();
+        QCOMPARE(good->player()->stage(), LessonPlayer::Stage::playing);
+        program.router().go(QStringLiteral("/home"));
+        program.settle();
+        QCOMPARE(program.router().location(), QStringLiteral("/home"));
+    }
+
+    void unreadableStoredValuesAreKept_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("garbage");
+        QTest::newRow("profiles not JSON") << QStringLiteral("profiles") << QStringLiteral("[{\"id\":\"1\",");
+        QTest::newRow("profiles not a list") << QStringLiteral("profiles") << QStringLiteral("{\"id\":\"1\"}");
+        QTest::newRow("settings not JSON") << QStringLiteral("settings") << QStringLiteral("lang=en");
+        QTest::newRow("settings not an object") << QStringLiteral("settings") << QStringLiteral("[true]");
+    }
+    void unreadableStoredValuesAreKept()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, garbage);
+        QTemporaryDir documents;
+        BoxStore::openIn(documents.path())->write(key, garbage);
+        TestAssets assets;
+        const QString backupKey = key + QStringLiteral(".unreadable");
+        {
+            LogCapture log;
+            ProgramRig program(std::shared_ptr<BoxStore>(BoxStore::openIn(documents.path())), assets.root());
+            VaredWithTikoApp& root = program.start();
+            program.settle();
+            QCOMPARE(log.count(QStringLiteral("Stored %1 unreadable (kept as %2)").arg(key, backupKey)), 1);
+            // It starts afresh: the first start's screen, in Arabic.
+            QCOMPARE(program.router().location(), QStringLiteral("/onboarding"));
+            QCOMPARE(root.lang(), AppLang::ar);
+
+            // And saves again as usual.
+            program.services().read(profilesProvider()).add(QStringLiteral("Salma"), QStringLiteral("🐱"), 2);
+            program.services().read(settingsProvider()).update([](const AppSettings& s) {
+                return s.copyWith(AppLang::en);
+            });
+            program.settle();
+        }
+
+        // On the disk: the unreadable text kept once, the new values beside it.
+        LogCapture log;
+        auto reopened = std::shared_ptr<BoxStore>(BoxStore::openIn(documents.path()));
+        QCOMPARE(reopened->read(backupKey), std::optional<QString>(garbage));
+        ProgramRig again(reopened, assets.root());
+        VaredWithTikoApp& root = again.start();
+        again.settle();
+        QCOMPARE(log.count(QStringLiteral("Stored ")), 0);
+        QCOMPARE(again.router().location(), QStringLiteral("/home"));
+        QCOMPARE(root.lang(), AppLang::en);
+        QVERIFY(!reopened->read(backupKey + QStringLiteral(".2")));
+    }
+
+    void missingSoundsAndPictureFallBack()
+    {
+        TestAssets assets({QStringLiteral("fonts")}); // no audio/, no images/
+        assets.write(QStringLiteral("content/grade1/math.json"), kGoodMath);
+        auto store = std::make_shared<MemoryStore>();
+        ProgramRig program(store, assets.root());
+        const AssetBundle bundle(assets.root());
+        program.bindVoicePlatform(VoicePlatform{
+            [] { return std::make_unique<FakeTextToSpeech>(); },
+            [] { return std::make_unique<FakeAudioPlayer>(); },
+            [bundle] { return std::make_unique<QtSoundEffectPlayer>(bundle); },
+        });
+        LogCapture log;
+        program.start();
+        program.services().read(profilesProvider()).add(QStringLiteral("Salma"), QStringLiteral("🐱"), 1);
+        program.settle();
+
+        for (const char* lesson : {"/lesson/math/count", "/lesson/math/more"}) {
+            program.router().go(QString::fromLatin1(lesson));
+            program.settle();
+            auto* screen = qobject_cast<LessonScreen*>(program.screen());
+            QVERIFY(screen && screen->player());
+            auto* tiko = screen->findChild<TikoCharacter*>();
+            QVERIFY(tiko && !tiko->drawsPicture());
+            QVERIFY2(dressPixels(*tiko) > 0.02, "the vector figure stands in for the picture");
+            button(screen, "letsGoButton")->click();
+            program.settle();
+        }
+        // The picture is looked for once for the whole program; each sound
+        // that cannot play says so once.
+        QCOMPARE(log.count(QStringLiteral("Mascot picture unavailable: assets/images/tiko.png")), 1);
+        QCOMPARE(log.count(QStringLiteral("Sound effect failed: No sound file \"audio/sfx/tap.wav\"")), 2);
+        QCOMPARE(log.count(QStringLiteral("Sound effect failed: ")), 2);
+        QCOMPARE(qobject_cast<LessonScreen*>(program.screen())->player()->stage(), LessonPlayer::Stage::playing);
+    }
+
+    void unusableDocumentsFolderStopsStartUp_data()
+    {
+        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<QString>("error");
+        // The documents folder is a file, so the store's folder cannot be made.
+        QTest::newRow("folder cannot be created") << QStringLiteral("Documents") << QStringLiteral("Cannot create the folder");
+        // Something that is not a store sits where the store belongs.
+        QTest::newRow("store file is not a database")
+            << QStringLiteral("Documents/vared_with_tiko/app.db") << QStringLiteral("is not a database");
+    }
+    void unusableDocumentsFolderStopsStartUp()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, error);
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+        QVERIFY2(BoxStore::defaultFolder().startsWith(home.path()), qPrintable(BoxStore::defaultFolder()));
+        const QString blockerPath = home.path() + QLatin1Char('/') + blocker;
+        QDir().mkpath(QFileInfo(blockerPath).path());
+        QFile file(blockerPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        // Start-up must fail here; a store that opened would start the real
+        // speech and sound services, which no test may use.
+        bool opens = true;
+        try {
+            BoxStore::open();
+        } catch (const StoreError&) {
+            opens = false;
+        }
+        QVERIFY(!opens);
+
+        LogCapture log;
+        MessageBoxCloser closer;
+        QWidget window;
+        QVERIFY(!appMain(&window, nullptr, {}));
+        QVERIFY(closer.seen);
+        QCOMPARE(closer.text, QStringLiteral("تعذّر فتح ملف الحفظ.\nThe saved games could not be opened."));
+        QVERIFY2(closer.details.contains(QDir::toNativeSeparators(BoxStore::defaultFolder())), qPrintable(closer.details));
+        QVERIFY2(closer.details.contains(error), qPrintable(closer.details));
+        QCOMPARE(log.count(QStringLiteral("Store unavailable: ")), 1);
+        QVERIFY(!window.findChild<VaredWithTikoApp*>());
+        // The blocking file is left as it was.
+        QCOMPARE(QFileInfo(blockerPath).size(), 4096);
+    }
+
+private:
+    // The share of the mascot's box in the colour of the first outfit's
+    // dress, which only the figure itself has unblended (the glow fades it).
+    static double dressPixels(TikoCharacter& tiko)
+    {
+        const QImage image = tiko.grab().toImage();
+        const QRect box = tiko.boxRect().toRect().intersected(image.rect());
+        const QRgb dress = qRgb(0xFF, 0x6F, 0xA5);
+        int covered = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                covered += (image.pixel(x, y) & 0xFFFFFF) == (dress & 0xFFFFFF) ? 1 : 0;
+        return covered / std::max(1.0, double(box.width()) * box.height());
+    }
+};
+
+QTEST_MAIN(TestBadInput)
+#include "test_bad_input.moc"
