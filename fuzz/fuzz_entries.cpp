@@ -12,6 +12,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMap>
 #include <QtGlobal>
 
 namespace tiko::fuzz {
@@ -161,6 +162,56 @@ QString profilesText(const ProfilesState& state)
     return QString::fromUtf8(array.toJson());
 }
 
+// Results by lesson. Reading goes through Qt's JSON objects, which order
+// keys their own way, so the order is not compared.
+QMap<QString, LessonProgress> resultsOf(const Profile& p)
+{
+    QMap<QString, LessonProgress> results;
+    for (const auto& [lesson, progress] : p.progress.entries())
+        results.insert(lesson, progress);
+    return results;
+}
+
+bool sameProfiles(const ProfilesState& a, const ProfilesState& b)
+{
+    if (a.profiles.size() != b.profiles.size() || a.activeId != b.activeId)
+        return false;
+    for (qsizetype i = 0; i < a.profiles.size(); ++i) {
+        const Profile& x = a.profiles.at(i);
+        const Profile& y = b.profiles.at(i);
+        if (x.id != y.id || x.name != y.name || x.avatar != y.avatar || x.grade != y.grade || x.outfit != y.outfit
+            || x.progress.size() != y.progress.size() || resultsOf(x) != resultsOf(y))
+            return false;
+    }
+    return true;
+}
+
+// Every text is one the store keeps as it is: no stray surrogate from a
+// "\ud800" escape, which UTF-8 turns into U+FFFD.
+bool keptAsIs(const ProfilesState& state)
+{
+    for (const Profile& p : state.profiles) {
+        for (const QString& text : {p.id, p.name, p.avatar})
+            if (asStored(text) != text)
+                return false;
+        for (const auto& entry : p.progress.entries())
+            if (asStored(entry.first) != entry.first)
+                return false;
+    }
+    return true;
+}
+
+ProfilesState reloaded(const ProfilesState& state)
+{
+    test::MemoryStore store;
+    store.values.insert(kProfiles, asStored(profilesText(state)));
+    if (state.activeId)
+        store.values.insert(kActive, asStored(*state.activeId));
+    const ProfilesState read = ProfilesNotifier::load(store);
+    check(backupsOf(store, kProfiles).isEmpty(), "saved profiles are readable");
+    return read;
+}
+
 void checkProfiles(const QString& text)
 {
     test::MemoryStore store;
@@ -176,22 +227,16 @@ void checkProfiles(const QString& text)
     check(store.values.value(kProfiles) == text, "loading never rewrites the stored profiles");
 
     // What was read is written back and read again unchanged, with the first
-    // child active.
+    // child active. A stray surrogate becomes U+FFFD on the way, so such a
+    // text only has to stay the same from its first save on.
     ProfilesState saved = state;
     if (!saved.profiles.isEmpty())
         saved.activeId = saved.profiles.first().id;
-    // The store keeps UTF-8, so a stray surrogate read from an escape comes
-    // back as U+FFFD: the texts are compared as the store would keep them.
-    const QString text2 = profilesText(saved);
-    test::MemoryStore again;
-    again.values.insert(kProfiles, text2);
-    if (saved.activeId)
-        again.values.insert(kActive, asStored(*saved.activeId));
-    const ProfilesState reread = ProfilesNotifier::load(again);
-    check(backupsOf(again, kProfiles).isEmpty(), "saved profiles are readable");
-    check(profilesText(reread) == text2, "saved profiles read back as they were");
-    check(reread.activeId == (saved.activeId ? std::optional(asStored(*saved.activeId)) : std::nullopt),
-          "the saved active child stays active");
+    const ProfilesState reread = reloaded(saved);
+    if (keptAsIs(saved))
+        check(sameProfiles(reread, saved), "saved profiles read back as they were");
+    else
+        check(sameProfiles(reloaded(reread), reread), "saved profiles read back as they were");
 
     ProfilesNotifier::load(store);
     check(backupsOf(store, kProfiles) == backups, "loading the same text again keeps no second backup");

@@ -60,11 +60,13 @@ run_tests() {
 }
 
 # The sanitizer build: any report fails the test that caused it. Leaks in
-# the system libraries below Qt are not ours to fix and are left out.
+# the system libraries below Qt are not ours to fix and are left out; so is
+# the check of strstr, which makes the speech library's reading of its voice
+# list take minutes.
 use_sanitizer_build() {
   BUILD="${TIKO_ASAN_BUILD_DIR:-$ROOT/build-asan}"
   CMAKE_OPTIONS=(-DTIKO_SANITIZE=ON -DTIKO_BUILD_BENCHMARKS=OFF)
-  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1}"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1:intercept_strstr=0}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
   export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ROOT/tools/lsan.supp:print_suppressions=0}"
 }

@@ -13,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -140,6 +139,7 @@ bool reachesNetwork(const QString& call)
 // that runs with the test's private HOME.
 void endProcessesWithHome(const QString& home)
 {
+#ifdef Q_OS_LINUX
     const QByteArray marker = "HOME=" + home.toUtf8();
     const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& pid : pids) {
@@ -151,6 +151,9 @@ void endProcessesWithHome(const QString& home)
         if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(marker))
             ::kill(id, SIGKILL);
     }
+#else
+    Q_UNUSED(home);
+#endif
 }
 
 } // namespace
@@ -210,8 +213,7 @@ private slots:
         program.settle();
         checkScreen(QStringLiteral("/rewards"), {});
 
-        // Texts from a content file are text as well.
-        profiles.select(profiles.state().profiles.last().id);
+        // Texts from a content file are text as well (the active child is in grade 2).
         program.router().go(QStringLiteral("/subject/math"));
         program.settle();
         checkScreen(QStringLiteral("/subject/math"), {});
@@ -227,6 +229,9 @@ private slots:
 
     void fileBrowserGetsTheFolderAsOneArgument()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("the stand-in file browser is a shell script");
+#endif
         // A folder name that a shell would split, expand and run.
         QTemporaryDir bin;
         QTemporaryDir base;
@@ -253,6 +258,9 @@ private slots:
 
     void noNetworkConnections()
     {
+#ifndef Q_OS_LINUX
+        QSKIP("traced with strace, on Linux");
+#endif
         const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
         if (strace.isEmpty())
             QSKIP("strace is not installed");
@@ -265,7 +273,9 @@ private slots:
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("XDG_CONFIG_HOME"));
         env.remove(QStringLiteral("XDG_DATA_HOME"));
-        env.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + home.path() + QStringLiteral("/none"));
+        // The speech library starts a server of its own where none answers;
+        // it is kept in the test's folder and ended with everything else.
+        env.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + home.path() + QStringLiteral("/speech.sock"));
         const auto endLeftovers = qScopeGuard([&] { endProcessesWithHome(home.path()); });
         QProcess program;
         program.setProcessEnvironment(env);
