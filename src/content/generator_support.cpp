@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 
 namespace tiko::gen {
 
@@ -23,7 +24,10 @@ int boundedInt(const QString& key, const QJsonValue& v)
     const int n = json::truncateToInt(v.toDouble());
     if (n < -kMaxParam || n > kMaxParam)
         throw RangeError(QStringLiteral("Parameter \"%1\" must be between %2 and %3, not %4")
-                             .arg(key).arg(-kMaxParam).arg(kMaxParam).arg(v.toDouble()));
+                             .arg(key)
+                             .arg(-kMaxParam)
+                             .arg(kMaxParam)
+                             .arg(QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest)));
     return n;
 }
 

@@ -91,6 +91,13 @@ private slots:
         QTest::newRow("activity without questions")
             << withActivity(QStringLiteral(R"({"type":"spellWord"})"))
             << QStringLiteral("Activity \"spellWord\" needs a generator or a pool");
+        QTest::newRow("runaway count")
+            << withActivity(QStringLiteral(R"({"type":"multipleChoice","count":2147483647,"generator":"addition"})"))
+            << QStringLiteral("\"count\" 2147483647 is more than the 100 questions an activity can have");
+        QTest::newRow("generator parameter beyond reason")
+            << withActivity(QStringLiteral(
+                   R"({"type":"multipleChoice","generator":"multiplication","params":{"maxFactor":2147483647}})"))
+            << QStringLiteral("Parameter \"maxFactor\" must be between -10000 and 10000, not 2147483647");
     }
     void lessonScreenShowsContentErrors()
     {
