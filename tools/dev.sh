@@ -4,6 +4,8 @@
 #   tools/dev.sh test   install what is missing, build, run every test (offscreen)
 #   tools/dev.sh test-asan   the same under the address and undefined-behaviour
 #                            sanitizers, in its own build folder build-asan
+#   tools/dev.sh fuzz-smoke  build the libFuzzer targets with clang (build-fuzz)
+#                            and run each for a few seconds
 # A second run only rebuilds what changed.
 set -euo pipefail
 
@@ -11,6 +13,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${TIKO_BUILD_DIR:-$ROOT/build}"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 CMAKE_OPTIONS=()
+BUILD_TARGETS=()
 
 PACKAGES=(
   cmake g++ make
@@ -19,7 +22,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   libsqlite3-dev fonts-noto-color-emoji qt6-translations-l10n
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-  xvfb xauth libxcb1-dev
+  xvfb xauth libxcb1-dev strace
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
 )
 
@@ -42,7 +45,9 @@ build() {
     command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
     cmake -S "$ROOT" -B "$BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CMAKE_OPTIONS[@]}"
   fi
-  cmake --build "$BUILD" --parallel "$JOBS"
+  local targets=()
+  for t in "${BUILD_TARGETS[@]}"; do targets+=(--target "$t"); done
+  cmake --build "$BUILD" --parallel "$JOBS" "${targets[@]}"
 }
 
 run_program() {
@@ -71,11 +76,22 @@ use_sanitizer_build() {
   export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ROOT/tools/lsan.supp:print_suppressions=0}"
 }
 
+# The fuzz targets: clang with libFuzzer, only the loading code and the
+# targets themselves (no screens, no tests beyond the smoke runs).
+use_fuzz_build() {
+  PACKAGES+=(clang libclang-rt-14-dev)
+  BUILD="${TIKO_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
+  CMAKE_OPTIONS=(-DTIKO_FUZZ=ON -DTIKO_BUILD_TESTS=OFF -DTIKO_BUILD_BENCHMARKS=OFF -DTIKO_BUILD_TOOLS=OFF
+                 -DCMAKE_CXX_COMPILER=clang++)
+  BUILD_TARGETS=(fuzz_content fuzz_questions fuzz_stored fuzz_clip_names)
+}
+
 cmd="${1:-}"
 [ $# -gt 0 ] && shift
 case "$cmd" in
   run) install_missing; build; run_program "$@" ;;
   test) install_missing; build; run_tests "$@" ;;
   test-asan) install_missing; use_sanitizer_build; build; run_tests "$@" ;;
-  *) echo "usage: tools/dev.sh run|test|test-asan" >&2; exit 2 ;;
+  fuzz-smoke) use_fuzz_build; install_missing; build; run_tests -L fuzz "$@" ;;
+  *) echo "usage: tools/dev.sh run|test|test-asan|fuzz-smoke" >&2; exit 2 ;;
 esac

@@ -20,6 +20,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 using namespace tiko;
 using namespace tiko::test;
 
@@ -67,6 +74,57 @@ struct MessageBoxCloser {
         });
         timer.start();
     }
+};
+
+// How the documents folder keeps the store from opening.
+enum class Blocked { byFile, byNonStore, readOnly, noRoom };
+
+const QString kSavedProfiles = QStringLiteral(R"([{"id":"1","name":"Mona","grade":1}])");
+
+struct Restriction {
+    virtual ~Restriction() = default;
+};
+
+// The folder's rights only bind a user without the power to override them:
+// run as root, the test acts as "nobody" while the program starts.
+struct ReadOnlyUser : Restriction {
+    bool switched = false;
+    ReadOnlyUser()
+    {
+#ifdef Q_OS_UNIX
+        if (::geteuid() == 0)
+            switched = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+#endif
+    }
+    ~ReadOnlyUser() override
+    {
+#ifdef Q_OS_UNIX
+        if (switched && (::seteuid(0) != 0 || ::setegid(0) != 0))
+            qFatal("cannot become root again");
+#endif
+    }
+};
+
+// A full disk: no file may grow. The signal a process gets for it is
+// ignored, leaving the failed write, as on a disk with no room left.
+struct NoRoom : Restriction {
+#ifdef Q_OS_UNIX
+    rlimit old{};
+    void (*oldHandler)(int) = nullptr;
+    NoRoom()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = old;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoom() override
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+#endif
 };
 
 } // namespace
@@ -220,29 +278,66 @@ private slots:
 
     void unusableDocumentsFolderStopsStartUp_data()
     {
-        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("error");
-        // The documents folder is a file, so the store's folder cannot be made.
-        QTest::newRow("folder cannot be created") << QStringLiteral("Documents") << QStringLiteral("Cannot create the folder");
-        // Something that is not a store sits where the store belongs.
-        QTest::newRow("store file is not a database")
-            << QStringLiteral("Documents/vared_with_tiko/app.db") << QStringLiteral("is not a database");
+        QTest::newRow("folder cannot be created") << int(Blocked::byFile) << QStringLiteral("Cannot create the folder");
+        QTest::newRow("store file is not a database") << int(Blocked::byNonStore) << QStringLiteral("is not a database");
+        QTest::newRow("read-only folder") << int(Blocked::readOnly) << QStringLiteral("Cannot write to");
+        QTest::newRow("no room to write") << int(Blocked::noRoom) << QStringLiteral("Cannot write to");
     }
     void unusableDocumentsFolderStopsStartUp()
     {
-        QFETCH(QString, blocker);
+        QFETCH(int, kind);
         QFETCH(QString, error);
+#ifndef Q_OS_UNIX
+        if (Blocked(kind) == Blocked::readOnly || Blocked(kind) == Blocked::noRoom)
+            QSKIP("made with the rights and limits of a Unix process");
+#endif
         QTemporaryDir home;
         const QByteArray oldHome = qgetenv("HOME");
         qputenv("HOME", home.path().toUtf8());
         const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
-        QVERIFY2(BoxStore::defaultFolder().startsWith(home.path()), qPrintable(BoxStore::defaultFolder()));
-        const QString blockerPath = home.path() + QLatin1Char('/') + blocker;
-        QDir().mkpath(QFileInfo(blockerPath).path());
-        QFile file(blockerPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(4096, 'x'));
-        file.close();
+        const QString folder = BoxStore::defaultFolder();
+        QVERIFY2(folder.startsWith(home.path()), qPrintable(folder));
+        const QString db = folder + QStringLiteral("/app.db");
+
+        // What is there before the program starts, and must still be there after.
+        QString blocker;
+        switch (Blocked(kind)) {
+        case Blocked::byFile: blocker = home.path() + QStringLiteral("/Documents"); break;
+        case Blocked::byNonStore: blocker = db; break;
+        case Blocked::readOnly:
+        case Blocked::noRoom: {
+            auto store = BoxStore::openIn(folder);
+            QVERIFY(store->write(QStringLiteral("profiles"), kSavedProfiles).hasValue());
+            break;
+        }
+        }
+        if (!blocker.isEmpty()) {
+            QDir().mkpath(QFileInfo(blocker).path());
+            QFile file(blocker);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
+        const auto restoreRights = [&] {
+            for (const QString& path : {home.path() + QStringLiteral("/Documents"), folder})
+                QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+        };
+        const auto restoreAtEnd = qScopeGuard(restoreRights); // else the folder could not be removed
+        std::unique_ptr<Restriction> restriction;
+        if (Blocked(kind) == Blocked::readOnly) {
+            QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                   | QFile::ReadOther | QFile::ExeOther);
+            const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+            QFile::setPermissions(db, QFile::ReadOwner | QFile::ReadOther);
+            QFile::setPermissions(folder, readOnly);
+            QFile::setPermissions(home.path() + QStringLiteral("/Documents"), readOnly);
+            restriction = std::make_unique<ReadOnlyUser>();
+        } else if (Blocked(kind) == Blocked::noRoom) {
+            restriction = std::make_unique<NoRoom>();
+        }
+
         // Start-up must fail here; a store that opened would start the real
         // speech and sound services, which no test may use.
         bool opens = true;
@@ -253,18 +348,28 @@ private slots:
         }
         QVERIFY(!opens);
 
-        LogCapture log;
-        MessageBoxCloser closer;
-        QWidget window;
-        QVERIFY(!appMain(&window, nullptr, {}));
-        QVERIFY(closer.seen);
-        QCOMPARE(closer.text, QStringLiteral("تعذّر فتح ملف الحفظ.\nThe saved games could not be opened."));
-        QVERIFY2(closer.details.contains(QDir::toNativeSeparators(BoxStore::defaultFolder())), qPrintable(closer.details));
-        QVERIFY2(closer.details.contains(error), qPrintable(closer.details));
-        QCOMPARE(log.count(QStringLiteral("Store unavailable: ")), 1);
-        QVERIFY(!window.findChild<VaredWithTikoApp*>());
-        // The blocking file is left as it was.
-        QCOMPARE(QFileInfo(blockerPath).size(), 4096);
+        {
+            LogCapture log;
+            MessageBoxCloser closer;
+            QWidget window;
+            QVERIFY(!appMain(&window, nullptr, {}));
+            restriction.reset();
+            QVERIFY(closer.seen);
+            QCOMPARE(closer.text, QStringLiteral("تعذّر فتح ملف الحفظ.\nThe saved games could not be opened."));
+            QVERIFY2(closer.details.contains(QDir::toNativeSeparators(folder)), qPrintable(closer.details));
+            QVERIFY2(closer.details.contains(error), qPrintable(closer.details));
+            QCOMPARE(log.count(QStringLiteral("Store unavailable: ")), 1);
+            QVERIFY(!window.findChild<VaredWithTikoApp*>());
+        }
+
+        if (!blocker.isEmpty()) {
+            QCOMPARE(QFileInfo(blocker).size(), 4096); // the blocking file is left as it was
+        } else {
+            // Once the folder can be written again, what was saved is all there.
+            restoreRights();
+            auto store = BoxStore::openIn(folder);
+            QCOMPARE(store->read(QStringLiteral("profiles")), kSavedProfiles);
+        }
     }
 
 private:

@@ -123,6 +123,33 @@ private slots:
         QCOMPARE(library.recordingPath(kId), base + ".m4a");
     }
 
+    void onlyClipIdsNameRecordings_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("climbs out of the folder") << "x/../../outside";
+        QTest::newRow("absolute path") << "/tmp/elsewhere";
+        QTest::newRow("sub-folder") << "x/0123456789";
+        QTest::newRow("upper-case hex") << "ABCDEF0123";
+        QTest::newRow("too short") << "012345678";
+        QTest::newRow("extension inside") << "01234.m4a";
+        QTest::newRow("empty") << "";
+    }
+    void onlyClipIdsNameRecordings()
+    {
+        QFETCH(QString, id);
+        QTemporaryDir support;
+        const ClipLibrary library = loaded(environment({}, support.path()));
+        // A file where the name made from the id would lead.
+        const QString target = *library.recordingsDir() + "/ar_" + id + ".m4a";
+        QDir().mkpath(*library.recordingsDir() + "/ar_x");
+        if (!id.startsWith(QLatin1Char('/')))
+            touch(target);
+        QCOMPARE(library.recordedFile(id), std::nullopt);
+        QCOMPARE(library.recordingPath(id), QString());
+        QVERIFY(!library.hasClip(id));
+        QCOMPARE(library.sourceFor(id), std::nullopt);
+    }
+
     void recordingBeatsAsset()
     {
         QTemporaryDir support;

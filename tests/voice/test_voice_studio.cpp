@@ -72,6 +72,7 @@ struct Rig {
     QHash<QString, QString> assetClips; // id -> asset path
     bool hasFolder = true;
     bool realNarrator = false;
+    std::optional<QList<VoiceLine>> lines_; // in place of the content's lines
 
     std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
     std::shared_ptr<FakeNarrator> narrator = std::make_shared<FakeNarrator>();
@@ -120,6 +121,9 @@ struct Rig {
                 return Future<QString>::ready(files.value(path));
             });
         });
+        if (lines_)
+            c.overrideWithValue(voiceLinesProvider(), std::make_shared<AsyncValue<QList<VoiceLine>>>(
+                                                          Future<QList<VoiceLine>>::ready(*lines_)));
         const ClipLibrary library(assetClips, hasFolder ? std::optional<QString>(folder) : std::nullopt);
         c.overrideWithValue(clipLibraryProvider(),
                             std::make_shared<AsyncValue<ClipLibrary>>(Future<ClipLibrary>::ready(library)));
@@ -324,6 +328,30 @@ private slots:
         screen->card()->playButton()->click();
         QCOMPARE(rig.players.first()->plays(), QStringList{"play asset:voice/tiko_ar_" + id + ".m4a"});
         QVERIFY(rig.narrator->spoken.isEmpty());
+    }
+
+    void onlyClipIdsNameFilesInTheRecordingsFolder()
+    {
+        // A line whose id is a path would make and delete a file outside the
+        // recordings folder ("<folder>/ar_x/../../outside.m4a").
+        Rig rig;
+        const QString escape = QStringLiteral("x/../../outside");
+        rig.lines_ = QList<VoiceLine>{VoiceLine{escape, AppLang::ar, "جملة", "test"}};
+        QVERIFY(QDir().mkpath(rig.folder + "/ar_x"));
+        const QString outside = rig.support.path() + "/outside.m4a";
+        writeFile(outside, "a parent's file");
+        const QStringList before = QDir(rig.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        auto screen = rig.screen();
+        QCOMPARE(screen->currentLine()->id, escape);
+        QCOMPARE(statusOf(*screen), arabic().notRecorded);
+        QVERIFY(!screen->card()->deleteButton()->isVisible());
+
+        screen->deleteCurrent();
+        screen->card()->recordButton()->click();
+        QVERIFY(!screen->isRecording());
+        QVERIFY(rig.recorder.calls.filter("start").isEmpty());
+        QCOMPARE(readFile(outside), "a parent's file");
+        QCOMPARE(QDir(rig.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 
     void recordingOverAnOlderRecording_data()

@@ -68,7 +68,31 @@ std::unique_ptr<BoxStore> BoxStore::openIn(const QString& folder, const QString&
     sqlite3_busy_timeout(db, 2000);
     store->exec("CREATE TABLE IF NOT EXISTS box (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
     store->loadAll();
+    store->checkWritable();
     return store;
+}
+
+// A box in a folder we may read but not write, or on a full disk, would
+// open and then lose every save: that is found now, while start-up can
+// still say so. Rewriting the header's user version touches the disk the
+// way a save does (journal, write, sync) and changes nothing.
+void BoxStore::checkWritable()
+{
+    int version = 0;
+    {
+        Statement s;
+        if (sqlite3_prepare_v2(m_db, "PRAGMA user_version", -1, &s.stmt, nullptr) == SQLITE_OK
+            && sqlite3_step(s.stmt) == SQLITE_ROW)
+            version = sqlite3_column_int(s.stmt, 0);
+    }
+    const QByteArray sql = "PRAGMA user_version=" + QByteArray::number(version);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
+        sqlite3_free(error);
+        throw StoreError(QStringLiteral("Cannot write to %1: %2").arg(QDir::toNativeSeparators(m_path), message));
+    }
 }
 
 void BoxStore::exec(const char* sql)

@@ -43,6 +43,7 @@ public:
 private:
     BoxStore(sqlite3* db, QString path);
     void loadAll();
+    void checkWritable();
     void exec(const char* sql);
     void runStatement(const char* sql, const QString& key, const QString* value);
 

@@ -106,4 +106,14 @@ QString clipId(AppLang lang, const QString& text)
     return QString::fromLatin1(digest.toHex().left(kIdLength));
 }
 
+bool isClipId(const QString& id)
+{
+    if (id.size() != kIdLength)
+        return false;
+    for (const QChar c : id)
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    return true;
+}
+
 } // namespace tiko

@@ -21,4 +21,8 @@ QString normalizeSpoken(const QString& text);
 // in UTF-8. The same words in the two languages have different ids.
 QString clipId(AppLang lang, const QString& text);
 
+// Whether `id` has the shape `clipId` gives (10 lower-case hex digits), so a
+// file name made from it stays a plain name in its folder.
+bool isClipId(const QString& id);
+
 } // namespace tiko

@@ -1,5 +1,7 @@
 #include "core/voice/clip_library.h"
 
+#include "core/voice/clip_id.h"
+
 #include "models/errors.h"
 #include "platform/asset_bundle.h"
 
@@ -143,7 +145,9 @@ ClipLibrary::ClipLibrary(QHash<QString, QString> assetClips, std::optional<QStri
 
 std::optional<QString> ClipLibrary::recordedFile(const QString& id) const
 {
-    if (!m_recordingsDir)
+    // Only a clip id names a recording: anything else could point the file
+    // name out of the recordings folder.
+    if (!m_recordingsDir || !isClipId(id))
         return std::nullopt;
     for (const QString& ext : extensions()) {
         const QString path = join(*m_recordingsDir, QStringLiteral("ar_") + id + QLatin1Char('.') + ext);
@@ -155,7 +159,7 @@ std::optional<QString> ClipLibrary::recordedFile(const QString& id) const
 
 QString ClipLibrary::recordingPath(const QString& id) const
 {
-    if (!m_recordingsDir)
+    if (!m_recordingsDir || !isClipId(id))
         return {};
     return join(*m_recordingsDir, QStringLiteral("ar_") + id + QStringLiteral(".m4a"));
 }

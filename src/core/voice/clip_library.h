@@ -43,9 +43,11 @@ public:
     ClipLibrary() = default;
     ClipLibrary(QHash<QString, QString> assetClips, std::optional<QString> recordingsDir);
 
-    // The recording of this id, trying each extension in order.
+    // The recording of this id, trying each extension in order. An id that
+    // is not a clip id has none.
     std::optional<QString> recordedFile(const QString& id) const;
-    // Where the studio records this id; "" without a recordings folder.
+    // Where the studio records this id; "" without a recordings folder or
+    // for an id that is not a clip id.
     QString recordingPath(const QString& id) const;
     bool isBundled(const QString& id) const { return m_assetClips.contains(id); }
     bool hasClip(const QString& id) const { return recordedFile(id) || isBundled(id); }

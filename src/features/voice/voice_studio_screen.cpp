@@ -350,6 +350,8 @@ Future<void> VoiceStudioScreen::startRecorder(const VoiceLine& line)
     if (!clips || !clips->recordingsDir())
         return Future<void>::ready(); // nowhere to record to: the speech is stopped, that is all
     const QString path = clips->recordingPath(line.id);
+    if (path.isEmpty())
+        return Future<void>::ready(); // not a clip id: no file of it may be made
     // An older recording in another format would come back into use once
     // the new one is deleted: it goes now.
     const std::optional<QString> older = clips->recordedFile(line.id);
