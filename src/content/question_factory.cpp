@@ -155,6 +155,9 @@ QList<Question> buildSpell(const ActivitySpec& spec, Random& random)
 QList<Question> buildMatch(const ActivitySpec& spec, Random& random)
 {
     const int pairs = intParam(spec.params, QStringLiteral("pairs"), kDefaultPairs);
+    // A board with nothing to join could never be finished.
+    if (pairs == 0)
+        throw RangeError(QStringLiteral("\"pairs\" must be at least 1"));
     QList<Question> out;
     for (int i = 0; i < spec.count; ++i) {
         MatchQuestion q;

@@ -149,6 +149,9 @@ private slots:
         QTest::newRow("activity without questions")
             << withActivity(QStringLiteral(R"({"type":"spellWord"})"))
             << QStringLiteral("Activity \"spellWord\" needs a generator or a pool");
+        QTest::newRow("match without pairs")
+            << withActivity(QStringLiteral(R"({"type":"dragMatch","params":{"pairs":0.5},"pool":[{"a":1,"b":2}]})"))
+            << QStringLiteral("\"pairs\" must be at least 1");
         QTest::newRow("runaway count")
             << withActivity(QStringLiteral(R"({"type":"multipleChoice","count":2147483647,"generator":"addition"})"))
             << QStringLiteral("\"count\" 2147483647 is more than the 100 questions an activity can have");
