@@ -43,8 +43,13 @@ WavInfo readWav(const QString& path)
         info.error = "not a RIFF WAVE file";
         return info;
     }
-    const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(data.constData() + at); };
-    const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(data.constData() + at); };
+    // Reads past the end give 0, so a cut-off chunk cannot read beyond the file.
+    const auto u16 = [&](qsizetype at) {
+        return at + 2 <= data.size() ? qFromLittleEndian<quint16>(data.mid(at, 2).constData()) : quint16(0);
+    };
+    const auto u32 = [&](qsizetype at) {
+        return at + 4 <= data.size() ? qFromLittleEndian<quint32>(data.mid(at, 4).constData()) : quint32(0);
+    };
     for (qsizetype at = 12; at + 8 <= data.size();) {
         const QByteArray id = data.mid(at, 4);
         const qsizetype size = u32(at + 4);
