@@ -3,7 +3,10 @@
 # One Qt Test executable per area, registered with CTest. Tests run on the
 # offscreen platform with a private HOME, so they never touch a user's folders,
 # and with a speech-dispatcher address that leads nowhere, so nothing under
-# test can start (or hang on) the system's speech service.
+# test can use (or hang on) the system's speech service. Where none answers,
+# the speech library would start a server of its own: the command it starts
+# is one that fails at once.
+find_program(TIKO_FAILING_COMMAND NAMES false)
 function(tiko_add_test)
   cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
@@ -18,5 +21,5 @@ function(tiko_add_test)
   set_tests_properties(${T_NAME} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     LABELS "${T_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;HOME=${home};SPEECHD_ADDRESS=unix_socket:${CMAKE_BINARY_DIR}/test-home/no-speech-service.sock")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;HOME=${home};SPEECHD_ADDRESS=unix_socket:${CMAKE_BINARY_DIR}/test-home/no-speech-service.sock;SPEECHD_CMD=${TIKO_FAILING_COMMAND}")
 endfunction()
