@@ -18,7 +18,7 @@ void Tappable::setOnTap(std::function<void()> onTap)
     setFocusPolicy(m_onTap ? Qt::StrongFocus : Qt::NoFocus);
     setCursor(m_onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (!m_onTap) {
-        m_pressed = false;
+        m_tap.cancel();
         m_ripple.release();
     }
     update();
@@ -26,34 +26,23 @@ void Tappable::setOnTap(std::function<void()> onTap)
 
 void Tappable::mousePressEvent(QMouseEvent* event)
 {
-    if (!isTappable() || event->button() != Qt::LeftButton || !tapShape().contains(event->position())) {
-        event->ignore();
-        return;
-    }
-    m_pressed = true;
-    m_ripple.press(event->position());
-    event->accept();
+    if (m_tap.press(event, isTappable() && tapShape().contains(event->position())))
+        m_ripple.press(event->position());
 }
 
 void Tappable::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!m_pressed) {
-        event->ignore();
-        return;
-    }
-    m_pressed = false;
-    m_ripple.release();
-    event->accept();
-    if (tapShape().contains(event->position()))
+    const bool wasPressed = m_tap.isPressed();
+    const bool tapped = m_tap.release(event, tapShape().contains(event->position()));
+    if (wasPressed)
+        m_ripple.release();
+    if (tapped)
         tap();
 }
 
 void Tappable::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    const bool activates
-        = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;
-    if (!isTappable() || !activates || event->isAutoRepeat()) {
+    if (!isTappable() || !activatesByKey(event)) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/ripple.h"
+#include "widgets/tap_gesture.h"
 
 #include <QPainterPath>
 #include <QWidget>
@@ -26,7 +27,7 @@ protected:
 
     FrameClock& frameClock() const { return m_clock; }
     bool isHovered() const { return m_hovered; }
-    bool isPressed() const { return m_pressed; }
+    bool isPressed() const { return m_tap.isPressed(); }
     void paintRipple(QPainter& p, const QColor& ink) const { m_ripple.paint(p, tapShape(), ink); }
 
     void mousePressEvent(QMouseEvent* event) override;
@@ -42,7 +43,7 @@ private:
     Ripple m_ripple;
     std::function<void()> m_onTap;
     bool m_hovered = false;
-    bool m_pressed = false;
+    TapGesture m_tap;
 };
 
 } // namespace tiko

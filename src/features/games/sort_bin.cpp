@@ -5,6 +5,7 @@
 #include "features/games/play_chip.h"
 #include "widgets/emoji.h"
 #include "widgets/paint_helpers.h"
+#include "widgets/tap_gesture.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -171,35 +172,23 @@ void SortBin::paintEvent(QPaintEvent*)
 
 void SortBin::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_pressed = true;
-    event->accept();
+    m_tap.press(event, true);
 }
 
 void SortBin::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!m_pressed) {
-        event->ignore();
-        return;
-    }
-    m_pressed = false;
-    event->accept();
-    if (rect().contains(event->position().toPoint()))
+    if (m_tap.release(event, rect().contains(event->position().toPoint())))
         tap();
 }
 
 void SortBin::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        event->accept();
-        tap();
+    if (!activatesByKey(event)) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    QWidget::keyPressEvent(event);
+    event->accept();
+    tap();
 }
 
 } // namespace tiko

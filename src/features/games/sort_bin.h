@@ -3,6 +3,7 @@
 #include "core/number_format.h"
 #include "models/question.h"
 #include "platform/animation/animated_value.h"
+#include "widgets/tap_gesture.h"
 
 #include <QList>
 #include <QWidget>
@@ -71,7 +72,7 @@ private:
     AnimatedValue<double> m_borderWidth;
     bool m_over = false;
     bool m_selecting = false;
-    bool m_pressed = false;
+    TapGesture m_tap;
     std::function<void()> m_onTap;
 
     QScrollArea* m_scroll = nullptr;

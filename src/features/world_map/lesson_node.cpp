@@ -155,32 +155,18 @@ void LessonNode::paintEvent(QPaintEvent*)
 
 void LessonNode::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_pressed = true;
-    event->accept();
+    m_tap.press(event, true);
 }
 
 void LessonNode::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!m_pressed) {
-        event->ignore();
-        return;
-    }
-    m_pressed = false;
-    event->accept();
-    if (rect().contains(event->position().toPoint()))
+    if (m_tap.release(event, rect().contains(event->position().toPoint())))
         tap();
 }
 
 void LessonNode::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    const bool activates
-        = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;
-    if (!activates || event->isAutoRepeat()) {
+    if (!activatesByKey(event)) {
         QWidget::keyPressEvent(event);
         return;
     }

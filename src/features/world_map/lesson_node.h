@@ -4,6 +4,7 @@
 #include "models/app_lang.h"
 #include "platform/animation/animated_value.h"
 #include "widgets/soft_shadow.h"
+#include "widgets/tap_gesture.h"
 
 #include <QColor>
 #include <QWidget>
@@ -48,7 +49,7 @@ public:
     void setLang(AppLang lang);
     void setOnTap(std::function<void()> onTap) { m_onTap = std::move(onTap); }
     // Forgets the press under way, so its release taps nothing.
-    void cancelPress() { m_pressed = false; }
+    void cancelPress() { m_tap.cancel(); }
 
     // What the badge is heading for (the glide may still be on its way).
     double diameter() const { return m_diameter.target(); }
@@ -93,7 +94,7 @@ private:
     StarRow* m_stars;
     PromptText* m_title;
     std::function<void()> m_onTap;
-    bool m_pressed = false;
+    TapGesture m_tap;
 };
 
 } // namespace tiko
