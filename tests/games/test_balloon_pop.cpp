@@ -11,6 +11,7 @@
 #include "features/lesson/lesson_player.h"
 #include "features/lesson/lesson_screen.h"
 #include "memory_store.h"
+#include "screen_rig.h"
 #include "platform/animation/animation_providers.h"
 #include "platform/asset_bundle.h"
 #include "platform/game/effects.h"
@@ -46,24 +47,15 @@ struct Rig {
     std::shared_ptr<test::FakeNarrator> narrator = std::make_shared<test::FakeNarrator>();
     std::shared_ptr<test::FakeSoundEffects> sfx = std::make_shared<test::FakeSoundEffects>();
     std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
+    const QHash<QString, QString> files{{"assets/content/grade1/math.json", kMath},
+                                        {"assets/content/grade1/english.json", kEnglish}};
     ProviderContainer container;
     std::unique_ptr<LessonScreen> screen;
 
     explicit Rig(const QString& lessonId, Subject subject = Subject::math)
     {
-        const QHash<QString, QString> files{{"assets/content/grade1/math.json", kMath},
-                                            {"assets/content/grade1/english.json", kEnglish}};
-        container.overrideWithValue<KeyValueStore>(storeProvider(), store);
-        container.overrideWithValue<Narrator>(narratorProvider(), narrator);
-        container.overrideWithValue<SoundEffects>(sfxProvider(), sfx);
-        container.overrideWithValue<Scheduler>(schedulerProvider(), clock);
-        container.overrideWith(contentRepositoryProvider(), [files](ProviderContainer&) {
-            return std::make_shared<ContentRepository>([files](const QString& path) {
-                if (!files.contains(path))
-                    return Future<QString>::failedWith(ArgumentError("Unable to load asset: " + path));
-                return Future<QString>::ready(files.value(path));
-            });
-        });
+        test::bindFakes(container, store, narrator, sfx, clock);
+        test::serveContent(container, files);
         container.read(frameClockProvider()).setFinishAll(true);
         container.read(profilesProvider()).add("Salma", "🐱", 1);
         screen = std::make_unique<LessonScreen>(container, subject, lessonId);

@@ -7,6 +7,7 @@
 #include "features/home/home_screen.h"
 #include "features/home/subject_card.h"
 #include "memory_store.h"
+#include "screen_rig.h"
 #include "platform/animation/animation_providers.h"
 #include "widgets/flat_icon_button.h"
 #include "widgets/round_icon_button.h"
@@ -42,6 +43,7 @@ struct Rig {
     std::shared_ptr<test::FakeSoundEffects> sfx = std::make_shared<test::FakeSoundEffects>();
     std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
     ProviderContainer container;
+    std::optional<test::DirectionFollowsLanguage> direction; // set once the store is bound
     // No science file for grade 1: that card has nothing to count.
     QHash<QString, QString> files{
         {QStringLiteral("assets/content/grade1/math.json"), curriculum(QStringLiteral("m"), 12)},
@@ -51,38 +53,14 @@ struct Rig {
 
     Rig()
     {
-        container.overrideWithValue<KeyValueStore>(storeProvider(), store);
-        container.overrideWithValue<Narrator>(narratorProvider(), narrator);
-        container.overrideWithValue<SoundEffects>(sfxProvider(), sfx);
-        container.overrideWithValue<Scheduler>(schedulerProvider(), clock);
-        container.overrideWith(contentRepositoryProvider(), [this](ProviderContainer&) {
-            return std::make_shared<ContentRepository>([this](const QString& path) {
-                if (!files.contains(path))
-                    return Future<QString>::failedWith(ArgumentError("Unable to load asset: " + path));
-                return Future<QString>::ready(files.value(path));
-            });
-        });
+        test::bindFakes(container, store, narrator, sfx, clock);
+        test::serveContent(container, files);
         // The screens on the other side of the buttons are stand-ins here.
-        container.overrideWith(routerProvider(), [](ProviderContainer& c) {
-            ProfilesNotifier& profiles = c.read(profilesProvider());
-            QList<Route> routes;
-            for (const char* p : {"/", "/profiles", "/onboarding", "/home", "/rewards", "/parents", "/subject/:subject"})
-                routes.append({QString::fromLatin1(p), [](const RouteMatch&) { return new QWidget; }});
-            auto router = std::make_shared<Router>(
-                routes, [&profiles](const QString& at) { return redirectFor(at, profiles.state()); });
-            QObject::connect(&profiles, &NotifierBase::changed, router.get(), &Router::refresh);
-            return router;
-        });
+        test::routeToStandIns(container, {"/", "/profiles", "/onboarding", "/home", "/rewards", "/parents", "/subject/:subject"});
         container.read(frameClockProvider()).setFinishAll(true);
-        // As the application root does: the text direction follows the language.
-        ValueNotifier<AppLang>& lang = container.read(uiLangProvider());
-        QApplication::setLayoutDirection(isRightToLeft(lang.value()) ? Qt::RightToLeft : Qt::LeftToRight);
-        QObject::connect(&lang, &NotifierBase::changed, [&lang] {
-            QApplication::setLayoutDirection(isRightToLeft(lang.value()) ? Qt::RightToLeft : Qt::LeftToRight);
-        });
+        direction.emplace(container);
     }
 
-    ~Rig() { QApplication::setLayoutDirection(Qt::LeftToRight); }
 
     Router& router() { return container.read(routerProvider()); }
     ProfilesNotifier& profiles() { return container.read(profilesProvider()); }

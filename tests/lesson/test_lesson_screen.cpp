@@ -11,6 +11,7 @@
 #include "features/lesson/lesson_scope.h"
 #include "features/lesson/lesson_screen.h"
 #include "memory_store.h"
+#include "screen_rig.h"
 #include "platform/animation/animation_providers.h"
 #include "platform/animation/frame_clock.h"
 #include "widgets/primary_button.h"
@@ -46,17 +47,8 @@ struct Rig {
     {
         files.insert(QStringLiteral("assets/content/grade1/math.json"), kMath);
         files.insert(QStringLiteral("assets/content/grade1/science.json"), QStringLiteral("{ not json"));
-        container.overrideWithValue<KeyValueStore>(storeProvider(), store);
-        container.overrideWithValue<Narrator>(narratorProvider(), narrator);
-        container.overrideWithValue<SoundEffects>(sfxProvider(), sfx);
-        container.overrideWithValue<Scheduler>(schedulerProvider(), clock);
-        container.overrideWith(contentRepositoryProvider(), [this](ProviderContainer&) {
-            return std::make_shared<ContentRepository>([this](const QString& path) {
-                if (!files.contains(path))
-                    return Future<QString>::failedWith(ArgumentError("Unable to load asset: " + path));
-                return Future<QString>::ready(files.value(path));
-            });
-        });
+        test::bindFakes(container, store, narrator, sfx, clock);
+        test::serveContent(container, files);
         container.read(frameClockProvider()).setFinishAll(true);
         container.read(profilesProvider()).add("Salma", "🐱", 1);
     }

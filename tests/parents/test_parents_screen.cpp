@@ -10,6 +10,7 @@
 #include "features/parents/settings_card.h"
 #include "features/parents/subject_bar.h"
 #include "memory_store.h"
+#include "screen_rig.h"
 #include "platform/animation/animation_providers.h"
 #include "platform/animation/frame_clock.h"
 #include "widgets/big_card.h"
@@ -78,28 +79,13 @@ struct Rig {
             store->values.insert(QStringLiteral("profiles"), QString::fromUtf8(QJsonDocument(profiles).toJson()));
         if (!activeId.isEmpty())
             store->values.insert(QStringLiteral("activeProfile"), activeId);
-        container.overrideWithValue<KeyValueStore>(storeProvider(), store);
-        container.overrideWithValue<Narrator>(narratorProvider(), narrator);
-        container.overrideWithValue<SoundEffects>(sfxProvider(), sfx);
-        container.overrideWithValue<Scheduler>(schedulerProvider(), clock);
-        container.overrideWith(contentRepositoryProvider(), [this](ProviderContainer&) {
-            return std::make_shared<ContentRepository>([this](const QString& path) {
-                if (!files.contains(path))
-                    return Future<QString>::failedWith(ArgumentError("Unable to load asset: " + path));
-                return Future<QString>::ready(files.value(path));
-            });
-        });
-        container.overrideWith(routerProvider(), [](ProviderContainer& c) {
-            ProfilesNotifier& notifier = c.read(profilesProvider());
-            QList<Route> routes;
-            for (const char* path : {"/", "/profiles", "/onboarding", "/home", "/voice-studio"})
-                routes.append({QString::fromLatin1(path), [](const RouteMatch&) { return new QWidget; }});
-            routes.append({QStringLiteral("/parents"), [&c](const RouteMatch&) { return new ParentsScreen(c); }});
-            auto router = std::make_shared<Router>(
-                routes, [&notifier](const QString& at) { return redirectFor(at, notifier.state()); });
-            QObject::connect(&notifier, &NotifierBase::changed, router.get(), &Router::refresh);
-            return router;
-        });
+        test::bindFakes(container, store, narrator, sfx, clock);
+        test::serveContent(container, files);
+        test::routeToStandIns(container, {"/", "/profiles", "/onboarding", "/home", "/voice-studio"},
+                              [](ProviderContainer& c) {
+                                  return QList<Route>{{QStringLiteral("/parents"),
+                                                       [&c](const RouteMatch&) { return new ParentsScreen(c); }}};
+                              });
         container.read(frameClockProvider()).setFinishAll(true);
         view.reset(router().view());
         view->resize(1280, 720);

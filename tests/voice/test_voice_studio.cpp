@@ -18,6 +18,7 @@
 #include "features/voice/voice_studio_screen.h"
 #include "features/voice/voice_studio_texts.h"
 #include "memory_store.h"
+#include "screen_rig.h"
 #include "platform/animation/animation_providers.h"
 #include "platform/animation/frame_clock.h"
 #include "widgets/choice_chip.h"
@@ -114,13 +115,7 @@ struct Rig {
             [this] { return std::make_unique<FakeAudioRecorder>(recorder); },
             [this](const QString& f) { opened.append(f); },
         }));
-        c.overrideWith(contentRepositoryProvider(), [this](ProviderContainer&) {
-            return std::make_shared<ContentRepository>([this](const QString& path) {
-                if (!files.contains(path))
-                    return Future<QString>::failedWith(ArgumentError("Unable to load asset: " + path));
-                return Future<QString>::ready(files.value(path));
-            });
-        });
+        serveContent(c, files);
         if (lines_)
             c.overrideWithValue(voiceLinesProvider(), std::make_shared<AsyncValue<QList<VoiceLine>>>(
                                                           Future<QList<VoiceLine>>::ready(*lines_)));

@@ -11,6 +11,7 @@
 #include "features/world_map/world_map.h"
 #include "features/world_map/world_map_screen.h"
 #include "memory_store.h"
+#include "screen_rig.h"
 #include "platform/animation/animation_providers.h"
 #include "widgets/flat_icon_button.h"
 #include "widgets/paint_helpers.h"
@@ -55,16 +56,14 @@ struct Rig {
     std::shared_ptr<test::FakeSoundEffects> sfx = std::make_shared<test::FakeSoundEffects>();
     std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
     ProviderContainer container;
+    std::optional<test::DirectionFollowsLanguage> direction; // set once the store is bound
     QHash<QString, QString> files{{QStringLiteral("assets/content/grade1/math.json"), curriculum()},
                                   {QStringLiteral("assets/content/grade1/english.json"), QStringLiteral("{ broken")}};
     Promise<QString> science; // grade 1 science arrives when the test says
 
     Rig()
     {
-        container.overrideWithValue<KeyValueStore>(storeProvider(), store);
-        container.overrideWithValue<Narrator>(narratorProvider(), narrator);
-        container.overrideWithValue<SoundEffects>(sfxProvider(), sfx);
-        container.overrideWithValue<Scheduler>(schedulerProvider(), clock);
+        test::bindFakes(container, store, narrator, sfx, clock);
         container.overrideWith(contentRepositoryProvider(), [this](ProviderContainer&) {
             return std::make_shared<ContentRepository>([this](const QString& path) {
                 if (path == QStringLiteral("assets/content/grade1/science.json"))
@@ -74,29 +73,14 @@ struct Rig {
                 return Future<QString>::ready(files.value(path));
             });
         });
-        container.overrideWith(routerProvider(), [](ProviderContainer& c) {
-            ProfilesNotifier& profiles = c.read(profilesProvider());
-            QList<Route> routes;
-            for (const char* p : {"/", "/profiles", "/onboarding", "/home", "/subject/:subject",
-                                  "/lesson/:subject/:lessonId"})
-                routes.append({QString::fromLatin1(p), [](const RouteMatch&) { return new QWidget; }});
-            auto router = std::make_shared<Router>(
-                routes, [&profiles](const QString& at) { return redirectFor(at, profiles.state()); });
-            QObject::connect(&profiles, &NotifierBase::changed, router.get(), &Router::refresh);
-            return router;
-        });
+        test::routeToStandIns(container,
+                              {"/", "/profiles", "/onboarding", "/home", "/subject/:subject", "/lesson/:subject/:lessonId"});
         container.read(frameClockProvider()).setFinishAll(true);
-        // As the application root does: the text direction follows the language.
-        ValueNotifier<AppLang>& lang = container.read(uiLangProvider());
-        QApplication::setLayoutDirection(isRightToLeft(lang.value()) ? Qt::RightToLeft : Qt::LeftToRight);
-        QObject::connect(&lang, &NotifierBase::changed, [&lang] {
-            QApplication::setLayoutDirection(isRightToLeft(lang.value()) ? Qt::RightToLeft : Qt::LeftToRight);
-        });
+        direction.emplace(container);
         container.read(profilesProvider()).add(QStringLiteral("Salma"), QStringLiteral("🐱"), 1);
         router().go(QStringLiteral("/subject/math"));
     }
 
-    ~Rig() { QApplication::setLayoutDirection(Qt::LeftToRight); }
 
     Router& router() { return container.read(routerProvider()); }
     ProfilesNotifier& profiles() { return container.read(profilesProvider()); }
