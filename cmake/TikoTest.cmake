@@ -7,10 +7,42 @@
 # the speech library would start a server of its own: the command it starts
 # is one that fails at once.
 find_program(TIKO_FAILING_COMMAND NAMES false)
+
+# QtTest and the Qt headers the tests use, precompiled once for the tests of
+# the logic library and once for those of `app`: a precompiled header is only
+# taken by a compile with the same flags and Qt modules as the one that made
+# it, so each kind has a small program of its own that makes it.
+function(tiko_test_headers)
+  cmake_parse_arguments(H "" "" "LIBS" ${ARGN})
+  if(NOT TIKO_PRECOMPILE_HEADERS)
+    return()
+  endif()
+  set(name tiko_test_headers_${H_LIBS})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "int main() { return 0; }\n")
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE Qt6::Test tiko_test_support ${H_LIBS})
+  set(headers <QtTest> <QHash> <QJsonArray> <QJsonDocument> <QJsonObject> <QTemporaryDir> <functional> <memory>
+              <optional>)
+  if(H_LIBS STREQUAL "app")
+    list(APPEND headers <QAbstractButton> <QApplication> <QLabel> <QPainter> <QWidget>)
+  endif()
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
 function(tiko_add_test)
   cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test tiko_test_support ${T_LIBS})
+  # Qt names each test's build folder in its flags: only the tests built
+  # beside the header's maker can take it.
+  foreach(kind app tiko_logic)
+    if(TARGET tiko_test_headers_${kind} AND T_LIBS STREQUAL kind)
+      get_target_property(maker_dir tiko_test_headers_${kind} BINARY_DIR)
+      if(maker_dir STREQUAL CMAKE_CURRENT_BINARY_DIR)
+        target_precompile_headers(${T_NAME} REUSE_FROM tiko_test_headers_${kind})
+      endif()
+    endif()
+  endforeach()
   add_dependencies(${T_NAME} tiko_assets)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   if(NOT T_TIMEOUT)
