@@ -127,7 +127,7 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::newRow("climbs out of the folder") << "x/../../outside";
-        QTest::newRow("absolute path") << "/tmp/elsewhere";
+        QTest::newRow("absolute path") << "/elsewhere";
         QTest::newRow("sub-folder") << "x/0123456789";
         QTest::newRow("upper-case hex") << "ABCDEF0123";
         QTest::newRow("too short") << "012345678";
