@@ -162,13 +162,12 @@ QString profilesText(const ProfilesState& state)
     return QString::fromUtf8(array.toJson());
 }
 
-// Results by lesson. Reading goes through Qt's JSON objects, which order
-// keys their own way, so the order is not compared.
-QMap<QString, LessonProgress> resultsOf(const Profile& p)
+// Results by lesson, in the order they were stored: reading keeps it.
+QList<std::pair<QString, LessonProgress>> resultsOf(const Profile& p)
 {
-    QMap<QString, LessonProgress> results;
-    for (const auto& [lesson, progress] : p.progress.entries())
-        results.insert(lesson, progress);
+    QList<std::pair<QString, LessonProgress>> results;
+    for (const auto& entry : p.progress.entries())
+        results.append(entry);
     return results;
 }
 

@@ -25,15 +25,19 @@ QList<Profile> readProfiles(KeyValueStore& store)
     QList<Profile> profiles;
     QStringList problems;
     try {
-        const QJsonValue root = json::parseDocument(text->toUtf8());
+        const QByteArray bytes = text->toUtf8();
+        const QJsonValue root = json::parseDocument(bytes);
         if (!root.isArray())
             throw TypeError(QStringLiteral("The profiles must be a JSON array"));
         const QJsonArray array = root.toArray();
+        const QHash<QString, QStringList> order = json::keyOrder(bytes);
         // A broken entry costs only itself: the others still load, and the
         // whole text is kept aside before anything is written again.
         for (int i = 0; i < array.size(); ++i) {
             try {
-                profiles.append(Profile::fromJson(json::requireObjectElement(array.at(i), kProfilesKey, i)));
+                const QString progressAt = json::pointerStep(json::pointerStep({}, QString::number(i)), "progress");
+                profiles.append(Profile::fromJson(json::requireObjectElement(array.at(i), kProfilesKey, i),
+                                                  order.value(progressAt)));
             } catch (const TikoError& e) {
                 problems.append(QStringLiteral("profile %1: %2").arg(i).arg(e.message()));
             }

@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QSet>
 
 #include <cmath>
 #include <limits>
@@ -151,6 +152,180 @@ QJsonValue parseDocument(const QByteArray& text)
     if (doc.isArray())
         return doc.array();
     return QJsonValue();
+}
+
+QString pointerStep(const QString& parent, const QString& key)
+{
+    QString step = key;
+    step.replace(QLatin1Char('~'), QLatin1String("~0")).replace(QLatin1Char('/'), QLatin1String("~1"));
+    return parent + QLatin1Char('/') + step;
+}
+
+namespace {
+
+// Walks text the JSON parser has accepted; every read is bounds-checked, so
+// text it has not seen ends the walk early instead of reading past the end.
+class KeyOrderWalker {
+public:
+    explicit KeyOrderWalker(const QByteArray& text) : m_text(text) {}
+
+    QHash<QString, QStringList> walk()
+    {
+        value(QString(), 0);
+        return std::move(m_orders);
+    }
+
+private:
+    static constexpr int kMaxDepth = 1100; // beyond the parser's own limit
+
+    char peek() const { return m_pos < m_text.size() ? m_text.at(m_pos) : '\0'; }
+    void skipSpace()
+    {
+        while (m_pos < m_text.size() && (peek() == ' ' || peek() == '\t' || peek() == '\n' || peek() == '\r'))
+            ++m_pos;
+    }
+
+    bool value(const QString& at, int depth)
+    {
+        skipSpace();
+        if (depth > kMaxDepth)
+            return false;
+        switch (peek()) {
+        case '{': return object(at, depth);
+        case '[': return array(at, depth);
+        case '"': return string().has_value();
+        case '\0': return false;
+        default:
+            while (m_pos < m_text.size() && !QByteArrayView(",]} \t\n\r").contains(peek()))
+                ++m_pos;
+            return true;
+        }
+    }
+
+    bool object(const QString& at, int depth)
+    {
+        ++m_pos; // '{'
+        // Kept aside until the members are walked: they add to the map.
+        QStringList keys;
+        const bool whole = members(at, depth, keys);
+        m_orders.insert(at, keys);
+        return whole;
+    }
+
+    bool members(const QString& at, int depth, QStringList& keys)
+    {
+        QSet<QString> seen;
+        skipSpace();
+        if (peek() == '}') {
+            ++m_pos;
+            return true;
+        }
+        for (;;) {
+            skipSpace();
+            const std::optional<QString> key = string();
+            if (!key)
+                return false;
+            if (!seen.contains(*key)) {
+                seen.insert(*key);
+                keys.append(*key);
+            }
+            skipSpace();
+            if (peek() != ':')
+                return false;
+            ++m_pos;
+            if (!value(pointerStep(at, *key), depth + 1))
+                return false;
+            skipSpace();
+            if (peek() == ',') {
+                ++m_pos;
+                continue;
+            }
+            if (peek() != '}')
+                return false;
+            ++m_pos;
+            return true;
+        }
+    }
+
+    bool array(const QString& at, int depth)
+    {
+        ++m_pos; // '['
+        skipSpace();
+        if (peek() == ']') {
+            ++m_pos;
+            return true;
+        }
+        for (int index = 0;; ++index) {
+            if (!value(at + QLatin1Char('/') + QString::number(index), depth + 1))
+                return false;
+            skipSpace();
+            if (peek() == ',') {
+                ++m_pos;
+                continue;
+            }
+            if (peek() != ']')
+                return false;
+            ++m_pos;
+            return true;
+        }
+    }
+
+    std::optional<QString> string()
+    {
+        if (peek() != '"')
+            return std::nullopt;
+        ++m_pos;
+        QString out;
+        qsizetype run = m_pos;
+        const auto flush = [&] { out += QString::fromUtf8(m_text.constData() + run, m_pos - run); };
+        while (m_pos < m_text.size()) {
+            const char c = m_text.at(m_pos);
+            if (c == '"') {
+                flush();
+                ++m_pos;
+                return out;
+            }
+            if (c != '\\') {
+                ++m_pos;
+                continue;
+            }
+            flush();
+            if (m_pos + 1 >= m_text.size())
+                return std::nullopt;
+            const char e = m_text.at(m_pos + 1);
+            m_pos += 2;
+            switch (e) {
+            case 'b': out += QLatin1Char('\b'); break;
+            case 'f': out += QLatin1Char('\f'); break;
+            case 'n': out += QLatin1Char('\n'); break;
+            case 'r': out += QLatin1Char('\r'); break;
+            case 't': out += QLatin1Char('\t'); break;
+            case 'u': {
+                bool ok = false;
+                const ushort unit = m_text.mid(m_pos, 4).toUShort(&ok, 16);
+                if (!ok || m_pos + 4 > m_text.size())
+                    return std::nullopt;
+                out += QChar(unit); // the halves of a pair arrive one by one
+                m_pos += 4;
+                break;
+            }
+            default: out += QLatin1Char(e); break; // \" \\ \/
+            }
+            run = m_pos;
+        }
+        return std::nullopt;
+    }
+
+    const QByteArray& m_text;
+    qsizetype m_pos = 0;
+    QHash<QString, QStringList> m_orders;
+};
+
+} // namespace
+
+QHash<QString, QStringList> keyOrder(const QByteArray& text)
+{
+    return KeyOrderWalker(text).walk();
 }
 
 } // namespace tiko::json

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -34,5 +36,14 @@ int truncateToInt(double value);
 
 // Parses a whole document; fails with a FormatError carrying the parser's text.
 QJsonValue parseDocument(const QByteArray& text);
+
+// QJsonObject keeps its keys sorted; where the stored order matters, this
+// gives the keys of every object of `text` in the order they are written,
+// by the object's place: "" for the top, then "/" and a key or an array
+// index per step ("/0/progress"), with "~" written "~0" and "/" "~1" inside
+// a key. For text that parseDocument accepts; a key written twice is listed
+// once, where it first appears.
+QHash<QString, QStringList> keyOrder(const QByteArray& text);
+QString pointerStep(const QString& parent, const QString& key);
 
 } // namespace tiko::json

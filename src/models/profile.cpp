@@ -3,6 +3,8 @@
 #include "models/errors.h"
 #include "models/json_read.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace tiko {
@@ -99,7 +101,7 @@ json::Ordered Profile::toJson() const
                                   {"progress", records}});
 }
 
-Profile Profile::fromJson(const QJsonObject& json)
+Profile Profile::fromJson(const QJsonObject& json, const QStringList& progressOrder)
 {
     Profile p;
     p.id = json::requireString(json, QStringLiteral("id"));
@@ -108,12 +110,23 @@ Profile Profile::fromJson(const QJsonObject& json)
     p.grade = integer(json::requireNumber(json, QStringLiteral("grade")));
     p.outfit = integer(json::optionalNumber(json, QStringLiteral("outfit")).value_or(0));
     if (const auto records = json::optionalObject(json, QStringLiteral("progress"))) {
-        // QJsonObject does not keep the stored order; the keys come back
-        // sorted, which only changes the order of lessons nobody lists.
-        for (auto it = records->constBegin(); it != records->constEnd(); ++it) {
-            if (!it.value().isObject())
-                throw TypeError(QStringLiteral("Progress of \"%1\" must be an object").arg(it.key()));
-            p.progress = p.progress.with(it.key(), LessonProgress::fromJson(it.value().toObject()));
+        // QJsonObject keeps its keys sorted: the stored order comes from
+        // `progressOrder`, and keys it does not name follow, sorted.
+        QStringList keys;
+        QSet<QString> taken;
+        for (const QString& key : progressOrder)
+            if (records->contains(key) && !taken.contains(key)) {
+                taken.insert(key);
+                keys.append(key);
+            }
+        for (const QString& key : records->keys())
+            if (!taken.contains(key))
+                keys.append(key);
+        for (const QString& key : std::as_const(keys)) {
+            const QJsonValue record = records->value(key);
+            if (!record.isObject())
+                throw TypeError(QStringLiteral("Progress of \"%1\" must be an object").arg(key));
+            p.progress = p.progress.with(key, LessonProgress::fromJson(record.toObject()));
         }
     }
     return p;

@@ -59,7 +59,9 @@ struct Profile {
     int totalStars() const;
 
     json::Ordered toJson() const;
-    static Profile fromJson(const QJsonObject& json);
+    // `progressOrder`: the lesson ids of "progress" in their stored order
+    // (QJsonObject sorts them); ids it leaves out follow, sorted.
+    static Profile fromJson(const QJsonObject& json, const QStringList& progressOrder = {});
     friend bool operator==(const Profile&, const Profile&) = default;
 };
 

@@ -145,11 +145,52 @@ private slots:
         QCOMPARE(reloaded.active()->name, QStringLiteral("Mona"));
         QCOMPARE(reloaded.active()->progress.find("l1")->stars, 3);
 
+        // Lessons keep the order they were first finished in, through any
+        // number of reloads (the JSON object would sort them).
+        const QStringList finished{"g1-zoo", "g1-add", "g1-\"quoted\"", "g1-ماء", "g1-a/b~c", "g1-add"};
+        for (int round = 0; round < 2; ++round) {
+            ProfilesNotifier again(store);
+            again.select(id);
+            for (const QString& lesson : finished)
+                again.recordResult(lesson, 1, 1, 2);
+        }
+        const Profile mona = *ProfilesNotifier::load(store).active();
+        QStringList order;
+        for (const auto& entry : mona.progress.entries())
+            order.append(entry.first);
+        QCOMPARE(order, (QStringList{"l1", "g1-zoo", "g1-add", "g1-\"quoted\"", "g1-ماء", "g1-a/b~c"}));
+        QCOMPARE(mona.progress.find("g1-add")->plays, 4);
+
         // An active id that names nobody loads as none.
         ProfilesNotifier profiles(store);
         profiles.select(QStringLiteral("nobody"));
         QVERIFY(!profiles.state().active());
         QVERIFY(!ProfilesNotifier::load(store).activeId);
+    }
+
+    void keyOrderFollowsTheText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("top object") << R"({"b":1,"a":{"y":[1,{"k":2}],"x":null}})" << "" << QStringList{"b", "a"};
+        QTest::newRow("nested object") << R"({"b":1,"a":{"y":[1,{"k":2}],"x":null}})" << "/a" << QStringList{"y", "x"};
+        QTest::newRow("object in an array") << R"({"b":1,"a":{"y":[1,{"k":2}],"x":null}})" << "/a/y/1" << QStringList{"k"};
+        QTest::newRow("escapes and strings holding brackets")
+            << "[{\"z\\\"q\":\"}]\",\"\\u00e9\\ud83d\\ude00\":\"{\",\"\\\\/\":\"\\\\\"}]" << "/0"
+            << QStringList{"z\"q", "é😀", "\\/"};
+        QTest::newRow("slash and tilde in a key") << R"({"a/b~c":{"z":1,"y":2}})" << "/a~1b~0c" << QStringList{"z", "y"};
+        QTest::newRow("a key written twice") << R"({"b":1,"a":2,"b":3})" << "" << QStringList{"b", "a"};
+        QTest::newRow("white space and numbers") << " {\n \"n\" : -1.5e3 ,\t\"t\":true , \"e\" : {} } " << ""
+                                                  << QStringList{"n", "t", "e"};
+    }
+    void keyOrderFollowsTheText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, at);
+        QFETCH(QStringList, keys);
+        json::parseDocument(text.toUtf8()); // the walker is given only text the parser accepts
+        QCOMPARE(json::keyOrder(text.toUtf8()).value(at), keys);
     }
 
     void unreadableValuesAreKeptAside_data()
