@@ -207,20 +207,8 @@ private:
         ++m_pos; // '{'
         // Kept aside until the members are walked: they add to the map.
         QStringList keys;
-        const bool whole = members(at, depth, keys);
-        m_orders.insert(at, keys);
-        return whole;
-    }
-
-    bool members(const QString& at, int depth, QStringList& keys)
-    {
         QSet<QString> seen;
-        skipSpace();
-        if (peek() == '}') {
-            ++m_pos;
-            return true;
-        }
-        for (;;) {
+        const bool whole = items('}', [&] {
             skipSpace();
             const std::optional<QString> key = string();
             if (!key)
@@ -233,37 +221,37 @@ private:
             if (peek() != ':')
                 return false;
             ++m_pos;
-            if (!value(pointerStep(at, *key), depth + 1))
-                return false;
-            skipSpace();
-            if (peek() == ',') {
-                ++m_pos;
-                continue;
-            }
-            if (peek() != '}')
-                return false;
-            ++m_pos;
-            return true;
-        }
+            return value(pointerStep(at, *key), depth + 1);
+        });
+        m_orders.insert(at, keys);
+        return whole;
     }
 
     bool array(const QString& at, int depth)
     {
         ++m_pos; // '['
+        int index = 0;
+        return items(']', [&] { return value(at + QLatin1Char('/') + QString::number(index++), depth + 1); });
+    }
+
+    // The comma-separated items of an object or array, up to `close`.
+    template <class Item>
+    bool items(char close, Item item)
+    {
         skipSpace();
-        if (peek() == ']') {
+        if (peek() == close) {
             ++m_pos;
             return true;
         }
-        for (int index = 0;; ++index) {
-            if (!value(at + QLatin1Char('/') + QString::number(index), depth + 1))
+        for (;;) {
+            if (!item())
                 return false;
             skipSpace();
             if (peek() == ',') {
                 ++m_pos;
                 continue;
             }
-            if (peek() != ']')
+            if (peek() != close)
                 return false;
             ++m_pos;
             return true;

@@ -85,24 +85,18 @@ void BoxStore::checkWritable()
             && sqlite3_step(s.stmt) == SQLITE_ROW)
             version = sqlite3_column_int(s.stmt, 0);
     }
-    const QByteArray sql = "PRAGMA user_version=" + QByteArray::number(version);
+    exec("PRAGMA user_version=" + QByteArray::number(version), "Cannot write to");
+}
+
+void BoxStore::exec(const QByteArray& sql, const char* failure)
+{
     char* error = nullptr;
     const int rc = sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
         sqlite3_free(error);
-        throw StoreError(QStringLiteral("Cannot write to %1: %2").arg(QDir::toNativeSeparators(m_path), message));
-    }
-}
-
-void BoxStore::exec(const char* sql)
-{
-    char* error = nullptr;
-    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &error);
-    if (rc != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
-        sqlite3_free(error);
-        throw StoreError(QStringLiteral("Cannot prepare %1: %2").arg(QDir::toNativeSeparators(m_path), message));
+        throw StoreError(QStringLiteral("%1 %2: %3")
+                             .arg(QLatin1String(failure), QDir::toNativeSeparators(m_path), message));
     }
 }
 

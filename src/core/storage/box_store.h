@@ -44,7 +44,8 @@ private:
     BoxStore(sqlite3* db, QString path);
     void loadAll();
     void checkWritable();
-    void exec(const char* sql);
+    // Runs `sql`; a failure is a StoreError "<failure> <path>: <reason>".
+    void exec(const QByteArray& sql, const char* failure = "Cannot prepare");
     void runStatement(const char* sql, const QString& key, const QString* value);
 
     sqlite3* m_db = nullptr;
