@@ -4,7 +4,10 @@
 #include "models/errors.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace tiko {
 
@@ -75,11 +78,31 @@ Future<T> attempt(Op op)
     }
 }
 
-// Completes when `f` does, logging its error (if any) as one line.
+QString notAnswering()
+{
+    return QStringLiteral("Text-to-speech engine not answering");
+}
+
+bool isTimeout(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const TimeoutError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Completes when `f` does, logging its error (if any) as one line. A missed
+// deadline is not logged here: an outage has its own one line.
 template <class T>
 Future<void> logged(const Future<T>& f, const QString& prefix)
 {
-    return f.onError([prefix](std::exception_ptr e) { qWarning().noquote() << prefix + errorText(e); });
+    return f.onError([prefix](std::exception_ptr e) {
+        if (!isTimeout(e))
+            qWarning().noquote() << prefix + errorText(e);
+    });
 }
 
 template <class T>
@@ -142,7 +165,15 @@ std::optional<QMap<QString, QString>> chooseGirlVoice(const QVariant& voices, co
 
 // ---- TtsNarrator ----
 
-TtsNarrator::TtsNarrator(std::unique_ptr<TextToSpeech> tts) : m_tts(std::move(tts)) {}
+TtsNarrator::TtsNarrator(EngineFactory makeEngine, Scheduler& scheduler)
+    : m_makeEngine(std::move(makeEngine)), m_scheduler(scheduler)
+{
+}
+
+TtsNarrator::~TtsNarrator()
+{
+    m_scheduler.cancel(m_retry);
+}
 
 QStringList TtsNarrator::languageCodes(AppLang lang)
 {
@@ -151,28 +182,140 @@ QStringList TtsNarrator::languageCodes(AppLang lang)
     return {QStringLiteral("en-US"), QStringLiteral("en-GB"), QStringLiteral("en")};
 }
 
+TextToSpeech* TtsNarrator::engine()
+{
+    if (!m_engineMade) {
+        m_engineMade = true;
+        try {
+            m_tts = m_makeEngine();
+        } catch (...) {
+            qWarning().noquote() << "TTS engine unavailable: " + errorText(std::current_exception());
+        }
+    }
+    return m_tts.get();
+}
+
+template <class T>
+Future<T> TtsNarrator::call(std::function<Future<T>(TextToSpeech&)> op, int timeoutMs)
+{
+    if (m_health == Health::down)
+        return Future<T>::failedWith(TimeoutError(notAnswering()));
+    TextToSpeech* tts = engine();
+    if (!tts)
+        return Future<T>::failedWith(ArgumentError(QStringLiteral("No text-to-speech engine")));
+    const Future<T> reply = attempt<T>([&] { return op(*tts); });
+    if (reply.isDone())
+        return reply;
+
+    const quint64 id = m_nextCall++;
+    Promise<T> answer;
+    m_outstanding.emplace(id, [answer]() mutable { answer.failWith(TimeoutError(notAnswering())); });
+    const Scheduler::TaskId timer = m_scheduler.after(timeoutMs, &m_context, [this, id] {
+        if (m_outstanding.count(id))
+            onDeadlineMissed();
+    });
+    // An answer that comes after the narrator has gone leads nowhere.
+    const QPointer<QObject> alive(&m_context);
+    const auto settled = [this, alive, id, timer] {
+        if (!alive)
+            return false;
+        m_outstanding.erase(id);
+        m_scheduler.cancel(timer);
+        return true;
+    };
+    reply
+        .then([answer, settled](const auto&... value) mutable {
+            if (settled())
+                answer.complete(value...);
+        })
+        .onError([answer, settled](std::exception_ptr error) mutable {
+            if (settled())
+                answer.fail(error);
+        });
+    return answer.future();
+}
+
+void TtsNarrator::onDeadlineMissed()
+{
+    if (m_health == Health::down)
+        return;
+    m_health = Health::down;
+    qWarning().noquote() << QStringLiteral("TTS engine not answering: no answer within %1 s; trying a new engine in %2 s")
+                                .arg(kCallTimeoutMs / 1000.0)
+                                .arg(m_retryMs / 1000.0);
+    m_retry = m_scheduler.after(m_retryMs, &m_context, [this] { restartEngine(); });
+    m_retryMs = std::min(2 * m_retryMs, kMaxRetryMs);
+    // Whatever still waits for this engine gives up now, not at its own deadline.
+    auto outstanding = std::move(m_outstanding);
+    m_outstanding.clear();
+    for (auto& entry : outstanding)
+        entry.second();
+}
+
+void TtsNarrator::restartEngine()
+{
+    m_retry = 0;
+    m_tts.reset(); // an engine stuck in a call is left behind
+    m_engineMade = false;
+    m_init.reset();
+    m_appliedLang.reset();
+    m_health = Health::probing;
+    const QPointer<QObject> alive(&m_context);
+    initOnce().onDone([this, alive] {
+        if (!alive || m_health != Health::probing)
+            return; // missed its deadline too: the next try is scheduled
+        m_health = Health::up;
+        qInfo().noquote() << "TTS engine answering again";
+    });
+}
+
+void TtsNarrator::warmUp()
+{
+    if (m_enabled && m_health == Health::up)
+        initOnce();
+}
+
 Future<void> TtsNarrator::speak(const QString& text, AppLang lang)
 {
     if (!m_enabled || text.trimmed().isEmpty())
         return Future<void>::ready();
-    return initOnce().then([this, text, lang] {
-        // Stopping first cuts off a sentence still being spoken.
-        const Future<void> spoken = attempt<void>([this] { return m_tts->stop(); })
-                                        .then([this, lang] { return useLang(lang); })
-                                        .then([this, text] { return m_tts->speak(speakableText(text)); });
-        return logged(spoken, QStringLiteral("TTS speak failed: "));
-    });
+    if (m_health != Health::up)
+        return Future<void>::ready(); // during an outage the sentence goes unspoken
+    const quint64 sentence = ++m_sentence;
+    // A sentence that a newer one (or a stop) replaced asks the engine nothing more.
+    const auto current = [this, sentence] { return sentence == m_sentence; };
+    const QString speakable = speakableText(text);
+    // Stopping first cuts off a sentence still being spoken.
+    const Future<void> spoken =
+        initOnce()
+            .then([this, current] {
+                return current() ? call<void>([](TextToSpeech& e) { return e.stop(); }) : Future<void>::ready();
+            })
+            .then([this, lang, current] { return current() ? useLang(lang) : Future<void>::ready(); })
+            .then([this, speakable, current] {
+                if (!current())
+                    return Future<void>::ready();
+                return call<void>([speakable](TextToSpeech& e) { return e.speak(speakable); }).then([this] {
+                    m_retryMs = kFirstRetryMs; // a whole sentence went through: outages start afresh
+                });
+            });
+    return logged(spoken, QStringLiteral("TTS speak failed: "));
 }
 
 Future<void> TtsNarrator::initOnce()
 {
-    if (m_ready)
-        return Future<void>::ready();
-    m_ready = true; // before anything else, so that a failure is not retried
-    const Future<void> init = attempt<void>([this] { return m_tts->awaitSpeakCompletion(false); })
-                                  .then([this] { return m_tts->setPitch(kPitch); })
-                                  .then([this] { return m_tts->setSpeechRate(m_rate); });
-    return logged(init, QStringLiteral("TTS init failed: "));
+    if (m_init)
+        return *m_init;
+    // Set before anything else, so that a failure is not retried with this engine.
+    m_init = Future<void>::ready();
+    const Future<void> init =
+        call<void>([](TextToSpeech& e) { return e.awaitSpeakCompletion(false); }, kStartTimeoutMs)
+            .then([this] { return call<void>([](TextToSpeech& e) { return e.setPitch(kPitch); }, kStartTimeoutMs); })
+            .then([this] {
+                return call<void>([this](TextToSpeech& e) { return e.setSpeechRate(m_rate); }, kStartTimeoutMs);
+            });
+    m_init = logged(init, QStringLiteral("TTS init failed: "));
+    return *m_init;
 }
 
 Future<void> TtsNarrator::useLang(AppLang lang)
@@ -188,9 +331,11 @@ Future<void> TtsNarrator::useLang(AppLang lang)
           });
     return code.then([this, lang](const QString& chosen) {
         // appliedLang is set last: after a failure the next sentence tries again.
-        const Future<void> switched = attempt<void>([this, chosen] { return m_tts->setLanguage(chosen); })
+        const Future<void> switched = call<void>([chosen](TextToSpeech& e) { return e.setLanguage(chosen); })
                                           .then([this, lang] { return useGirlVoice(lang); })
-                                          .then([this] { return m_tts->setPitch(kPitch); })
+                                          .then([this] {
+                                              return call<void>([](TextToSpeech& e) { return e.setPitch(kPitch); });
+                                          })
                                           .then([this, lang] { m_appliedLang = lang; });
         return logged(switched, QStringLiteral("TTS setLanguage failed: "));
     });
@@ -202,9 +347,15 @@ Future<QString> TtsNarrator::chooseLangCode(AppLang lang, int index)
     if (index >= codes.size())
         return Future<QString>::ready(codes.first());
     const QString code = codes.at(index);
-    const Future<QVariant> answer = attempt<QVariant>([this, code] { return m_tts->isLanguageAvailable(code); });
+    const Future<QVariant> answer =
+        call<QVariant>([code](TextToSpeech& e) { return e.isLanguageAvailable(code); });
     Promise<QString> result;
     answer.onDone([this, answer, result, code, lang, index]() mutable {
+        // An engine that did not answer chose nothing: the next sentence asks again.
+        if (answer.hasError() && isTimeout(answer.error())) {
+            result.fail(answer.error());
+            return;
+        }
         // A service that cannot tell gets the code it was asked about.
         if (answer.hasError() || isAvailableAnswer(answer.value())) {
             result.complete(code);
@@ -220,17 +371,23 @@ Future<void> TtsNarrator::useGirlVoice(AppLang lang)
 {
     const QString prefix = name(lang);
     const QString preferred = m_langCodes[lang].toLower();
-    const Future<void> chosen =
-        attempt<QVariant>([this] { return m_tts->voices(); }).then([this, prefix, preferred](const QVariant& voices) {
-            const std::optional<QMap<QString, QString>> voice = chooseGirlVoice(voices, prefix, preferred);
-            return voice ? m_tts->setVoice(*voice) : Future<void>::ready();
-        });
+    const Future<void> chosen = call<QVariant>([](TextToSpeech& e) { return e.voices(); })
+                                    .then([this, prefix, preferred](const QVariant& voices) {
+                                        const std::optional<QMap<QString, QString>> voice =
+                                            chooseGirlVoice(voices, prefix, preferred);
+                                        if (!voice)
+                                            return Future<void>::ready();
+                                        return call<void>([v = *voice](TextToSpeech& e) { return e.setVoice(v); });
+                                    });
     return logged(chosen, QStringLiteral("TTS voice selection failed: "));
 }
 
 Future<void> TtsNarrator::stop()
 {
-    return ignored(attempt<void>([this] { return m_tts->stop(); }));
+    ++m_sentence;
+    if (m_health == Health::down)
+        return Future<void>::ready();
+    return ignored(call<void>([](TextToSpeech& e) { return e.stop(); }));
 }
 
 void TtsNarrator::setEnabled(bool enabled)
@@ -246,8 +403,8 @@ void TtsNarrator::setRate(double rate)
         return;
     m_rate = rate;
     // Before the first sentence the initialisation applies the stored rate.
-    if (m_ready)
-        ignored(attempt<void>([this, rate] { return m_tts->setSpeechRate(rate); }));
+    if (m_init && m_health != Health::down)
+        ignored(call<void>([rate](TextToSpeech& e) { return e.setSpeechRate(rate); }));
 }
 
 // ---- HybridNarrator ----

@@ -8,9 +8,11 @@
 #include "platform/text_to_speech.h"
 
 #include <QMap>
+#include <QObject>
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,6 +37,8 @@ public:
     virtual void setEnabled(bool enabled) = 0;
     // The text-to-speech rate: 0.5 is normal speed.
     virtual void setRate(double rate) = 0;
+    // Gets the speech engine going before the first sentence needs it.
+    virtual void warmUp() {}
 };
 
 // The score of one entry of the voice list for a girl's voice: +10 for a
@@ -52,12 +56,30 @@ std::optional<QMap<QString, QString>> chooseGirlVoice(const QVariant& voices, co
 // Speaks through the text-to-speech service only, in a voice set up to sound
 // like a young girl: raised pitch, the best language code the service has,
 // and a female voice when the service says which ones are.
+//
+// The service may stop answering. Every call to it has a deadline; the first
+// one missed starts an outage: one log line, and sentences go unspoken (the
+// callers show their text anyway) while a fresh engine is tried after a
+// pause that doubles with every outage in a row. Speech returns once a fresh
+// engine has taken its settings. Late answers of a given-up engine, or of a
+// sentence that a newer one replaced, never lead to speech.
 class TtsNarrator final : public Narrator {
 public:
+    using EngineFactory = std::function<std::unique_ptr<TextToSpeech>()>;
+
     static constexpr double kPitch = 1.45;
     static constexpr double kDefaultRate = 0.42;
+    // A fresh engine has this long to take its first settings; every other
+    // call this long to answer.
+    static constexpr int kStartTimeoutMs = 2000;
+    static constexpr int kCallTimeoutMs = 2000;
+    // The pause before the first new try after an outage, and the longest.
+    static constexpr int kFirstRetryMs = 2000;
+    static constexpr int kMaxRetryMs = 5 * 60 * 1000;
 
-    explicit TtsNarrator(std::unique_ptr<TextToSpeech> tts);
+    // `makeEngine` is called for the first engine and again after each outage.
+    TtsNarrator(EngineFactory makeEngine, Scheduler& scheduler);
+    ~TtsNarrator() override;
 
     Future<void> speak(const QString& text, AppLang lang) override;
     Future<void> stop() override;
@@ -65,22 +87,44 @@ public:
     Future<void> finished() const override { return Future<void>::ready(); }
     void setEnabled(bool enabled) override;
     void setRate(double rate) override;
+    // Starts the engine and gives it its settings now, not at the first sentence.
+    void warmUp() override;
+
+    // False from a missed deadline until a fresh engine has come up.
+    bool isAnswering() const { return m_health == Health::up; }
 
     // Language codes to try per language, most wanted first.
     static QStringList languageCodes(AppLang lang);
 
 private:
+    enum class Health { up, down, probing };
+
+    TextToSpeech* engine();
+    template <class T>
+    Future<T> call(std::function<Future<T>(TextToSpeech&)> op, int timeoutMs = kCallTimeoutMs);
+    void onDeadlineMissed();
+    void restartEngine();
     Future<void> initOnce();
     Future<void> useLang(AppLang lang);
     Future<QString> chooseLangCode(AppLang lang, int index);
     Future<void> useGirlVoice(AppLang lang);
 
+    EngineFactory m_makeEngine;
+    Scheduler& m_scheduler;
+    QObject m_context; // scheduled tasks and late answers are dropped once it goes
     std::unique_ptr<TextToSpeech> m_tts;
+    bool m_engineMade = false;
+    std::optional<Future<void>> m_init; // the current engine's one-time initialisation
     std::map<AppLang, QString> m_langCodes; // chosen once per language, kept for the run
     std::optional<AppLang> m_appliedLang;
     bool m_enabled = true;
     double m_rate = kDefaultRate;
-    bool m_ready = false;
+    Health m_health = Health::up;
+    int m_retryMs = kFirstRetryMs;
+    Scheduler::TaskId m_retry = 0;
+    quint64 m_sentence = 0; // bumped by every sentence and every stop
+    quint64 m_nextCall = 1;
+    std::map<quint64, std::function<void()>> m_outstanding; // calls waiting for an answer: how to give up on each
 };
 
 // The narrator the program uses: a recorded or shipped clip of the very
@@ -97,6 +141,7 @@ public:
     Future<void> finished() const override { return m_done.future(); }
     void setEnabled(bool enabled) override;
     void setRate(double rate) override;
+    void warmUp() override { m_tts->warmUp(); }
 
 private:
     Future<void> halt();

@@ -4,6 +4,7 @@
 #include "platform/qt_audio_player.h"
 #include "platform/qt_sound_effect_player.h"
 #include "platform/qt_text_to_speech.h"
+#include "platform/threaded_text_to_speech.h"
 
 namespace tiko {
 
@@ -24,7 +25,10 @@ const Provider<VoicePlatform>& voicePlatformProvider()
             const AssetBundle assets = c.read(assetBundleProvider());
             Scheduler& scheduler = c.read(schedulerProvider());
             return std::make_shared<VoicePlatform>(VoicePlatform{
-                [] { return std::make_unique<QtTextToSpeech>(); },
+                // The engine lives on a thread of its own: it may block.
+                [] {
+                    return std::make_unique<ThreadedTextToSpeech>([] { return std::make_unique<QtTextToSpeech>(); });
+                },
                 [assets, &scheduler] { return std::make_unique<QtAudioPlayer>(assets, scheduler); },
                 [assets] { return std::make_unique<QtSoundEffectPlayer>(assets); },
             });
@@ -54,7 +58,7 @@ const Provider<Narrator>& narratorProvider()
             Scheduler& scheduler = c.read(schedulerProvider());
             // The pending load, not its result: the narrator is usable before it.
             const Future<ClipLibrary> clips = c.read(clipLibraryProvider()).future();
-            auto tts = std::make_unique<TtsNarrator>(platform.makeTextToSpeech());
+            auto tts = std::make_unique<TtsNarrator>(platform.makeTextToSpeech, scheduler);
             auto owner = std::make_shared<StopOnTeardown>(
                 std::make_unique<HybridNarrator>(std::move(tts), clips, platform.makeClipPlayer(), scheduler));
             return std::shared_ptr<Narrator>(owner, owner->narrator.get());

@@ -50,6 +50,12 @@ public:
     using TikoError::TikoError;
 };
 
+// A platform service that did not answer in time.
+class TimeoutError : public TikoError {
+public:
+    using TikoError::TikoError;
+};
+
 // The text of any exception, for error views and log lines.
 QString errorText(const std::exception_ptr& error);
 

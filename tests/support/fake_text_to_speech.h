@@ -8,11 +8,14 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace tiko::test {
 
 // A text-to-speech service that records every call, in order, as one line
 // ("setLanguage ar-EG", "speak نص"). Answers and failures are set up front.
+// A hanging service records its calls and answers none of them until
+// `answerHeld`, as an engine whose server stopped answering.
 class FakeTextToSpeech final : public TextToSpeech {
 public:
     Future<void> awaitSpeakCompletion(bool wait) override
@@ -27,6 +30,8 @@ public:
     Future<QVariant> isLanguageAvailable(const QString& code) override
     {
         const Future<void> call = record(QStringLiteral("isLanguageAvailable"), code);
+        if (!call.isDone())
+            return call.then([this, code] { return availability.value(code, false); });
         if (call.hasError() || failingCodes.contains(code))
             return Future<QVariant>::failedWith(ArgumentError(QStringLiteral("cannot tell")));
         return Future<QVariant>::ready(availability.value(code, false));
@@ -35,6 +40,8 @@ public:
     Future<QVariant> voices() override
     {
         const Future<void> call = record(QStringLiteral("voices"));
+        if (!call.isDone())
+            return call.then([this] { return voiceList; });
         if (call.hasError())
             return Future<QVariant>::failed(call.error());
         return Future<QVariant>::ready(voiceList);
@@ -59,7 +66,18 @@ public:
         return args;
     }
 
+    // Answers the calls held so far, in the order they came.
+    void answerHeld()
+    {
+        auto held = std::move(m_held);
+        m_held.clear();
+        for (Promise<void>& p : held)
+            p.complete();
+    }
+    int heldCount() const { return int(m_held.size()); }
+
     QStringList calls;
+    bool hanging = false;
     QSet<QString> failing;                // operations that fail
     QSet<QString> failingCodes;           // language codes whose query fails
     QHash<QString, QVariant> availability; // unlisted codes answer false
@@ -69,10 +87,16 @@ private:
     Future<void> record(const QString& op, const std::optional<QString>& argument = std::nullopt)
     {
         calls.append(argument ? op + QLatin1Char(' ') + *argument : op);
+        if (hanging) {
+            m_held.emplace_back();
+            return m_held.back().future();
+        }
         if (failing.contains(op))
             return Future<void>::failedWith(ArgumentError(op + QStringLiteral(" refused")));
         return Future<void>::ready();
     }
+
+    std::vector<Promise<void>> m_held;
 };
 
 } // namespace tiko::test

@@ -23,16 +23,27 @@ QVariantMap voice(const QString& name, const QString& locale, const QString& gen
     return v;
 }
 
-// A TtsNarrator over a fake service that can speak Egyptian Arabic and US English.
+// The factory of one fake service that can speak Egyptian Arabic and US English.
+TtsNarrator::EngineFactory oneFake(FakeTextToSpeech*& made)
+{
+    return [&made] {
+        auto service = std::make_unique<FakeTextToSpeech>();
+        service->availability = {{"ar-EG", true}, {"en-US", true}};
+        made = service.get();
+        return service;
+    };
+}
+
+// A TtsNarrator over such a fake.
 struct TtsFixture {
     TtsFixture()
     {
-        auto service = std::make_unique<FakeTextToSpeech>();
-        tts = service.get();
-        tts->availability = {{"ar-EG", true}, {"en-US", true}};
-        narrator = std::make_unique<TtsNarrator>(std::move(service));
+        narrator = std::make_unique<TtsNarrator>(oneFake(tts), scheduler);
+        narrator->stop(); // makes the engine; the fake records nothing for it
+        tts->calls.clear();
     }
-    FakeTextToSpeech* tts;
+    VirtualScheduler scheduler;
+    FakeTextToSpeech* tts = nullptr;
     std::unique_ptr<TtsNarrator> narrator;
 };
 
@@ -40,13 +51,13 @@ struct TtsFixture {
 struct HybridFixture {
     HybridFixture()
     {
-        auto service = std::make_unique<FakeTextToSpeech>();
-        tts = service.get();
-        tts->availability = {{"ar-EG", true}, {"en-US", true}};
         auto audio = std::make_unique<FakeAudioPlayer>();
         player = audio.get();
-        narrator = std::make_unique<HybridNarrator>(std::make_unique<TtsNarrator>(std::move(service)),
+        narrator = std::make_unique<HybridNarrator>(std::make_unique<TtsNarrator>(oneFake(tts), scheduler),
                                                     library.future(), std::move(audio), scheduler);
+        narrator->stop(); // makes the engine
+        tts->calls.clear();
+        player->calls.clear();
     }
     void loadLibrary(QHash<QString, QString> assetClips = {})
     {
@@ -56,9 +67,49 @@ struct HybridFixture {
 
     VirtualScheduler scheduler;
     Promise<ClipLibrary> library;
-    FakeTextToSpeech* tts;
+    FakeTextToSpeech* tts = nullptr;
     FakeAudioPlayer* player;
     std::unique_ptr<HybridNarrator> narrator;
+};
+
+// Engines made one after another, each hanging while `hangs` is set, as a
+// speech server that accepts and never answers.
+struct EngineMaker {
+    TtsNarrator::EngineFactory factory()
+    {
+        return [this] {
+            auto service = std::make_unique<FakeTextToSpeech>();
+            service->availability = {{"ar-EG", true}, {"en-US", true}};
+            service->hanging = hangs;
+            latest = service.get();
+            ++made;
+            return service;
+        };
+    }
+    bool hangs = false;
+    int made = 0;
+    FakeTextToSpeech* latest = nullptr;
+};
+
+// The warnings written while it lives.
+class WarningLog {
+public:
+    WarningLog() { s_current = this; m_previous = qInstallMessageHandler(handle); }
+    ~WarningLog()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    QStringList lines;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type == QtWarningMsg && s_current)
+            s_current->lines.append(message);
+    }
+    static inline WarningLog* s_current = nullptr;
+    QtMessageHandler m_previous;
 };
 
 } // namespace
@@ -343,6 +394,99 @@ private slots:
         QTest::failOnWarning(QRegularExpression(".*"));
         f.narrator->speak("Hello", AppLang::en);
         QCOMPARE(f.spoken(), QStringList{"Hello"});
+    }
+
+    // ---- an engine that stops answering ----
+
+    void lessonGoesOnWhileTheEngineDoesNotAnswer()
+    {
+        EngineMaker engines;
+        engines.hangs = true;
+        VirtualScheduler scheduler;
+        Promise<ClipLibrary> library;
+        library.complete(ClipLibrary({}, std::nullopt));
+        HybridNarrator narrator(std::make_unique<TtsNarrator>(engines.factory(), scheduler), library.future(),
+                                std::make_unique<FakeAudioPlayer>(), scheduler);
+        WarningLog log;
+
+        narrator.speak("One", AppLang::en);
+        const Future<void> first = narrator.finished();
+        scheduler.advance(TtsNarrator::kCallTimeoutMs - 1);
+        QVERIFY(!first.isDone());
+        scheduler.advance(1);
+        scheduler.advance(0);
+        QVERIFY(first.isDone()); // the lesson waits no longer than the deadline
+        const QStringList askedFirst = engines.latest->calls;
+
+        // During the outage sentences finish at once and reach no engine.
+        narrator.speak("Two", AppLang::en);
+        scheduler.advance(0);
+        QVERIFY(narrator.finished().isDone());
+        QCOMPARE(engines.latest->calls, askedFirst);
+        QCOMPARE(log.lines.filter("TTS engine not answering").size(), 1);
+        QCOMPARE(log.lines.size(), 1); // nothing else per sentence
+
+        // A fresh engine after the first pause; it answers, and speech is back.
+        engines.hangs = false;
+        QCOMPARE(engines.made, 1);
+        scheduler.advance(TtsNarrator::kFirstRetryMs);
+        QCOMPARE(engines.made, 2);
+        narrator.speak("Three", AppLang::en);
+        QCOMPARE(engines.latest->argumentsOf("speak"), QStringList{"Three"});
+        QCOMPARE(log.lines.size(), 1);
+    }
+
+    void pausesBetweenTriesGrow()
+    {
+        EngineMaker engines;
+        engines.hangs = true;
+        VirtualScheduler scheduler;
+        TtsNarrator narrator(engines.factory(), scheduler);
+        WarningLog log;
+        narrator.speak("One", AppLang::en);
+        scheduler.advance(TtsNarrator::kStartTimeoutMs); // first outage
+        QVERIFY(!narrator.isAnswering());
+        scheduler.advance(TtsNarrator::kFirstRetryMs); // a second engine, hanging too
+        QCOMPARE(engines.made, 2);
+        scheduler.advance(TtsNarrator::kStartTimeoutMs); // second outage
+        scheduler.advance(2 * TtsNarrator::kFirstRetryMs - 1);
+        QCOMPARE(engines.made, 2);
+        engines.hangs = false;
+        scheduler.advance(1);
+        QCOMPARE(engines.made, 3);
+        QVERIFY(narrator.isAnswering());
+        QCOMPARE(log.lines.filter("TTS engine not answering").size(), 2); // one line per outage
+    }
+
+    void lateAnswersSpeakNothingOverANewerSentence()
+    {
+        EngineMaker engines;
+        engines.hangs = true;
+        VirtualScheduler scheduler;
+        TtsNarrator narrator(engines.factory(), scheduler);
+        narrator.speak("old", AppLang::en);
+        narrator.speak("new", AppLang::en);
+        // The engine answers late, but within its deadline.
+        scheduler.advance(TtsNarrator::kCallTimeoutMs / 2);
+        engines.latest->hanging = false;
+        while (engines.latest->heldCount() > 0)
+            engines.latest->answerHeld();
+        QCOMPARE(engines.latest->argumentsOf("speak"), QStringList{"new"});
+        QVERIFY(narrator.isAnswering());
+    }
+
+    void stopDoesNotWaitForAHungEngine()
+    {
+        EngineMaker engines;
+        VirtualScheduler scheduler;
+        TtsNarrator narrator(engines.factory(), scheduler);
+        narrator.speak("Hello", AppLang::en);
+        engines.latest->hanging = true;
+        const Future<void> stopped = narrator.stop();
+        QVERIFY(!stopped.isDone());
+        scheduler.advance(TtsNarrator::kCallTimeoutMs);
+        QVERIFY(stopped.isDone());
+        QVERIFY(narrator.stop().isDone()); // during the outage at once
     }
 };
 

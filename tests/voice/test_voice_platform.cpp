@@ -4,14 +4,19 @@
 #include "platform/qt_audio_player.h"
 #include "platform/qt_sound_effect_player.h"
 #include "platform/qt_text_to_speech.h"
+#include "platform/threaded_text_to_speech.h"
 
 #include "fake_audio_player.h"
 #include "fake_sound_effect_player.h"
 #include "fake_text_to_speech.h"
 
+#include <QMutex>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
 
 // The real text-to-speech engine is never built here: with no sound server,
 // a speech daemon left behind by an earlier run can block its connection.
@@ -39,6 +44,65 @@ public:
 
 private:
     QStringList& m_log;
+};
+
+// What an engine on the speech thread was asked, and where.
+struct EngineLog {
+    QMutex mutex;
+    QStringList calls;
+    QSet<QThread*> threads;
+    std::atomic<QThread*> destroyedOn{nullptr};
+    QSemaphore* gate = nullptr; // when set, setPitch waits for it: a server that stopped answering
+
+    QStringList callsSoFar()
+    {
+        QMutexLocker lock(&mutex);
+        return calls;
+    }
+};
+
+class EngineOnThread final : public TextToSpeech {
+public:
+    explicit EngineOnThread(std::shared_ptr<EngineLog> log) : m_log(std::move(log)) {}
+    ~EngineOnThread() override { m_log->destroyedOn = QThread::currentThread(); }
+
+    Future<void> awaitSpeakCompletion(bool) override { return note("awaitSpeakCompletion"); }
+    Future<void> setPitch(double) override
+    {
+        note("setPitch");
+        if (m_log->gate)
+            m_log->gate->acquire();
+        return Future<void>::ready();
+    }
+    Future<void> setSpeechRate(double) override { return note("setSpeechRate"); }
+    Future<QVariant> isLanguageAvailable(const QString&) override
+    {
+        return note("isLanguageAvailable").then([] { return QVariant(true); });
+    }
+    Future<void> setLanguage(const QString& code) override { return note("setLanguage " + code); }
+    Future<QVariant> voices() override
+    {
+        return note("voices").then([] { return QVariant(QVariantList{QVariantMap{{"name", "Salma"}}}); });
+    }
+    Future<void> setVoice(const QMap<QString, QString>&) override { return note("setVoice"); }
+    Future<void> stop() override { return note("stop"); }
+    Future<void> speak(const QString& text) override
+    {
+        note("speak " + text);
+        if (text == "bad")
+            return Future<void>::failedWith(ArgumentError("cannot say bad"));
+        return Future<void>::ready();
+    }
+
+private:
+    Future<void> note(const QString& call)
+    {
+        QMutexLocker lock(&m_log->mutex);
+        m_log->calls.append(call);
+        m_log->threads.insert(QThread::currentThread());
+        return Future<void>::ready();
+    }
+    std::shared_ptr<EngineLog> m_log;
 };
 
 } // namespace
@@ -133,6 +197,60 @@ private slots:
         playerLog.clear();
         container.reset();
         QCOMPARE(playerLog, QStringList{"stop"}); // silenced on teardown
+    }
+
+    void speechRunsOnItsOwnThreadAndAnswersOnTheUiThread()
+    {
+        auto log = std::make_shared<EngineLog>();
+        {
+            ThreadedTextToSpeech tts([log] { return std::make_unique<EngineOnThread>(log); });
+            const Future<void> pitch = tts.setPitch(1.45);
+            const Future<QVariant> voices = tts.voices();
+            const Future<void> bad = tts.speak("bad");
+            QVERIFY(!pitch.isDone()); // answers come back through the event loop
+            QThread* answeredOn = nullptr;
+            voices.onDone([&answeredOn] { answeredOn = QThread::currentThread(); });
+            QTRY_VERIFY(bad.isDone());
+            QVERIFY(pitch.hasValue());
+            QCOMPARE(voices.value().toList().value(0).toMap().value("name"), "Salma");
+            QCOMPARE(bad.errorMessage(), "cannot say bad");
+            QCOMPARE(answeredOn, QThread::currentThread());
+            QCOMPARE(log->callsSoFar(), (QStringList{"setPitch", "voices", "speak bad"}));
+            QCOMPARE(log->threads.size(), 1);
+            QVERIFY(!log->threads.contains(QThread::currentThread()));
+        }
+        // Closed on its own thread, and before the service was gone.
+        QVERIFY(log->destroyedOn.load());
+        QVERIFY(log->destroyedOn.load() != QThread::currentThread());
+    }
+
+    void engineThatCannotBeMadeFailsEachCall()
+    {
+        ThreadedTextToSpeech tts([]() -> std::unique_ptr<TextToSpeech> { throw ArgumentError("no speech here"); });
+        const Future<void> first = tts.setPitch(1.0);
+        const Future<void> second = tts.speak("Hi");
+        QTRY_VERIFY(second.isDone());
+        QCOMPARE(first.errorMessage(), "no speech here");
+        QCOMPARE(second.errorMessage(), "no speech here");
+    }
+
+    void stuckEngineHoldsNeitherTheUiThreadNorQuitting()
+    {
+        auto log = std::make_shared<EngineLog>();
+        QSemaphore gate;
+        log->gate = &gate;
+        auto tts = std::make_unique<ThreadedTextToSpeech>([log] { return std::make_unique<EngineOnThread>(log); });
+        const Future<void> pitch = tts->setPitch(1.0);
+        QTRY_COMPARE(log->callsSoFar(), QStringList{"setPitch"}); // the engine is inside the call now
+        QVERIFY(!pitch.isDone());
+        tts.reset(); // returns with the engine still stuck
+        QCOMPARE(ThreadedTextToSpeech::abandonedWorkers(), 1);
+        QVERIFY(!log->destroyedOn.load());
+
+        gate.release(); // the server answers at last: the worker closes its engine and ends
+        QTRY_COMPARE(ThreadedTextToSpeech::abandonedWorkers(), 0);
+        QTRY_VERIFY(log->destroyedOn.load());
+        QVERIFY(!pitch.isDone()); // nobody waits for that answer any more
     }
 };
 
