@@ -160,6 +160,27 @@ void VaredWithTikoApp::showEvent(QShowEvent* event)
     watchWindow();
 }
 
+void VaredWithTikoApp::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    // From the next turn of the event loop: this frame reaches the screen first.
+    m_container->read(schedulerProvider()).after(0, this, [this] { startServices(); });
+}
+
+void VaredWithTikoApp::startServices()
+{
+    if (m_servicesStarted)
+        return;
+    m_servicesStarted = true;
+    // Both load on threads of their own; sounds and speech asked for before
+    // they are up are skipped or wait, never the screen.
+    m_container->read(mediaBackendProvider()).start();
+    m_container->read(narratorProvider()).warmUp();
+}
+
 void VaredWithTikoApp::watchWindow()
 {
     QWidget* top = window();

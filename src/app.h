@@ -49,6 +49,9 @@ public:
     // Returns whether the key was handled.
     bool onKey(const QKeyEvent& event);
 
+    // Sound and speech are started once the first frame is on screen.
+    bool servicesStarted() const { return m_servicesStarted; }
+
 signals:
     // After every root build (a change of language).
     void rebuilt();
@@ -58,12 +61,14 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void onHidden();
     void watchWindow();
     void build();
     void loadToolkitTranslations(AppLang lang);
+    void startServices();
 
     std::unique_ptr<ProviderContainer> m_container;
     std::unique_ptr<AppLocalizations> m_l10n;
@@ -71,6 +76,8 @@ private:
     QList<QTranslator*> m_translators;
     QStackedLayout* m_stack = nullptr;
     QPointer<QWidget> m_watchedWindow;
+    bool m_painted = false;
+    bool m_servicesStarted = false;
 };
 
 } // namespace tiko

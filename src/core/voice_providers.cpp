@@ -18,19 +18,27 @@ struct StopOnTeardown {
 
 } // namespace
 
+const Provider<MediaBackend>& mediaBackendProvider()
+{
+    static const Provider<MediaBackend> provider{
+        "mediaBackendProvider", [](ProviderContainer&) { return std::make_shared<MediaBackend>(); }};
+    return provider;
+}
+
 const Provider<VoicePlatform>& voicePlatformProvider()
 {
     static const Provider<VoicePlatform> provider{
         "voicePlatformProvider", [](ProviderContainer& c) {
             const AssetBundle assets = c.read(assetBundleProvider());
             Scheduler& scheduler = c.read(schedulerProvider());
+            const Future<void> media = c.read(mediaBackendProvider()).ready();
             return std::make_shared<VoicePlatform>(VoicePlatform{
                 // The engine lives on a thread of its own: it may block.
                 [] {
                     return std::make_unique<ThreadedTextToSpeech>([] { return std::make_unique<QtTextToSpeech>(); });
                 },
-                [assets, &scheduler] { return std::make_unique<QtAudioPlayer>(assets, scheduler); },
-                [assets] { return std::make_unique<QtSoundEffectPlayer>(assets); },
+                [assets, &scheduler, media] { return std::make_unique<QtAudioPlayer>(assets, scheduler, media); },
+                [assets, media] { return std::make_unique<QtSoundEffectPlayer>(assets, media); },
             });
         }};
     return provider;

@@ -5,6 +5,7 @@
 #include "core/providers/provider_container.h"
 #include "core/sfx.h"
 #include "core/voice/clip_library.h"
+#include "platform/media_backend.h"
 #include "platform/sound_effect_player.h"
 
 #include <functional>
@@ -14,6 +15,10 @@ namespace tiko {
 
 // The voice and sound services, read like the others:
 // `container.read(narratorProvider()).speak(text, lang)`.
+
+// Qt Multimedia's back end. Started after the first frame; the players of
+// the voice platform make their Qt objects only once it is ready.
+const Provider<MediaBackend>& mediaBackendProvider();
 
 // How the speech and sound services reach the platform. The program uses Qt's
 // text-to-speech and audio; tests bind fakes here and keep the real wiring

@@ -6,16 +6,22 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QUrl>
 
 namespace tiko {
 
-QtAudioPlayer::QtAudioPlayer(AssetBundle assets, Scheduler& scheduler)
-    : m_assets(std::move(assets)),
-      m_scheduler(scheduler),
-      m_output(std::make_unique<QAudioOutput>()),
-      m_player(std::make_unique<QMediaPlayer>())
+QtAudioPlayer::QtAudioPlayer(AssetBundle assets, Scheduler& scheduler, Future<void> backendReady)
+    : m_assets(std::move(assets)), m_scheduler(scheduler), m_backendReady(std::move(backendReady))
 {
+}
+
+void QtAudioPlayer::makePlayer()
+{
+    if (m_player)
+        return;
+    m_output = std::make_unique<QAudioOutput>();
+    m_player = std::make_unique<QMediaPlayer>();
     m_player->setAudioOutput(m_output.get());
     QObject::connect(m_player.get(), &QMediaPlayer::playbackStateChanged, &m_context,
                      [this](QMediaPlayer::PlaybackState state) {
@@ -37,7 +43,8 @@ QtAudioPlayer::~QtAudioPlayer()
 {
     m_scheduler.cancel(m_startTimer);
     // The player goes before its output.
-    QObject::disconnect(m_player.get(), nullptr, &m_context, nullptr);
+    if (m_player)
+        QObject::disconnect(m_player.get(), nullptr, &m_context, nullptr);
     m_player.reset();
 }
 
@@ -60,19 +67,37 @@ Future<void> QtAudioPlayer::play(const AudioSource& source)
     m_startTimer = m_scheduler.after(kStartTimeoutMs, &m_context, [this] {
         m_startTimer = 0;
         if (std::optional<Promise<void>> start = takeStart()) {
-            m_player->stop();
+            if (m_player)
+                m_player->stop();
             start->failWith(ArgumentError(QStringLiteral("Playback did not start")));
         }
     });
+    const quint64 request = ++m_request;
+    if (m_backendReady.isDone()) {
+        startPlayback(file);
+    } else {
+        const QPointer<QObject> alive(&m_context);
+        m_backendReady.onDone([this, alive, request, file] {
+            if (alive && request == m_request && m_starting)
+                startPlayback(file);
+        });
+    }
+    return starting.future();
+}
+
+void QtAudioPlayer::startPlayback(const QString& file)
+{
+    makePlayer();
     m_player->setSource(QUrl::fromLocalFile(file));
     m_player->play();
-    return starting.future();
 }
 
 Future<void> QtAudioPlayer::stop()
 {
+    ++m_request;
     m_playing = false;
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
     settleStart();
     return Future<void>::ready();
 }

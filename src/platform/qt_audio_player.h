@@ -15,13 +15,15 @@ class QMediaPlayer;
 namespace tiko {
 
 // Plays voice clips with QMediaPlayer on the default audio output. Asset
-// sources are looked up inside the assets folder.
+// sources are looked up inside the assets folder. The Qt player is made at
+// the first clip, once `backendReady` has completed; a clip asked for before
+// waits for it (within the start time-out).
 class QtAudioPlayer final : public AudioPlayer {
 public:
     // How long a clip may take to start before it counts as failed.
     static constexpr int kStartTimeoutMs = 4000;
 
-    QtAudioPlayer(AssetBundle assets, Scheduler& scheduler);
+    QtAudioPlayer(AssetBundle assets, Scheduler& scheduler, Future<void> backendReady = Future<void>::ready());
     ~QtAudioPlayer() override;
 
     Future<void> play(const AudioSource& source) override;
@@ -30,6 +32,8 @@ public:
 
 private:
     QString fileOf(const AudioSource& source) const;
+    void makePlayer();
+    void startPlayback(const QString& file);
     std::optional<Promise<void>> takeStart();
     // The start that was waited for is no longer wanted: it counts as done.
     void settleStart();
@@ -39,6 +43,8 @@ private:
 
     AssetBundle m_assets;
     Scheduler& m_scheduler;
+    Future<void> m_backendReady;
+    quint64 m_request = 0; // bumped by every play and stop
     QObject m_context;
     std::unique_ptr<QAudioOutput> m_output;
     std::unique_ptr<QMediaPlayer> m_player;

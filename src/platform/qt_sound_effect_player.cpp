@@ -8,20 +8,21 @@
 
 namespace tiko {
 
-QtSoundEffectPlayer::QtSoundEffectPlayer(AssetBundle assets)
-    : m_assets(std::move(assets)), m_effect(std::make_unique<QSoundEffect>())
+QtSoundEffectPlayer::QtSoundEffectPlayer(AssetBundle assets, Future<void> backendReady)
+    : m_assets(std::move(assets)), m_backendReady(std::move(backendReady))
 {
-    QObject::connect(m_effect.get(), &QSoundEffect::statusChanged, &m_context, [this] { onStatusChanged(); });
 }
 
 QtSoundEffectPlayer::~QtSoundEffectPlayer()
 {
-    QObject::disconnect(m_effect.get(), nullptr, &m_context, nullptr);
+    if (m_effect)
+        QObject::disconnect(m_effect.get(), nullptr, &m_context, nullptr);
 }
 
 Future<void> QtSoundEffectPlayer::stop()
 {
-    m_effect->stop();
+    if (m_effect)
+        m_effect->stop();
     return Future<void>::ready();
 }
 
@@ -31,6 +32,12 @@ Future<void> QtSoundEffectPlayer::play(const AudioSource& source)
         source.kind == AudioSource::Kind::asset ? m_assets.filePath(QStringLiteral("assets/") + source.path) : source.path;
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return Future<void>::failedWith(ArgumentError(QStringLiteral("No sound file \"%1\"").arg(source.path)));
+    if (!m_backendReady.isDone())
+        return Future<void>::ready(); // sound is not up yet: silent, not late
+    if (!m_effect) {
+        m_effect = std::make_unique<QSoundEffect>();
+        QObject::connect(m_effect.get(), &QSoundEffect::statusChanged, &m_context, [this] { onStatusChanged(); });
+    }
     const QUrl url = QUrl::fromLocalFile(file);
     if (m_effect->source() != url)
         m_effect->setSource(url);

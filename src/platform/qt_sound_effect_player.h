@@ -13,10 +13,12 @@ class QSoundEffect;
 namespace tiko {
 
 // QSoundEffect: the sound stays decoded in memory, so that playing it again
-// starts at once. It takes 16-bit PCM WAV files.
+// starts at once. It takes 16-bit PCM WAV files. Nothing is made before
+// `backendReady` has completed, and an effect asked for before that is not
+// played at all: a late tap sound would be worse than none.
 class QtSoundEffectPlayer final : public SoundEffectPlayer {
 public:
-    explicit QtSoundEffectPlayer(AssetBundle assets);
+    explicit QtSoundEffectPlayer(AssetBundle assets, Future<void> backendReady = Future<void>::ready());
     ~QtSoundEffectPlayer() override;
 
     Future<void> stop() override;
@@ -26,6 +28,7 @@ private:
     void onStatusChanged();
 
     AssetBundle m_assets;
+    Future<void> m_backendReady;
     QObject m_context;
     std::unique_ptr<QSoundEffect> m_effect;
     // Plays asked for while the sound was still loading.

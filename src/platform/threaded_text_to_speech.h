@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/service_thread.h"
 #include "platform/text_to_speech.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace tiko {
@@ -18,12 +20,10 @@ namespace tiko {
 class ThreadedTextToSpeech final : public TextToSpeech {
 public:
     using EngineFactory = std::function<std::unique_ptr<TextToSpeech>()>;
-    // How long going waits for the engine to close.
-    static constexpr int kQuitWaitMs = 1000;
 
     explicit ThreadedTextToSpeech(EngineFactory makeEngine);
     // Answers still outstanding are dropped. An idle worker closes its engine
-    // and ends (waited for at most kQuitWaitMs); one stuck inside a call is
+    // and ends (waited for at most ServiceThread::kQuitWaitMs); one stuck in a call is
     // left to end by itself whenever that call returns.
     ~ThreadedTextToSpeech() override;
     ThreadedTextToSpeech(const ThreadedTextToSpeech&) = delete;
@@ -39,23 +39,18 @@ public:
     Future<void> stop() override;
     Future<void> speak(const QString& text) override;
 
-    // Workers given up on that have not ended yet.
-    static int abandonedWorkers();
-
 private:
-    class Inbox;
-    struct Mailbox;
-    class Worker;
+    struct EngineSlot;
     using Op = std::function<Future<QVariant>(TextToSpeech&)>;
 
     Future<QVariant> post(Op op);
     Future<void> postVoid(std::function<Future<void>(TextToSpeech&)> op);
+    void deliver(quint64 id, bool ok, const QVariant& value, const QString& error);
 
-    EngineFactory m_makeEngine;
-    std::unique_ptr<Inbox> m_inbox;
-    std::shared_ptr<Mailbox> m_mailbox;
-    Worker* m_worker = nullptr; // started with the first call
+    std::shared_ptr<EngineSlot> m_slot;
+    std::map<quint64, Promise<QVariant>> m_pending; // calls waiting for their answer
     quint64 m_nextCall = 1;
+    ServiceThread m_thread;
 };
 
 } // namespace tiko

@@ -244,6 +244,23 @@ private slots:
         QVERIFY(narrator->finished().isDone());
     }
 
+    void soundAndSpeechStartAfterTheFirstFrame()
+    {
+        QWidget window;
+        auto narrator = std::make_shared<test::FakeNarrator>();
+        auto* root = new VaredWithTikoApp(containerWith(std::make_shared<test::MemoryStore>(), narrator), &window);
+        MediaBackend& media = root->container().read(mediaBackendProvider());
+        QCoreApplication::processEvents();
+        QVERIFY(!media.isStarted());
+        QCOMPARE(narrator->warmUps, 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(root->servicesStarted());
+        QVERIFY(media.isStarted());
+        QCOMPARE(narrator->warmUps, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(media.ready().isDone(), 30000);
+    }
+
     void settingsDriveTheVoiceAndSounds()
     {
         auto store = std::make_shared<test::MemoryStore>();

@@ -30,12 +30,14 @@ public:
     Future<void> finished() const override { return m_current.future(); }
     void setEnabled(bool on) override { enabled = on; }
     void setRate(double r) override { rate = r; }
+    void warmUp() override { ++warmUps; }
 
     void finishCurrent() { m_current.complete(); }
     QString last() const { return spoken.isEmpty() ? QString() : spoken.last(); }
 
     QStringList spoken;
     int stops = 0;
+    int warmUps = 0;
     bool enabled = true;
     double rate = 0.42;
 

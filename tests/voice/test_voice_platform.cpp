@@ -199,6 +199,28 @@ private slots:
         QCOMPARE(playerLog, QStringList{"stop"}); // silenced on teardown
     }
 
+    void soundsWaitForNothingBeforeTheMediaBackEnd()
+    {
+        QTemporaryDir assets;
+        QDir(assets.path()).mkpath("audio/sfx");
+        QDir(assets.path()).mkpath("voice");
+        for (const char* name : {"audio/sfx/tap.wav", "voice/ar_0123456789.m4a"}) {
+            QFile file(assets.path() + "/" + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        Promise<void> backend;
+        QtSoundEffectPlayer effect{AssetBundle(assets.path()), backend.future()};
+        // A tap before sound is up is silent at once, not played late.
+        QVERIFY(effect.play(AudioSource::asset("audio/sfx/tap.wav")).hasValue());
+
+        VirtualScheduler scheduler;
+        QtAudioPlayer clips{AssetBundle(assets.path()), scheduler, backend.future()};
+        const Future<void> clip = clips.play(AudioSource::asset("voice/ar_0123456789.m4a"));
+        QVERIFY(!clip.isDone()); // a clip waits, within its start time-out
+        scheduler.advance(QtAudioPlayer::kStartTimeoutMs);
+        QCOMPARE(clip.errorMessage(), "Playback did not start");
+    }
+
     void speechRunsOnItsOwnThreadAndAnswersOnTheUiThread()
     {
         auto log = std::make_shared<EngineLog>();
@@ -244,11 +266,11 @@ private slots:
         QTRY_COMPARE(log->callsSoFar(), QStringList{"setPitch"}); // the engine is inside the call now
         QVERIFY(!pitch.isDone());
         tts.reset(); // returns with the engine still stuck
-        QCOMPARE(ThreadedTextToSpeech::abandonedWorkers(), 1);
+        QCOMPARE(ServiceThread::abandonedCount(), 1);
         QVERIFY(!log->destroyedOn.load());
 
         gate.release(); // the server answers at last: the worker closes its engine and ends
-        QTRY_COMPARE(ThreadedTextToSpeech::abandonedWorkers(), 0);
+        QTRY_COMPARE(ServiceThread::abandonedCount(), 0);
         QTRY_VERIFY(log->destroyedOn.load());
         QVERIFY(!pitch.isDone()); // nobody waits for that answer any more
     }
