@@ -3,9 +3,11 @@
 // being on screen with the first screen drawn, and its resident memory five
 // seconds after the start, while it shows that first screen.
 //
-//   bench_host_startup [--runs N] [--program PATH] [--screenshot FILE.png]
+//   bench_host_startup [--runs N] [--program PATH] [--floor PATH] [--screenshot FILE.png]
 //
-// Every run is a first start in a fresh home folder.
+// Every run is a first start in a fresh home folder, then a second start in
+// the same home. The floor is the same measure for an empty Qt window
+// (bench_empty_window), so that the ratio shows what the program adds.
 #include "x_display.h"
 
 #include <QCommandLineParser>
@@ -55,17 +57,32 @@ double residentMiB(qint64 pid)
     return -1;
 }
 
-Sample measure(XDisplay& display, const QString& program, const QString& screenshot)
+// A home of its own, with a private runtime folder.
+class Home {
+public:
+    Home()
+    {
+        QDir(m_dir.path()).mkdir(QStringLiteral("runtime"));
+        QFile::setPermissions(m_dir.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QString path() const { return m_dir.path(); }
+    QString runtime() const { return m_dir.filePath(QStringLiteral("runtime")); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+Sample measure(XDisplay& display, const QString& program, const Home& home, bool sampleMemory,
+               const QString& screenshot)
 {
-    QTemporaryDir home;
-    QDir(home.path()).mkdir(QStringLiteral("runtime"));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("DISPLAY"), display.name());
     env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.runtime());
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        env.remove(QString::fromLatin1(name));
 
     QProcess process;
     process.setProcessEnvironment(env);
@@ -85,7 +102,7 @@ Sample measure(XDisplay& display, const QString& program, const QString& screens
         },
         kGiveUpMs, 1);
 
-    if (sample.firstFrameMs >= 0) {
+    if (sample.firstFrameMs >= 0 && sampleMemory) {
         XDisplay::waitFor([&] { return clock.elapsed() >= kMemoryAfterMs; }, kMemoryAfterMs + 1000, 20);
         sample.residentMiB = residentMiB(process.processId());
         const QList<xcb_window_t> shown = display.shownWindows(kTitle);
@@ -104,6 +121,19 @@ double median(QList<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+struct Series {
+    QList<double> firstStart;
+    QList<double> secondStart;
+    QList<double> memory;
+};
+
+QString figures(const QList<double>& values)
+{
+    return QStringLiteral("median %1 ms (best %2)")
+        .arg(median(values), 0, 'f', 1)
+        .arg(*std::min_element(values.begin(), values.end()), 0, 'f', 1);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -111,10 +141,13 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("runs"), QStringLiteral("Number of starts."), QStringLiteral("N"),
-                      QStringLiteral("5")});
+    parser.addOption({QStringLiteral("runs"), QStringLiteral("Number of homes (a first and a second start each)."),
+                      QStringLiteral("N"), QStringLiteral("5")});
+    const QString bin = QCoreApplication::applicationDirPath();
     parser.addOption({QStringLiteral("program"), QStringLiteral("The program to start."), QStringLiteral("PATH"),
-                      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("VaredWithTiko"))});
+                      QDir(bin).filePath(QStringLiteral("VaredWithTiko"))});
+    parser.addOption({QStringLiteral("floor"), QStringLiteral("The empty window to compare with."),
+                      QStringLiteral("PATH"), QDir(bin).filePath(QStringLiteral("bench_empty_window"))});
     parser.addOption({QStringLiteral("screenshot"), QStringLiteral("Save the first screen of the last run."),
                       QStringLiteral("FILE")});
     parser.process(app);
@@ -131,21 +164,42 @@ int main(int argc, char* argv[])
     }
 
     const int runs = std::max(1, parser.value(QStringLiteral("runs")).toInt());
-    QList<double> frames;
-    QList<double> memory;
+    const QString program = parser.value(QStringLiteral("program"));
+    const QString floorProgram = parser.value(QStringLiteral("floor"));
+    Series tiko;
+    Series floor;
     for (int i = 0; i < runs; ++i) {
-        const Sample s = measure(display, parser.value(QStringLiteral("program")),
-                                 i == runs - 1 ? parser.value(QStringLiteral("screenshot")) : QString());
-        if (s.firstFrameMs < 0) {
-            std::fprintf(stderr, "run %d: the window never showed a drawn frame\n", i + 1);
-            return 1;
+        for (const bool isFloor : {true, false}) {
+            Series& series = isFloor ? floor : tiko;
+            const Home home;
+            const QString shot = !isFloor && i == runs - 1 ? parser.value(QStringLiteral("screenshot")) : QString();
+            const Sample first = measure(display, isFloor ? floorProgram : program, home, !isFloor, shot);
+            const Sample second = measure(display, isFloor ? floorProgram : program, home, false, QString());
+            if (first.firstFrameMs < 0 || second.firstFrameMs < 0) {
+                std::fprintf(stderr, "run %d: %s never showed a drawn frame\n", i + 1,
+                             isFloor ? "the empty window" : "the program");
+                return 1;
+            }
+            series.firstStart.append(first.firstFrameMs);
+            series.secondStart.append(second.firstFrameMs);
+            if (!isFloor)
+                series.memory.append(first.residentMiB);
+            std::printf("run %d %s: first start %.1f ms, second start %.1f ms", i + 1,
+                        isFloor ? "empty window" : "program     ", first.firstFrameMs, second.firstFrameMs);
+            if (!isFloor)
+                std::printf(", resident memory after 5 s %.1f MiB", first.residentMiB);
+            std::printf("\n");
         }
-        std::printf("run %d: first frame visible after %.1f ms, resident memory after 5 s %.1f MiB\n", i + 1,
-                    s.firstFrameMs, s.residentMiB);
-        frames.append(s.firstFrameMs);
-        memory.append(s.residentMiB);
     }
-    std::printf("median of %d: first frame visible after %.1f ms, resident memory after 5 s %.1f MiB\n", runs,
-                median(frames), median(memory));
+    std::printf("\nfirst frame visible, %d runs (target: first start at most 250 ms, second at most 150 ms):\n",
+                runs);
+    std::printf("  first start in a fresh home:  program %s; empty window %s; ratio %.2f\n",
+                qPrintable(figures(tiko.firstStart)), qPrintable(figures(floor.firstStart)),
+                median(tiko.firstStart) / median(floor.firstStart));
+    std::printf("  second start in the same home: program %s; empty window %s; ratio %.2f\n",
+                qPrintable(figures(tiko.secondStart)), qPrintable(figures(floor.secondStart)),
+                median(tiko.secondStart) / median(floor.secondStart));
+    std::printf("resident memory 5 s after a first start: median %.1f MiB (target: at most 50 MiB)\n",
+                median(tiko.memory));
     return 0;
 }

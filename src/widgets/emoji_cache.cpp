@@ -42,19 +42,27 @@ const EmojiCache::Picture& EmojiCache::pictureFor(const QString& emoji, double p
 
 void EmojiCache::paint(QPainter& p, const QString& emoji, const QPointF& topLeft, double pixelSize, double opacity)
 {
-    if (opacity <= 0.0 || pixelSize < 1.0)
+    if (opacity <= 0.0)
         return;
-    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    const Picture& picture = pictureFor(emoji, pixelSize, dpr);
-    const double k = pixelSize / picture.pixelSize;
-    p.save();
-    p.setOpacity(p.opacity() * std::min(1.0, opacity));
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRectF(topLeft, boxFor(picture.pixelSize) * k), picture.pixmap, QRectF());
-    p.restore();
+    paintPlaced(p, emoji, pixelSize, opacity, [topLeft](const QSizeF&, const QSizeF&) { return topLeft; });
 }
 
 void EmojiCache::paintRightAligned(QPainter& p, const QString& emoji, const QPointF& topRight, double pixelSize)
+{
+    paintPlaced(p, emoji, pixelSize, 1.0, [topRight](const QSizeF&, const QSizeF& glyph) {
+        return QPointF(topRight.x() - glyph.width(), topRight.y());
+    });
+}
+
+void EmojiCache::paintCentered(QPainter& p, const QString& emoji, const QRectF& rect, double pixelSize)
+{
+    paintPlaced(p, emoji, pixelSize, 1.0, [rect](const QSizeF&, const QSizeF& glyph) {
+        return QPointF(rect.center().x() - glyph.width() / 2, rect.center().y() - glyph.height() / 2);
+    });
+}
+
+void EmojiCache::paintPlaced(QPainter& p, const QString& emoji, double pixelSize, double opacity,
+                             const std::function<QPointF(const QSizeF& box, const QSizeF& glyph)>& place)
 {
     if (pixelSize < 1.0)
         return;
@@ -62,10 +70,12 @@ void EmojiCache::paintRightAligned(QPainter& p, const QString& emoji, const QPoi
     const Picture& picture = pictureFor(emoji, pixelSize, dpr);
     const double k = pixelSize / picture.pixelSize;
     const QSizeF box = boxFor(picture.pixelSize) * k;
-    const QPointF topLeft(topRight.x() - box.width() * picture.inkRight, topRight.y());
+    // The glyph sits at the box's top left: as wide as its ink, as high as a line.
+    const QSizeF glyph(box.width() * picture.inkRight, QFontMetricsF(emojiFont(pixelSize)).height());
     p.save();
+    p.setOpacity(p.opacity() * std::min(1.0, opacity));
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRectF(topLeft, box), picture.pixmap, QRectF());
+    p.drawPixmap(QRectF(place(box, glyph), box), picture.pixmap, QRectF());
     p.restore();
 }
 

@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 
 namespace tiko {
@@ -16,6 +18,7 @@ class EmojiCache {
 public:
     void paint(QPainter& p, const QString& emoji, const QPointF& topLeft, double pixelSize, double opacity = 1.0);
     void paintRightAligned(QPainter& p, const QString& emoji, const QPointF& topRight, double pixelSize);
+    void paintCentered(QPainter& p, const QString& emoji, const QRectF& rect, double pixelSize);
     void clear() { m_pictures.clear(); }
 
 private:
@@ -25,6 +28,9 @@ private:
         double inkRight = 0; // where its glyph ends, as a share of the box
     };
     const Picture& pictureFor(const QString& emoji, double pixelSize, qreal dpr);
+    // Draws the picture with the top-left of its box where `place` puts it.
+    void paintPlaced(QPainter& p, const QString& emoji, double pixelSize, double opacity,
+                     const std::function<QPointF(const QSizeF& box, const QSizeF& glyph)>& place);
 
     QHash<QString, Picture> m_pictures;
 };

@@ -2,6 +2,7 @@
 
 #include "core/theme.h"
 #include "widgets/emoji.h"
+#include "widgets/emoji_view.h"
 #include "widgets/paint_helpers.h"
 
 #include <QLabel>
@@ -21,14 +22,10 @@ inline QLabel* plainLabel(const QString& text, int pixelSize, int weight, const 
     return label;
 }
 
-// An emoji in the colour emoji font, centred in its label.
-inline QLabel* emojiLabel(const QString& emoji, int pixelSize)
+// An emoji centred in its box.
+inline QWidget* emojiLabel(const QString& emoji, int pixelSize)
 {
-    auto* label = new QLabel(emoji);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(emojiFont(pixelSize));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
+    return new EmojiView(emoji, pixelSize);
 }
 
 } // namespace tiko::onboarding

@@ -1,0 +1,41 @@
+#include "widgets/emoji_view.h"
+
+#include "widgets/emoji.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace tiko {
+
+EmojiView::EmojiView(QString emoji, double pixelSize, QWidget* parent)
+    : QWidget(parent), m_emoji(std::move(emoji)), m_pixelSize(pixelSize)
+{
+    setAccessibleName(m_emoji);
+}
+
+void EmojiView::setEmoji(const QString& emoji)
+{
+    if (emoji == m_emoji)
+        return;
+    m_emoji = emoji;
+    setAccessibleName(emoji);
+    m_cache.clear();
+    update();
+}
+
+QSize EmojiView::sizeHint() const
+{
+    // Emoji are square; the font's widest advance is an emoji's advance.
+    const QFontMetricsF fm(emojiFont(m_pixelSize));
+    return QSize(int(std::ceil(fm.maxWidth())), int(std::ceil(fm.height())));
+}
+
+void EmojiView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    m_cache.paintCentered(p, m_emoji, QRectF(rect()), m_pixelSize);
+}
+
+} // namespace tiko
