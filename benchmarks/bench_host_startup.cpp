@@ -32,20 +32,6 @@ struct Sample {
     double residentMiB = -1;
 };
 
-// Before its first frame a window shows the black root behind it.
-bool hasDrawn(const QImage& image)
-{
-    if (image.isNull())
-        return false;
-    for (int y = 0; y < image.height(); y += 4) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); x += 4)
-            if ((line[x] & 0xffffff) != 0)
-                return true;
-    }
-    return false;
-}
-
 double residentMiB(qint64 pid)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -96,7 +82,7 @@ Sample measure(XDisplay& display, const QString& program, const Home& home, bool
     XDisplay::waitFor(
         [&] {
             const QList<xcb_window_t> shown = display.shownWindows(kTitle);
-            if (!shown.isEmpty() && hasDrawn(display.grab(shown.last())))
+            if (!shown.isEmpty() && XDisplay::hasDrawn(display.grab(shown.last())))
                 sample.firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
             return sample.firstFrameMs >= 0 || process.state() == QProcess::NotRunning;
         },

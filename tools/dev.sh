@@ -22,7 +22,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   libsqlite3-dev fonts-noto-color-emoji qt6-translations-l10n
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-  xvfb xauth libxcb1-dev strace
+  xvfb xauth libxcb1-dev libxcb-xtest0-dev strace
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
 )
 

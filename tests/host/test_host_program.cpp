@@ -3,10 +3,17 @@
 #include "x_display.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sqlite3.h>
+
+#include <optional>
 
 using namespace tiko::test;
 
@@ -15,6 +22,13 @@ namespace {
 const QString kTitle = QStringLiteral("Vorad Dade Tiko");
 constexpr int kStartTimeoutMs = 20000;
 constexpr int kExitTimeoutMs = 15000;
+// The first screen must be up this soon after the start; sanitizer builds run
+// several times slower.
+#ifdef TIKO_SLOW_BUILD
+constexpr double kFirstFrameLimitMs = 5000;
+#else
+constexpr double kFirstFrameLimitMs = 1000;
+#endif
 
 // A user of this machine: a home and a private runtime folder of its own.
 class User {
@@ -76,6 +90,42 @@ public:
 private:
     QProcess m_process;
 };
+
+// Started programs that hold `home` in their environment.
+QList<qint64> processesOf(const QString& home)
+{
+    QList<qint64> found;
+    const QByteArray mark = "HOME=" + home.toLocal8Bit() + '\0';
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(entry));
+        if (isPid && pid != QCoreApplication::applicationPid() && environ.open(QIODevice::ReadOnly)
+            && environ.readAll().contains(mark))
+            found.append(pid);
+    }
+    return found;
+}
+
+// A value of the program's store, read as another program would.
+std::optional<QString> storedValue(const QString& home, const QString& key)
+{
+    const QByteArray path = QDir(home).filePath(QStringLiteral("Documents/vared_with_tiko/app.db")).toUtf8();
+    sqlite3* db = nullptr;
+    std::optional<QString> value;
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM box WHERE key = ?", -1, &statement, nullptr) == SQLITE_OK) {
+            const QByteArray k = key.toUtf8();
+            sqlite3_bind_text(statement, 1, k.constData(), int(k.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(statement) == SQLITE_ROW)
+                value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
+}
 
 } // namespace
 
@@ -166,6 +216,55 @@ private slots:
         Run run(installed.filePath(QStringLiteral("VaredWithTiko")), user.environment(m_display.name()));
         QVERIFY(waitForWindow(run));
     }
+
+#ifdef TIKO_HAVE_XTEST
+    // A speech service that accepts connections and never answers: the
+    // speech library waits for its reply for good.
+    void silentSpeechServiceHoldsNothingUp()
+    {
+        User user;
+        QLocalServer speech;
+        const QString socket = QDir(user.home()).filePath(QStringLiteral("speech.sock"));
+        QVERIFY(speech.listen(socket));
+        QProcessEnvironment env = user.environment(m_display.name());
+        env.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + socket);
+
+        QElapsedTimer clock;
+        clock.start();
+        Run run(TIKO_HOST_PROGRAM, env);
+        xcb_window_t window = 0;
+        double drawnMs = -1;
+        XDisplay::waitFor(
+            [&] {
+                const QList<xcb_window_t> shown = m_display.shownWindows(kTitle);
+                window = shown.isEmpty() ? 0 : shown.last();
+                if (window && XDisplay::hasDrawn(m_display.grab(window)))
+                    drawnMs = double(clock.elapsed());
+                return drawnMs >= 0 || !run.isRunning();
+            },
+            kStartTimeoutMs, 5);
+        QVERIFY2(drawnMs >= 0, run.output().constData());
+        QVERIFY2(drawnMs <= kFirstFrameLimitMs, qPrintable(QStringLiteral("first screen after %1 ms").arg(drawnMs)));
+        // The engine did reach the service, and waits for it.
+        QVERIFY(speech.waitForNewConnection(10000));
+
+        // A name typed, then Enter: the child is saved and the program goes home.
+        m_display.type(window, QStringLiteral("sara\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(storedValue(user.home(), QStringLiteral("profiles")).value_or(QString()).contains(
+                                     QStringLiteral("\"Sara\"")),
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!storedValue(user.home(), QStringLiteral("activeProfile")).value_or(QString()).isEmpty(),
+                                 10000);
+        QVERIFY(run.isRunning());
+
+        // Closing does not wait for the engine that never answered.
+        m_display.close(window);
+        QVERIFY2(run.finish(), "the program did not end after its window was closed");
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        QTRY_COMPARE(processesOf(user.home()), QList<qint64>());
+    }
+#endif
 
 private:
     // The program's shown window, once it has one; 0 when it never comes.

@@ -13,6 +13,9 @@
 #include <QThread>
 
 #include <xcb/xcb.h>
+#ifdef TIKO_HAVE_XTEST
+#include <xcb/xtest.h>
+#endif
 
 #include <cstdlib>
 #include <functional>
@@ -170,6 +173,51 @@ public:
         return image;
     }
 
+    // Before its first frame a window shows the black root behind it.
+    static bool hasDrawn(const QImage& image)
+    {
+        if (image.isNull())
+            return false;
+        for (int y = 0; y < image.height(); y += 4) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); x += 4)
+                if ((line[x] & 0xffffff) != 0)
+                    return true;
+        }
+        return false;
+    }
+
+    // Asks the window to close, as its title bar's close button does.
+    void close(xcb_window_t window)
+    {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atom("WM_PROTOCOLS");
+        message.data.data32[0] = atom("WM_DELETE_WINDOW");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(m_connection, false, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+        sync();
+    }
+
+#ifdef TIKO_HAVE_XTEST
+    // Types on the keyboard into `window`, which gets the input focus first:
+    // lower-case Latin letters, and Return for '\n'.
+    void type(xcb_window_t window, const QString& text)
+    {
+        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+        sync();
+        for (const QChar c : text) {
+            const xcb_keycode_t key = keycodeOf(c == QLatin1Char('\n') ? 0xff0d : c.unicode());
+            for (const uint8_t kind : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)})
+                xcb_test_fake_input(m_connection, kind, key, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            sync();
+            QThread::msleep(20);
+        }
+    }
+#endif
+
     // Polls `done` until it holds or `timeoutMs` pass.
     static bool waitFor(const std::function<bool()>& done, int timeoutMs, int pollMs = 10)
     {
@@ -184,6 +232,26 @@ public:
     }
 
 private:
+#ifdef TIKO_HAVE_XTEST
+    // The key that gives `keysym` without modifiers, or 0.
+    xcb_keycode_t keycodeOf(uint32_t keysym) const
+    {
+        const xcb_setup_t* setup = xcb_get_setup(m_connection);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        auto* reply = xcb_get_keyboard_mapping_reply(
+            m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, uint8_t(count)), nullptr);
+        if (!reply)
+            return 0;
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(reply);
+        xcb_keycode_t found = 0;
+        for (int i = 0; i < count && !found; ++i)
+            if (syms[i * reply->keysyms_per_keycode] == keysym)
+                found = xcb_keycode_t(setup->min_keycode + i);
+        std::free(reply);
+        return found;
+    }
+#endif
+
     // A round trip: everything sent before has reached the server.
     void sync() const
     {

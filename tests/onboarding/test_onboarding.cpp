@@ -242,6 +242,30 @@ private slots:
         QCOMPARE(rig.router().stack(), QStringList{"/home"});
     }
 
+    void typingStartsInTheNameFieldAndEnterStarts()
+    {
+        Rig rig;
+        auto* screen = rig.screen<OnboardingScreen>();
+        QVERIFY(QTest::qWaitForWindowActive(rig.root.get()));
+        QLineEdit* edit = child<TextField>(screen, "nameField")->lineEdit();
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), "omar");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(rig.profiles().state().profiles.size(), 1);
+        QCOMPARE(rig.profiles().state().profiles.first().name, QStringLiteral("Omar"));
+        QCOMPARE(rig.router().stack(), QStringList{"/home"});
+    }
+
+    void enterWithoutANameDoesNothing()
+    {
+        Rig rig;
+        QLineEdit* edit = child<TextField>(rig.screen<OnboardingScreen>(), "nameField")->lineEdit();
+        type(edit, "  ");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(rig.profiles().state().profiles.isEmpty());
+        QCOMPARE(rig.router().stack(), QStringList{"/onboarding"});
+    }
+
     void startTwiceWhileSavingMakesOneChild()
     {
         // A store that finishes its writes only when told to.

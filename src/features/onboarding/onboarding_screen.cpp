@@ -197,6 +197,8 @@ QWidget* OnboardingScreen::buildForm()
     m_name->lineEdit()->setFont(cairoFont(kNamePx, 700));
     m_name->lineEdit()->setValidator(new NameInput(m_name->lineEdit()));
     connect(m_name, &TextField::textChanged, this, &OnboardingScreen::refreshChoices);
+    // Enter in the name field is Start: a child who typed a name is done.
+    connect(m_name, &TextField::returnPressed, this, &OnboardingScreen::start);
     column->addWidget(m_name);
     column->addSpacing(kSectionGap);
 
@@ -347,6 +349,13 @@ void OnboardingScreen::placeMascot()
     const QSize box = m_tiko->size();
     m_tiko->move((m_mascotColumn->width() - box.width()) / 2, m_mascotColumn->height() - box.height());
     m_tiko->raise();
+}
+
+void OnboardingScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The name is what the screen asks first: typing can begin at once.
+    m_name->setFocus(Qt::OtherFocusReason);
 }
 
 bool OnboardingScreen::eventFilter(QObject* watched, QEvent* event)
