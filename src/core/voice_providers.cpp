@@ -31,14 +31,14 @@ const Provider<VoicePlatform>& voicePlatformProvider()
         "voicePlatformProvider", [](ProviderContainer& c) {
             const AssetBundle assets = c.read(assetBundleProvider());
             Scheduler& scheduler = c.read(schedulerProvider());
-            const Future<void> media = c.read(mediaBackendProvider()).ready();
+            MediaBackend* media = &c.read(mediaBackendProvider());
             return std::make_shared<VoicePlatform>(VoicePlatform{
                 // The engine lives on a thread of its own: it may block.
                 [] {
                     return std::make_unique<ThreadedTextToSpeech>([] { return std::make_unique<QtTextToSpeech>(); });
                 },
                 [assets, &scheduler, media] { return std::make_unique<QtAudioPlayer>(assets, scheduler, media); },
-                [assets, media] { return std::make_unique<QtSoundEffectPlayer>(assets, media); },
+                [assets, media] { return std::make_unique<QtSoundEffectPlayer>(assets, media->ready()); },
             });
         }};
     return provider;
@@ -66,6 +66,12 @@ const Provider<Narrator>& narratorProvider()
             Scheduler& scheduler = c.read(schedulerProvider());
             // The pending load, not its result: the narrator is usable before it.
             const Future<ClipLibrary> clips = c.read(clipLibraryProvider()).future();
+            // With clips to play, the players are loaded ahead of the first one.
+            MediaBackend& media = c.read(mediaBackendProvider());
+            clips.then([&media](const ClipLibrary& library) {
+                if (library.hasClips())
+                    media.needPlayers();
+            });
             auto tts = std::make_unique<TtsNarrator>(platform.makeTextToSpeech, scheduler);
             auto owner = std::make_shared<StopOnTeardown>(
                 std::make_unique<HybridNarrator>(std::move(tts), clips, platform.makeClipPlayer(), scheduler));

@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <QMediaFormat>
 
 namespace tiko {
 
@@ -13,10 +14,32 @@ void MediaBackend::start()
         return;
     m_started = true;
     m_thread.post([this](const ServiceThread::Reply& reply) {
-        // Asking for the devices loads the back end and its device lists.
+        // Asking for the devices loads the audio back end and its lists.
         QMediaDevices::defaultAudioOutput();
         QMediaDevices::defaultAudioInput();
-        reply([this] { m_ready.complete(); });
+        reply([this] { m_devices.complete(); });
+    });
+    if (m_playersWanted)
+        loadPlayers();
+}
+
+void MediaBackend::needPlayers()
+{
+    m_playersWanted = true;
+    if (m_started)
+        loadPlayers();
+}
+
+void MediaBackend::loadPlayers()
+{
+    if (m_playersLoading)
+        return;
+    m_playersLoading = true;
+    m_thread.post([this](const ServiceThread::Reply& reply) {
+        // The formats it can decode come from the media framework, which
+        // loads (and, the first time, scans its plug-ins) to tell.
+        QMediaFormat().supportedFileFormats(QMediaFormat::Decode);
+        reply([this] { m_players.complete(); });
     });
 }
 

@@ -11,8 +11,8 @@
 
 namespace tiko {
 
-QtAudioPlayer::QtAudioPlayer(AssetBundle assets, Scheduler& scheduler, Future<void> backendReady)
-    : m_assets(std::move(assets)), m_scheduler(scheduler), m_backendReady(std::move(backendReady))
+QtAudioPlayer::QtAudioPlayer(AssetBundle assets, Scheduler& scheduler, MediaBackend* backend)
+    : m_assets(std::move(assets)), m_scheduler(scheduler), m_backend(backend)
 {
 }
 
@@ -73,11 +73,13 @@ Future<void> QtAudioPlayer::play(const AudioSource& source)
         }
     });
     const quint64 request = ++m_request;
-    if (m_backendReady.isDone()) {
+    if (m_backend)
+        m_backend->needPlayers();
+    if (!m_backend || m_backend->playersReady().isDone()) {
         startPlayback(file);
     } else {
         const QPointer<QObject> alive(&m_context);
-        m_backendReady.onDone([this, alive, request, file] {
+        m_backend->playersReady().onDone([this, alive, request, file] {
             if (alive && request == m_request && m_starting)
                 startPlayback(file);
         });

@@ -2,6 +2,7 @@
 
 #include "platform/asset_bundle.h"
 #include "platform/audio_player.h"
+#include "platform/media_backend.h"
 #include "platform/scheduler.h"
 
 #include <QObject>
@@ -16,14 +17,15 @@ namespace tiko {
 
 // Plays voice clips with QMediaPlayer on the default audio output. Asset
 // sources are looked up inside the assets folder. The Qt player is made at
-// the first clip, once `backendReady` has completed; a clip asked for before
-// waits for it (within the start time-out).
+// the first clip, once the media back end has its players ready; a clip
+// asked for before waits for that (within the start time-out). Without a
+// back end the player is made at once.
 class QtAudioPlayer final : public AudioPlayer {
 public:
     // How long a clip may take to start before it counts as failed.
     static constexpr int kStartTimeoutMs = 4000;
 
-    QtAudioPlayer(AssetBundle assets, Scheduler& scheduler, Future<void> backendReady = Future<void>::ready());
+    QtAudioPlayer(AssetBundle assets, Scheduler& scheduler, MediaBackend* backend = nullptr);
     ~QtAudioPlayer() override;
 
     Future<void> play(const AudioSource& source) override;
@@ -43,7 +45,7 @@ private:
 
     AssetBundle m_assets;
     Scheduler& m_scheduler;
-    Future<void> m_backendReady;
+    MediaBackend* m_backend;
     quint64 m_request = 0; // bumped by every play and stop
     QObject m_context;
     std::unique_ptr<QAudioOutput> m_output;

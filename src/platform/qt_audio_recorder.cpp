@@ -11,18 +11,29 @@
 #include <QMediaDevices>
 #include <QMediaFormat>
 #include <QMediaRecorder>
+#include <QPointer>
 #include <QUrl>
 
 #include <utility>
 
 namespace tiko {
 
-QtAudioRecorder::QtAudioRecorder(Scheduler& scheduler)
-    : m_scheduler(scheduler),
-      m_session(std::make_unique<QMediaCaptureSession>()),
-      m_input(std::make_unique<QAudioInput>()),
-      m_recorder(std::make_unique<QMediaRecorder>())
+QtAudioRecorder::QtAudioRecorder(Scheduler& scheduler, MediaBackend* backend)
+    : m_scheduler(scheduler), m_backend(backend)
 {
+    if (m_backend)
+        m_backend->needPlayers();
+    else
+        makeObjects();
+}
+
+void QtAudioRecorder::makeObjects()
+{
+    if (m_recorder)
+        return;
+    m_session = std::make_unique<QMediaCaptureSession>();
+    m_input = std::make_unique<QAudioInput>();
+    m_recorder = std::make_unique<QMediaRecorder>();
     m_session->setAudioInput(m_input.get());
     m_session->setRecorder(m_recorder.get());
     QObject::connect(m_recorder.get(), &QMediaRecorder::recorderStateChanged, &m_context,
@@ -40,12 +51,27 @@ QtAudioRecorder::~QtAudioRecorder()
 {
     m_scheduler.cancel(m_startTimer);
     m_scheduler.cancel(m_stopTimer);
+    if (!m_recorder)
+        return;
     QObject::disconnect(m_recorder.get(), nullptr, &m_context, nullptr);
     m_session->setRecorder(nullptr);
     m_session->setAudioInput(nullptr);
 }
 
 Future<bool> QtAudioRecorder::hasPermission()
+{
+    if (m_recorder)
+        return permissionNow();
+    const QPointer<QObject> alive(&m_context);
+    return m_backend->playersReady().then([this, alive] {
+        if (!alive)
+            return Future<bool>::ready(false);
+        makeObjects();
+        return permissionNow();
+    });
+}
+
+Future<bool> QtAudioRecorder::permissionNow()
 {
     const QAudioDevice device = QMediaDevices::defaultAudioInput();
     if (device.isNull())
@@ -88,6 +114,19 @@ void QtAudioRecorder::applyConfig(const QString& path, const RecordingConfig& co
 
 Future<void> QtAudioRecorder::start(const QString& path, const RecordingConfig& config)
 {
+    if (m_recorder)
+        return startNow(path, config);
+    const QPointer<QObject> alive(&m_context);
+    return m_backend->playersReady().then([this, alive, path, config] {
+        if (!alive)
+            return Future<void>::failedWith(ArgumentError(QStringLiteral("The recorder is gone")));
+        makeObjects();
+        return startNow(path, config);
+    });
+}
+
+Future<void> QtAudioRecorder::startNow(const QString& path, const RecordingConfig& config)
+{
     if (m_starting || m_stopping || m_recorder->recorderState() != QMediaRecorder::StoppedState)
         return Future<void>::failedWith(ArgumentError(QStringLiteral("Already recording")));
     try {
@@ -112,7 +151,7 @@ Future<void> QtAudioRecorder::stop()
         fail(m_starting, m_startTimer, QStringLiteral("Stopped before recording began"));
     if (m_stopping)
         return m_stopping->future();
-    if (m_recorder->recorderState() == QMediaRecorder::StoppedState)
+    if (!m_recorder || m_recorder->recorderState() == QMediaRecorder::StoppedState)
         return Future<void>::ready();
     Promise<void> stopping;
     m_stopping = stopping;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio_recorder.h"
+#include "platform/media_backend.h"
 #include "platform/scheduler.h"
 
 #include <QObject>
@@ -15,7 +16,8 @@ class QMediaRecorder;
 namespace tiko {
 
 // Records from the default microphone with QMediaRecorder, through a capture
-// session with an audio input.
+// session with an audio input. With a media back end, the Qt objects are
+// made once its players are ready, and asking for permission waits for that.
 class QtAudioRecorder final : public AudioRecorder {
 public:
     // How long starting, or finishing the file, may take before it counts
@@ -23,7 +25,7 @@ public:
     static constexpr int kStartTimeoutMs = 4000;
     static constexpr int kStopTimeoutMs = 6000;
 
-    explicit QtAudioRecorder(Scheduler& scheduler);
+    explicit QtAudioRecorder(Scheduler& scheduler, MediaBackend* backend = nullptr);
     ~QtAudioRecorder() override;
 
     // Granted when an audio input device exists and can be opened.
@@ -32,6 +34,9 @@ public:
     Future<void> stop() override;
 
 private:
+    void makeObjects();
+    Future<bool> permissionNow();
+    Future<void> startNow(const QString& path, const RecordingConfig& config);
     void applyConfig(const QString& path, const RecordingConfig& config);
     void onRecording();
     void onStopped();
@@ -40,6 +45,7 @@ private:
     void fail(std::optional<Promise<void>>& pending, Scheduler::TaskId& timer, const QString& error);
 
     Scheduler& m_scheduler;
+    MediaBackend* m_backend;
     QObject m_context;
     std::unique_ptr<QMediaCaptureSession> m_session;
     std::unique_ptr<QAudioInput> m_input;

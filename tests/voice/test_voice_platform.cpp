@@ -1,6 +1,7 @@
 #include "core/providers/providers.h"
 #include "core/voice/clip_id.h"
 #include "core/voice_providers.h"
+#include "platform/media_backend.h"
 #include "platform/qt_audio_player.h"
 #include "platform/qt_sound_effect_player.h"
 #include "platform/qt_text_to_speech.h"
@@ -183,6 +184,8 @@ private slots:
         scheduler->advance(0);
         QVERIFY(library.hasValue());
         QCOMPARE(library.value().assetClips().value(id), "assets/voice/ar_" + id + ".m4a");
+        // With a clip to play, the media framework is asked for ahead of it.
+        QVERIFY(container->read(mediaBackendProvider()).playersWanted());
         QCOMPARE(tts->argumentsOf("speak"), QStringList{"Hello"}); // the later sentence won
 
         narrator.speak("abc", AppLang::ar);
@@ -208,15 +211,16 @@ private slots:
             QFile file(assets.path() + "/" + name);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        Promise<void> backend;
-        QtSoundEffectPlayer effect{AssetBundle(assets.path()), backend.future()};
+        MediaBackend backend; // not started: nothing is ever loaded
+        QtSoundEffectPlayer effect{AssetBundle(assets.path()), backend.ready()};
         // A tap before sound is up is silent at once, not played late.
         QVERIFY(effect.play(AudioSource::asset("audio/sfx/tap.wav")).hasValue());
 
         VirtualScheduler scheduler;
-        QtAudioPlayer clips{AssetBundle(assets.path()), scheduler, backend.future()};
+        QtAudioPlayer clips{AssetBundle(assets.path()), scheduler, &backend};
         const Future<void> clip = clips.play(AudioSource::asset("voice/ar_0123456789.m4a"));
-        QVERIFY(!clip.isDone()); // a clip waits, within its start time-out
+        QVERIFY(backend.playersWanted()); // a clip asks for the media framework
+        QVERIFY(!clip.isDone()); // and waits for it, within its start time-out
         scheduler.advance(QtAudioPlayer::kStartTimeoutMs);
         QCOMPARE(clip.errorMessage(), "Playback did not start");
     }

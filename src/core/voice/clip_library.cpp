@@ -164,6 +164,11 @@ QString ClipLibrary::recordingPath(const QString& id) const
     return join(*m_recordingsDir, QStringLiteral("ar_") + id + QStringLiteral(".m4a"));
 }
 
+bool ClipLibrary::hasClips() const
+{
+    return !m_assetClips.isEmpty() || (m_recordingsDir && !QDir(*m_recordingsDir).isEmpty(QDir::Files));
+}
+
 std::optional<AudioSource> ClipLibrary::sourceFor(const QString& id) const
 {
     if (std::optional<QString> recorded = recordedFile(id))

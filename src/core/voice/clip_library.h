@@ -51,6 +51,9 @@ public:
     QString recordingPath(const QString& id) const;
     bool isBundled(const QString& id) const { return m_assetClips.contains(id); }
     bool hasClip(const QString& id) const { return recordedFile(id) || isBundled(id); }
+    // Whether any sentence has a clip now: an asset clip or a file in the
+    // recordings folder.
+    bool hasClips() const;
     // A recording, else the asset clip, else nothing (speak it instead).
     std::optional<AudioSource> sourceFor(const QString& id) const;
 
