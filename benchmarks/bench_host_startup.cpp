@@ -6,7 +6,9 @@
 //   bench_host_startup [--runs N] [--program PATH] [--floor PATH] [--screenshot FILE.png]
 //
 // Every run is a first start in a fresh home folder, then a second start in
-// the same home. The floor is the same measure for an empty Qt window
+// the same home, after a child was made on the first (with the XTest
+// extension's headers at build time; else the second start is onboarding
+// again). The floor is the same measure for an empty Qt window
 // (bench_empty_window), so that the ratio shows what the program adds.
 #include "x_display.h"
 
@@ -94,8 +96,22 @@ Sample measure(XDisplay& display, const QString& program, const Home& home, bool
         const QList<xcb_window_t> shown = display.shownWindows(kTitle);
         if (!screenshot.isEmpty() && !shown.isEmpty())
             display.grab(shown.last()).save(screenshot);
+#ifdef TIKO_HAVE_XTEST
+        // A child is made, as on a real first start: the next start opens
+        // on the home screen.
+        if (!shown.isEmpty()) {
+            display.type(shown.last(), QStringLiteral("sara\n"));
+            QThread::msleep(500);
+        }
+#endif
     }
-    process.kill();
+    // Closed as a user closes it, so that the next start finds what a
+    // closed program leaves (a crash leaves its instance lock to take over).
+    const QList<xcb_window_t> shown = display.shownWindows(kTitle);
+    if (!shown.isEmpty())
+        display.close(shown.last());
+    if (!process.waitForFinished(5000))
+        process.kill();
     process.waitForFinished(5000);
     return sample;
 }

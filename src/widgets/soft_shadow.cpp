@@ -20,21 +20,23 @@ void boxBlur(QImage& image, int radius, bool horizontal)
     const int h = image.height();
     const int lines = horizontal ? h : w;
     const int length = horizontal ? w : h;
+    // Straight to the pixels: scanLine() checks for sharing on every call,
+    // which costs more than the blur itself.
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const qsizetype along = horizontal ? 1 : stride;
+    const qsizetype across = horizontal ? stride : 1;
     std::vector<int> src(static_cast<size_t>(length));
     const int window = 2 * radius + 1;
     for (int line = 0; line < lines; ++line) {
-        for (int i = 0; i < length; ++i) {
-            const int x = horizontal ? i : line;
-            const int y = horizontal ? line : i;
-            src[size_t(i)] = image.constScanLine(y)[x];
-        }
+        uchar* first = bits + line * across;
+        for (int i = 0; i < length; ++i)
+            src[size_t(i)] = first[i * along];
         int sum = 0;
         for (int i = -radius; i <= radius; ++i)
             sum += src[size_t(std::clamp(i, 0, length - 1))];
         for (int i = 0; i < length; ++i) {
-            const int x = horizontal ? i : line;
-            const int y = horizontal ? line : i;
-            image.scanLine(y)[x] = uchar(sum / window);
+            first[i * along] = uchar(sum / window);
             sum += src[size_t(std::min(i + radius + 1, length - 1))] - src[size_t(std::max(i - radius, 0))];
         }
     }
@@ -90,18 +92,47 @@ QImage SoftShadow::render(const QSizeF& shape, double radius, qreal dpr) const
     return shadow;
 }
 
+int SoftShadow::patchMargin(double radius) const
+{
+    // Beyond this from the outer edge, the blurred picture no longer
+    // changes along the shape's straight sides.
+    return int(std::ceil(radius + 2 * m_blur)) + 1;
+}
+
 void SoftShadow::paint(QPainter& p, const QRectF& shape, double radius)
 {
     if (shape.isEmpty() || m_color.alpha() == 0)
         return;
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    if (m_cache.isNull() || m_cacheShape != shape.size() || m_cacheRadius != radius
-        || m_cache.devicePixelRatio() != dpr) {
-        m_cache = render(shape.size(), radius, dpr);
-        m_cacheShape = shape.size();
+    // A large shape gets the picture of a small one of the same corners,
+    // stretched along its sides: blurring every pixel of a large card
+    // costs milliseconds; this costs nothing.
+    const int m = patchMargin(radius);
+    const QSizeF full = shape.size() + QSizeF(2 * m_blur, 2 * m_blur);
+    const bool patched = full.width() > 2 * m + 1 && full.height() > 2 * m + 1;
+    const QSizeF rendered = patched ? QSizeF(2 * m + 1 - 2 * m_blur, 2 * m + 1 - 2 * m_blur) : shape.size();
+    if (m_cache.isNull() || m_cacheShape != rendered || m_cacheRadius != radius || m_cache.devicePixelRatio() != dpr) {
+        m_cache = render(rendered, radius, dpr);
+        m_cacheShape = rendered;
         m_cacheRadius = radius;
     }
-    p.drawImage(shape.topLeft() + m_offset - QPointF(m_blur, m_blur), m_cache);
+    const QPointF origin = shape.topLeft() + m_offset - QPointF(m_blur, m_blur);
+    if (!patched) {
+        p.drawImage(origin, m_cache);
+        return;
+    }
+    // Nine pieces: corners as they are, sides and middle stretched.
+    const double source[4] = {0, double(m) * dpr, double(m + 1) * dpr, m_cache.width() * 1.0};
+    const double sourceY[4] = {0, double(m) * dpr, double(m + 1) * dpr, m_cache.height() * 1.0};
+    const double target[4] = {0, double(m), full.width() - m, full.width()};
+    const double targetY[4] = {0, double(m), full.height() - m, full.height()};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            p.drawImage(QRectF(origin.x() + target[col], origin.y() + targetY[row], target[col + 1] - target[col],
+                               targetY[row + 1] - targetY[row]),
+                        m_cache,
+                        QRectF(source[col], sourceY[row], source[col + 1] - source[col],
+                               sourceY[row + 1] - sourceY[row]));
 }
 
 } // namespace tiko

@@ -11,7 +11,8 @@ class QPainter;
 namespace tiko {
 
 // The soft shadow under a raised rounded surface. The blurred picture is made
-// once per shape size and kept, so repaints only copy it.
+// once per shape size (for a large shape, once per corner radius) and kept,
+// so repaints only copy it.
 class SoftShadow {
 public:
     SoftShadow(QColor color, double blur, QPointF offset);
@@ -24,8 +25,11 @@ public:
 
     void paint(QPainter& p, const QRectF& shape, double radius);
 
-private:
+    // The whole blurred picture of a shape, shape at (blur, blur) inside it.
     QImage render(const QSizeF& shape, double radius, qreal dpr) const;
+
+private:
+    int patchMargin(double radius) const;
 
     QColor m_color;
     double m_blur;

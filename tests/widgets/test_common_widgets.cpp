@@ -6,6 +6,7 @@
 #include "widgets/paint_helpers.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/shake.h"
+#include "widgets/soft_shadow.h"
 #include "widgets/speech_bubble.h"
 #include "widgets/star_row.h"
 
@@ -55,6 +56,52 @@ class TestCommonWidgets : public QObject {
     Q_OBJECT
 
 private slots:
+    // A large card's shadow is painted from the picture of a small one,
+    // stretched along the sides: it must look like the whole blur.
+    void largeShadowLooksLikeItsWholeBlur_data()
+    {
+        QTest::addColumn<QSizeF>("shape");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("dpr");
+        QTest::newRow("home card") << QSizeF(310, 590) << 28.0 << 1.0;
+        QTest::newRow("wide, scale 2") << QSizeF(500, 120) << 18.0 << 2.0;
+        QTest::newRow("odd sizes, scale 1.5") << QSizeF(201.5, 97.25) << 24.0 << 1.5;
+    }
+    void largeShadowLooksLikeItsWholeBlur()
+    {
+        QFETCH(QSizeF, shape);
+        QFETCH(double, radius);
+        QFETCH(double, dpr);
+        SoftShadow shadow = SoftShadow::forElevation(3, 0.18);
+        const QMarginsF m = shadow.margins();
+        const QSize canvas = (shape.grownBy(m) * dpr).toSize() + QSize(4, 4);
+        const auto draw = [&](const std::function<void(QPainter&)>& paint) {
+            QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            paint(p);
+            return image;
+        };
+        const QRectF at(QPointF(m.left() + 1, m.top() + 1), shape);
+        const QImage painted = draw([&](QPainter& p) { shadow.paint(p, at, radius); });
+        const QImage whole = draw([&](QPainter& p) {
+            // The margins are the blur less the offset (which points down).
+            const double blur = m.left();
+            const QPointF offset(0, blur - m.top());
+            p.drawImage(at.topLeft() + offset - QPointF(blur, blur), shadow.render(shape, radius, dpr));
+        });
+        int worst = 0;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                worst = std::max(worst, std::abs(qGray(painted.pixel(x, y)) - qGray(whole.pixel(x, y))));
+        // Pieces that meet between device pixels (scale 1.5) may differ by a
+        // few grey levels; nothing a child can see.
+        QVERIFY2(worst <= (dpr == std::floor(dpr) ? 2 : 8), qPrintable(QString::number(worst)));
+        const QPoint below((at.center().x()) * dpr, (at.bottom() + 3) * dpr);
+        QVERIFY(qGray(painted.pixel(below)) < 250); // there is a shadow
+    }
+
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);

@@ -243,7 +243,11 @@ private slots:
     {
         const TikoPicture picture = TikoPicture::load(AssetBundle());
         QVERIFY2(picture.isLoaded(), "the shipped mascot picture loads");
-        QCOMPARE(picture.image().size(), QSize(kW, kH));
+        // The figure's proportions, and pixels enough for the largest figure
+        // on a screen of scale 2.
+        const QSize size = picture.image().size();
+        QVERIFY(std::abs(double(size.width()) / size.height() - TikoPainter::kAspect) < 0.005);
+        QVERIFY(size.height() >= 2 * 1.25 * 190);
         QCOMPARE(picture.image().pixelColor(0, 0).alpha(), 0);
         clock->setFinishAll(true);
         TikoPicture none;

@@ -1,6 +1,8 @@
 // render-tiko picture OUT.png
-//     The mascot picture (653 × 916, transparent): the vector figure in her
-//     idle pose at rest, as assets/images/tiko.png holds it.
+//     The mascot picture (340 × 477, transparent): the vector figure in her
+//     idle pose at rest, as assets/images/tiko.png holds it. That is twice
+//     the largest figure on screen (190 wide, 237 high) on a screen of
+//     scale 2, and small enough to decode in a few milliseconds at start-up.
 // render-tiko sheet OUT.png [--size N]
 //     A contact sheet: one row per mood, for each outfit a few phases of her
 //     cycle (one of them mid-blink), drawn as the mascot component draws her
@@ -26,8 +28,8 @@ using namespace tiko;
 
 namespace {
 
-constexpr int kPictureW = 653;
-constexpr int kPictureH = 916;
+constexpr int kPictureW = 340;
+constexpr int kPictureH = 477;
 constexpr double kSheetPhases[] = {0.0, 0.3, 0.95};
 constexpr int kLabelW = 130;
 constexpr int kLabelH = 44;
