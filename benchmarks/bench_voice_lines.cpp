@@ -1,7 +1,8 @@
 // Times collectVoiceLines over the shipped content: the six content files are
 // read and parsed first (timed apart), then the collection runs once and then
-// `iterations` times more over the cached content. Prints the number of lines
-// found. Run: bench_voice_lines [iterations] [ASSETS]
+// `iterations` times more over the cached content, on one thread and then on
+// as many as it takes by itself. Prints the number of lines found.
+// Run: bench_voice_lines [iterations] [ASSETS]
 #include "content/content_repository.h"
 #include "core/voice/voice_lines.h"
 #include "platform/asset_bundle.h"
@@ -23,12 +24,14 @@ struct Timing {
     double cpuMs; // the process's own time: what the collection costs when other programs share the cores
 };
 
-Timing collect(ContentRepository& repository, qsizetype& lines)
+Timing collect(ContentRepository& repository, int threads, qsizetype& lines)
 {
     QElapsedTimer timer;
     const std::clock_t cpuStart = std::clock();
+    VoiceLinesOptions options;
+    options.threads = threads;
     timer.start();
-    const Future<QList<VoiceLine>> result = collectVoiceLines(repository);
+    const Future<QList<VoiceLine>> result = collectVoiceLines(repository, options);
     const Timing t{double(timer.nsecsElapsed()) / 1e6, double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC};
     if (!result.hasValue())
         qFatal("collection failed: %s", qPrintable(result.errorMessage()));
@@ -39,6 +42,27 @@ Timing collect(ContentRepository& repository, qsizetype& lines)
 QString ms(double value)
 {
     return QString::number(value, 'f', 1) + QStringLiteral(" ms");
+}
+
+// The first collection, then `iterations` more; prints the figures, returns the median wall time.
+double report(QTextStream& out, ContentRepository& repository, int threads, int iterations, qsizetype& lines)
+{
+    const Timing first = collect(repository, threads, lines);
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (int i = 0; i < iterations; ++i) {
+        const Timing t = collect(repository, threads, lines);
+        wall.push_back(t.wallMs);
+        cpu.push_back(t.cpuMs);
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    const QString how = threads == 1 ? QStringLiteral("one thread") : QStringLiteral("threads of its own choosing");
+    out << how << ", first collection: " << ms(first.wallMs) << " wall, " << ms(first.cpuMs) << " CPU\n"
+        << how << ", over cached content, " << iterations << " runs: wall median " << ms(wall[wall.size() / 2])
+        << ", best " << ms(wall.front()) << "; CPU median " << ms(cpu[cpu.size() / 2]) << ", best "
+        << ms(cpu.front()) << "\n";
+    return wall[wall.size() / 2];
 }
 
 } // namespace
@@ -59,23 +83,12 @@ int main(int argc, char* argv[])
             if (!repository.load(grade, subject).hasValue())
                 qFatal("content grade %d %s does not load", grade, qPrintable(name(subject)));
     const double loadMs = double(loading.nsecsElapsed()) / 1e6;
-    const Timing first = collect(repository, lines);
-    std::vector<double> wall;
-    std::vector<double> cpu;
-    for (int i = 0; i < iterations; ++i) {
-        const Timing t = collect(repository, lines);
-        wall.push_back(t.wallMs);
-        cpu.push_back(t.cpuMs);
-    }
-    std::sort(wall.begin(), wall.end());
-    std::sort(cpu.begin(), cpu.end());
 
-    QTextStream(stdout) << "voice lines found: " << lines << "\n"
-                        << "reading and parsing the six content files: " << ms(loadMs) << "\n"
-                        << "first collection: " << ms(first.wallMs) << " wall, " << ms(first.cpuMs) << " CPU\n"
-                        << "collection over cached content, " << iterations << " runs: wall median "
-                        << ms(wall[wall.size() / 2]) << ", best " << ms(wall.front()) << "; CPU median "
-                        << ms(cpu[cpu.size() / 2]) << ", best " << ms(cpu.front()) << "\n"
-                        << "target: under 100 ms\n";
+    QTextStream out(stdout);
+    out << "reading and parsing the six content files: " << ms(loadMs) << "\n";
+    report(out, repository, 1, iterations, lines);
+    const double median = report(out, repository, 0, iterations, lines);
+    out << "voice lines found: " << lines << "\n"
+        << "target: at most 30 ms (wall median, threads of its own choosing); now " << ms(median) << "\n";
     return 0;
 }

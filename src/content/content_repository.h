@@ -21,6 +21,10 @@ public:
 
     static QString assetPath(int grade, Subject subject);
 
+    // How this repository reads its files: what another thread builds a
+    // repository of its own on, since a repository is not shared between threads.
+    const Loader& loader() const { return m_loader; }
+
     // The content of that grade and subject: from the cache, else read and
     // parsed. A failure is not cached, so the next call reads again.
     Future<SubjectContent> load(int grade, Subject subject);

@@ -6,9 +6,13 @@
 
 #include "models/errors.h"
 
+#include <algorithm>
+
 namespace tiko {
 
 namespace {
+
+constexpr int kReservedQuestions = 100;
 
 // The one place that fills the registry: one call per group of generators,
 // each group's adding function living in that group's own source file.
@@ -55,6 +59,8 @@ QList<Question> generateMath(const ActivitySpec& spec, Random& random)
 {
     const MathGenerator& generator = lookUp(spec.generator.value_or(QString()));
     QList<Question> questions;
+    // Only a reservation: a larger count (refused by the question factory) still grows.
+    questions.reserve(std::clamp(spec.count, 0, kReservedQuestions));
     for (int i = 0; i < spec.count; ++i)
         questions.append(generator(spec.params, random));
     return questions;

@@ -41,7 +41,9 @@ AnswerList<ChoiceOption> numericOptions(int answer, Random& random, const QList<
                                         int min)
 {
     // A list keeps insertion order; four elements make a set cheap enough.
-    QList<int> numbers{answer};
+    QList<int> numbers;
+    numbers.reserve(kOptionCount);
+    numbers.append(answer);
     const auto add = [&numbers](int n) {
         if (!numbers.contains(n))
             numbers.append(n);

@@ -8,6 +8,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace tiko {
 
 namespace {
@@ -61,113 +65,96 @@ QStringList characters(const QString& word)
     return out;
 }
 
-Question choiceFromItem(const ActivitySpec& spec, const QJsonObject& item, Random& random)
+// A pool item's parts, read once per builder. Each reader checks the item in
+// the order a single build always has, so a bad item fails with the same error
+// whether it is read fresh or drawn again.
+struct ChoiceItem {
+    QList<ChoiceOption> options;
+    ChoiceOption answer;
+    LocalizedText prompt;
+    std::optional<Visual> visual;
+    std::optional<LocalizedText> hint;
+};
+
+ChoiceItem readChoiceItem(const ActivitySpec& spec, const QJsonObject& item)
 {
     const QJsonArray raw = json::requireArray(item, QStringLiteral("options"));
-    QList<ChoiceOption> options;
-    options.reserve(raw.size());
+    ChoiceItem out;
+    out.options.reserve(raw.size());
     for (const QJsonValue& v : raw)
-        options.append(ChoiceOption::fromJson(v));
+        out.options.append(ChoiceOption::fromJson(v));
     const int answer = json::truncateToInt(json::requireNumber(item, QStringLiteral("answer")));
-    if (answer < 0 || answer >= options.size())
-        throw RangeError(QStringLiteral("\"answer\" %1 is outside the %2 options").arg(answer).arg(options.size()));
-    const AnswerList<ChoiceOption> shuffled = shuffleWithAnswer(options, options.at(answer), random);
-
-    ChoiceQuestion q;
-    q.prompt = item.contains(QLatin1String("q")) ? LocalizedText::fromJson(item.value(QLatin1String("q")))
-                                                  : spec.prompt;
-    q.visual = visualFromJson(item.value(QLatin1String("visual")));
-    q.options = shuffled.items;
-    q.answerIndex = shuffled.answerIndex;
-    q.hint = LocalizedText::maybe(item.value(QLatin1String("hint")));
-    return q;
-}
-
-QList<Question> buildChoice(const ActivitySpec& spec, Random& random)
-{
-    QList<Question> out;
-    for (const QJsonObject& item : sample(spec.pool, spec.count, random))
-        out.append(choiceFromItem(spec, item, random));
+    if (answer < 0 || answer >= out.options.size())
+        throw RangeError(QStringLiteral("\"answer\" %1 is outside the %2 options").arg(answer).arg(out.options.size()));
+    out.answer = out.options.at(answer);
+    out.prompt = item.contains(QLatin1String("q")) ? LocalizedText::fromJson(item.value(QLatin1String("q")))
+                                                    : spec.prompt;
+    out.visual = visualFromJson(item.value(QLatin1String("visual")));
+    out.hint = LocalizedText::maybe(item.value(QLatin1String("hint")));
     return out;
 }
 
-QList<Question> buildListen(const ActivitySpec& spec, Random& random)
-{
-    const QString emojiKey = QStringLiteral("emoji");
-    QList<Question> out;
-    for (const QJsonObject& item : sample(spec.pool, spec.count, random)) {
-        const QString emoji = json::requireString(item, emojiKey);
-        // Each other picture once: a repeated emoji would show two equal options.
-        QStringList others;
-        for (const QJsonObject& other : spec.pool) {
-            const QString e = json::requireString(other, emojiKey);
-            if (e != emoji && !others.contains(e))
-                others.append(e);
-        }
-        QList<ChoiceOption> options{ChoiceOption::ofEmoji(emoji)};
-        for (const QString& e : sample(others, kListenDistractors, random))
-            options.append(ChoiceOption::ofEmoji(e));
-        const AnswerList<ChoiceOption> shuffled = shuffleWithAnswer(options, options.first(), random);
+const QString kEmojiKey = QStringLiteral("emoji");
 
-        const QString word = json::requireString(item, QStringLiteral("word"));
-        ChoiceQuestion q;
-        q.prompt = spec.prompt;
-        q.options = shuffled.items;
-        q.answerIndex = shuffled.answerIndex;
-        q.word = word;
-        q.hint = LocalizedText::of(QStringLiteral("اسمع تاني 👂"), QStringLiteral("Listen again: ") + word);
-        out.append(q);
+struct ListenItem {
+    QString emoji;
+    QList<ChoiceOption> others; // each other picture of the pool once, in pool order
+    QString word;
+    LocalizedText hint;
+};
+
+// `poolEmojis` keeps every item's picture once they have all been read.
+ListenItem readListenItem(const ActivitySpec& spec, int position, std::optional<QStringList>& poolEmojis)
+{
+    ListenItem item;
+    const QJsonObject& json = spec.pool.at(position);
+    item.emoji = json::requireString(json, kEmojiKey);
+    if (!poolEmojis) {
+        QStringList all;
+        for (const QJsonObject& other : spec.pool)
+            all.append(json::requireString(other, kEmojiKey));
+        poolEmojis = all;
     }
-    return out;
+    // Each other picture once: a repeated emoji would show two equal options.
+    QStringList others;
+    for (const QString& e : std::as_const(*poolEmojis))
+        if (e != item.emoji && !others.contains(e))
+            others.append(e);
+    for (const QString& e : std::as_const(others))
+        item.others.append(ChoiceOption::ofEmoji(e));
+    item.word = json::requireString(json, QStringLiteral("word"));
+    item.hint = LocalizedText::of(QStringLiteral("اسمع تاني 👂"), QStringLiteral("Listen again: ") + item.word);
+    return item;
 }
 
-Question spellFromItem(const QJsonObject& item, Random& random)
-{
-    const QString word = json::requireString(item, QStringLiteral("word")).toLower();
-    const QString emoji = json::requireString(item, QStringLiteral("emoji"));
-    const QStringList wordLetters = characters(word);
+struct SpellItem {
+    QString word; // lower case
+    QString emoji;
+    QStringList wordLetters;
+    QStringList decoys; // the letters not in the word, in alphabet order
+    qsizetype decoyCount;
+    LocalizedText hint;
+};
 
-    QStringList decoys;
+SpellItem readSpellItem(const QJsonObject& item)
+{
+    SpellItem out;
+    out.word = json::requireString(item, QStringLiteral("word")).toLower();
+    out.emoji = json::requireString(item, kEmojiKey);
+    out.wordLetters = characters(out.word);
     for (const QChar c : kAlphabet)
-        if (!word.contains(c))
-            decoys.append(QString(c));
-    random.shuffle(decoys);
-    decoys.resize(qMin<qsizetype>(wordLetters.size() > 3 ? 3 : 2, decoys.size()));
-
-    SpellQuestion q;
-    q.word = word;
-    q.emoji = emoji;
-    q.letters = wordLetters + decoys;
-    random.shuffle(q.letters);
-    q.hint = LocalizedText::of(QStringLiteral("اسمع الكلمة كويس"),
-                               QStringLiteral("Say it slowly: ") + wordLetters.join(QLatin1Char('-')));
-    return q;
-}
-
-QList<Question> buildSpell(const ActivitySpec& spec, Random& random)
-{
-    QList<Question> out;
-    for (const QJsonObject& item : sample(spec.pool, spec.count, random))
-        out.append(spellFromItem(item, random));
+        if (!out.word.contains(c))
+            out.decoys.append(QString(c));
+    out.decoyCount = qMin<qsizetype>(out.wordLetters.size() > 3 ? 3 : 2, out.decoys.size());
+    out.hint = LocalizedText::of(QStringLiteral("اسمع الكلمة كويس"),
+                                 QStringLiteral("Say it slowly: ") + out.wordLetters.join(QLatin1Char('-')));
     return out;
 }
 
-QList<Question> buildMatch(const ActivitySpec& spec, Random& random)
+MatchPair readMatchPair(const QJsonObject& item)
 {
-    const int pairs = intParam(spec.params, QStringLiteral("pairs"), kDefaultPairs);
-    // A board with nothing to join could never be finished.
-    if (pairs == 0)
-        throw RangeError(QStringLiteral("\"pairs\" must be at least 1"));
-    QList<Question> out;
-    for (int i = 0; i < spec.count; ++i) {
-        MatchQuestion q;
-        q.prompt = spec.prompt;
-        for (const QJsonObject& item : sample(spec.pool, pairs, random))
-            q.pairs.append({ChoiceOption::fromJson(item.value(QLatin1String("a"))),
-                            ChoiceOption::fromJson(item.value(QLatin1String("b")))});
-        out.append(q);
-    }
-    return out;
+    return {ChoiceOption::fromJson(item.value(QLatin1String("a"))),
+            ChoiceOption::fromJson(item.value(QLatin1String("b")))};
 }
 
 QList<SortGroup> sortGroups(const ActivitySpec& spec)
@@ -175,7 +162,7 @@ QList<SortGroup> sortGroups(const ActivitySpec& spec)
     QList<SortGroup> groups;
     for (const QJsonObject& g : spec.groups)
         groups.append({LocalizedText::fromJson(g.value(QLatin1String("label"))),
-                       json::optionalString(g, QStringLiteral("emoji")).value_or(QString())});
+                       json::optionalString(g, kEmojiKey).value_or(QString())});
     return groups;
 }
 
@@ -193,30 +180,27 @@ QList<int> sortGroupIndexes(const ActivitySpec& spec, int groupCount)
     return indexes;
 }
 
-SortItem sortItem(const QJsonObject& item, int group)
+SortItem readSortItem(const QJsonObject& item, int group)
 {
     const LocalizedText text = LocalizedText::fromJson(item.value(QLatin1String("item")));
     ChoiceOption option = ChoiceOption::ofText(text);
-    option.emoji = json::optionalString(item, QStringLiteral("emoji"));
+    option.emoji = json::optionalString(item, kEmojiKey);
     return {option, group};
 }
 
 // Pool positions for one question: one item of every group that has any,
-// then a sample of the rest up to `perQuestion`, shuffled.
-QList<int> chooseSortItems(const QList<int>& groupOf, int groupCount, int perQuestion, Random& random)
+// then a sample of the rest up to `perQuestion`, shuffled. `members` holds
+// the positions of each group's items, in pool order.
+QList<int> chooseSortItems(const QList<QList<int>>& members, qsizetype poolSize, int perQuestion, Random& random)
 {
     QList<int> chosen;
-    for (int g = 0; g < groupCount; ++g) {
-        QList<int> inGroup;
-        for (int i = 0; i < groupOf.size(); ++i)
-            if (groupOf.at(i) == g)
-                inGroup.append(i);
+    for (QList<int> inGroup : members) {
         random.shuffle(inGroup);
         if (!inGroup.isEmpty())
             chosen.append(inGroup.first());
     }
     QList<int> rest;
-    for (int i = 0; i < groupOf.size(); ++i)
+    for (int i = 0; i < poolSize; ++i)
         if (!chosen.contains(i))
             rest.append(i);
     chosen.append(sample(rest, perQuestion - int(chosen.size()), random));
@@ -224,46 +208,187 @@ QList<int> chooseSortItems(const QList<int>& groupOf, int groupCount, int perQue
     return chosen;
 }
 
-QList<Question> buildSort(const ActivitySpec& spec, Random& random)
+ChoiceQuestion choiceOf(const LocalizedText& prompt, const AnswerList<ChoiceOption>& options,
+                        const std::optional<LocalizedText>& hint)
 {
-    const QList<SortGroup> groups = sortGroups(spec);
-    const int perQuestion = intParam(spec.params, QStringLiteral("items"), kDefaultSortItems);
-    const QList<int> groupOf = sortGroupIndexes(spec, int(groups.size()));
+    ChoiceQuestion q;
+    q.prompt = prompt;
+    q.options = options.items;
+    q.answerIndex = options.answerIndex;
+    q.hint = hint;
+    return q;
+}
+
+// One slot per pool item, filled on first use. A read that fails leaves the
+// slot empty, so the next build fails the same way.
+template <class T>
+class Slots {
+public:
+    explicit Slots(qsizetype size) : m_items(size_t(size)) {}
+
+    template <class Read>
+    const T& at(int position, Read read)
+    {
+        std::optional<T>& slot = m_items[size_t(position)];
+        if (!slot)
+            slot.emplace(read());
+        return *slot;
+    }
+
+private:
+    std::vector<std::optional<T>> m_items;
+};
+
+} // namespace
+
+struct QuestionBuilder::Items {
+    explicit Items(qsizetype size) : choices(size), listens(size), spells(size), pairs(size), sortItems(size) {}
+
+    Slots<ChoiceItem> choices;
+    Slots<ListenItem> listens;
+    Slots<SpellItem> spells;
+    Slots<MatchPair> pairs;
+    Slots<SortItem> sortItems;
+    std::optional<QStringList> poolEmojis;
+    std::optional<QList<SortGroup>> groups;
+    std::optional<QList<int>> groupOf;
+    QList<QList<int>> groupMembers;
+};
+
+QuestionBuilder::QuestionBuilder(ActivitySpec spec)
+    : m_spec(std::move(spec)), m_items(std::make_unique<Items>(m_spec.pool.size()))
+{
+    m_positions.reserve(m_spec.pool.size());
+    for (int i = 0; i < m_spec.pool.size(); ++i)
+        m_positions.append(i);
+}
+
+QuestionBuilder::~QuestionBuilder() = default;
+
+template <class Make>
+QList<Question> QuestionBuilder::eachDrawn(Random& random, Make make)
+{
+    const QList<int> drawn = sample(m_positions, m_spec.count, random);
     QList<Question> out;
-    for (int n = 0; n < spec.count; ++n) {
-        SortQuestion q;
-        q.prompt = spec.prompt;
-        q.groups = groups;
-        for (int i : chooseSortItems(groupOf, int(groups.size()), perQuestion, random))
-            q.items.append(sortItem(spec.pool.at(i), groupOf.at(i)));
-        out.append(q);
+    out.reserve(drawn.size());
+    for (int i : drawn)
+        out.append(make(i));
+    return out;
+}
+
+QList<Question> QuestionBuilder::buildChoice(Random& random)
+{
+    return eachDrawn(random, [&](int i) -> Question {
+        const ChoiceItem& item = m_items->choices.at(i, [&] { return readChoiceItem(m_spec, m_spec.pool.at(i)); });
+        ChoiceQuestion q = choiceOf(item.prompt, shuffleWithAnswer(item.options, item.answer, random), item.hint);
+        q.visual = item.visual;
+        return q;
+    });
+}
+
+QList<Question> QuestionBuilder::buildListen(Random& random)
+{
+    return eachDrawn(random, [&](int i) -> Question {
+        const ListenItem& item =
+            m_items->listens.at(i, [&] { return readListenItem(m_spec, i, m_items->poolEmojis); });
+        QList<ChoiceOption> options{ChoiceOption::ofEmoji(item.emoji)};
+        options.append(sample(item.others, kListenDistractors, random));
+        ChoiceQuestion q = choiceOf(m_spec.prompt, shuffleWithAnswer(options, options.first(), random), item.hint);
+        q.word = item.word;
+        return q;
+    });
+}
+
+QList<Question> QuestionBuilder::buildSpell(Random& random)
+{
+    return eachDrawn(random, [&](int i) -> Question {
+        const SpellItem& item = m_items->spells.at(i, [&] { return readSpellItem(m_spec.pool.at(i)); });
+        QStringList decoys = item.decoys;
+        random.shuffle(decoys);
+        decoys.resize(item.decoyCount);
+
+        SpellQuestion q;
+        q.word = item.word;
+        q.emoji = item.emoji;
+        q.letters = item.wordLetters + decoys;
+        random.shuffle(q.letters);
+        q.hint = item.hint;
+        return q;
+    });
+}
+
+QList<Question> QuestionBuilder::buildMatch(Random& random)
+{
+    const int pairs = intParam(m_spec.params, QStringLiteral("pairs"), kDefaultPairs);
+    // A board with nothing to join could never be finished.
+    if (pairs == 0)
+        throw RangeError(QStringLiteral("\"pairs\" must be at least 1"));
+    QList<Question> out;
+    out.reserve(qMax(0, m_spec.count));
+    for (int n = 0; n < m_spec.count; ++n) {
+        MatchQuestion q;
+        q.prompt = m_spec.prompt;
+        for (int i : sample(m_positions, pairs, random))
+            q.pairs.append(m_items->pairs.at(i, [&] { return readMatchPair(m_spec.pool.at(i)); }));
+        out.append(std::move(q));
     }
     return out;
 }
 
-} // namespace
+QList<Question> QuestionBuilder::buildSort(Random& random)
+{
+    if (!m_items->groups)
+        m_items->groups = sortGroups(m_spec);
+    const QList<SortGroup>& groups = *m_items->groups;
+    const int perQuestion = intParam(m_spec.params, QStringLiteral("items"), kDefaultSortItems);
+    if (!m_items->groupOf) {
+        const QList<int> groupOf = sortGroupIndexes(m_spec, int(groups.size()));
+        QList<QList<int>> members(groups.size());
+        for (int i = 0; i < groupOf.size(); ++i)
+            members[groupOf.at(i)].append(i);
+        m_items->groupOf = groupOf;
+        m_items->groupMembers = members;
+    }
+    const QList<int>& groupOf = *m_items->groupOf;
+    QList<Question> out;
+    out.reserve(qMax(0, m_spec.count));
+    for (int n = 0; n < m_spec.count; ++n) {
+        SortQuestion q;
+        q.prompt = m_spec.prompt;
+        q.groups = groups;
+        for (int i : chooseSortItems(m_items->groupMembers, m_spec.pool.size(), perQuestion, random))
+            q.items.append(m_items->sortItems.at(i, [&] { return readSortItem(m_spec.pool.at(i), groupOf.at(i)); }));
+        out.append(std::move(q));
+    }
+    return out;
+}
 
-QList<Question> buildQuestions(const ActivitySpec& spec, Random& random)
+QList<Question> QuestionBuilder::build(Random& random)
 {
     // Some kinds make exactly "count" questions, so a runaway count would
     // never finish building.
-    if (spec.count > kMaxQuestions)
+    if (m_spec.count > kMaxQuestions)
         throw RangeError(QStringLiteral("\"count\" %1 is more than the %2 questions an activity can have")
-                             .arg(spec.count).arg(kMaxQuestions));
-    if (spec.generator)
-        return generateMath(spec, random);
-    if (spec.pool.isEmpty())
-        throw FormatError(QStringLiteral("Activity \"%1\" needs a generator or a pool").arg(name(spec.type)));
-    switch (spec.type) {
+                             .arg(m_spec.count).arg(kMaxQuestions));
+    if (m_spec.generator)
+        return generateMath(m_spec, random);
+    if (m_spec.pool.isEmpty())
+        throw FormatError(QStringLiteral("Activity \"%1\" needs a generator or a pool").arg(name(m_spec.type)));
+    switch (m_spec.type) {
     case ActivityType::multipleChoice:
-    case ActivityType::balloonPop: return buildChoice(spec, random);
-    case ActivityType::listenAndPick: return buildListen(spec, random);
-    case ActivityType::spellWord: return buildSpell(spec, random);
-    case ActivityType::dragMatch: return buildMatch(spec, random);
-    case ActivityType::sortIntoGroups: return buildSort(spec, random);
+    case ActivityType::balloonPop: return buildChoice(random);
+    case ActivityType::listenAndPick: return buildListen(random);
+    case ActivityType::spellWord: return buildSpell(random);
+    case ActivityType::dragMatch: return buildMatch(random);
+    case ActivityType::sortIntoGroups: return buildSort(random);
     case ActivityType::numberLine: break;
     }
     throw FormatError(QStringLiteral("numberLine needs a generator"));
+}
+
+QList<Question> buildQuestions(const ActivitySpec& spec, Random& random)
+{
+    return QuestionBuilder(spec).build(random);
 }
 
 } // namespace tiko

@@ -56,6 +56,12 @@ public:
     using TikoError::TikoError;
 };
 
+// Work given up before it finished, because its result was no longer wanted.
+class CancelledError : public TikoError {
+public:
+    using TikoError::TikoError;
+};
+
 // The text of any exception, for error views and log lines.
 QString errorText(const std::exception_ptr& error);
 

@@ -1,5 +1,6 @@
 #include "platform/service_thread.h"
 
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QMutex>
 #include <QObject>
@@ -127,7 +128,8 @@ void ServiceThread::close(int waitMs)
     if (!m_worker)
         return;
     m_worker->quit();
-    if (m_worker->wait(waitMs))
+    const QDeadlineTimer deadline = waitMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(waitMs);
+    if (m_worker->wait(deadline))
         delete m_worker;
     else
         m_worker->abandon();

@@ -31,6 +31,8 @@ public:
     };
 
     static constexpr int kQuitWaitMs = 1000;
+    // For close(): wait however long the thread takes.
+    static constexpr int kWaitForever = -1;
 
     explicit ServiceThread(QString name);
     // close(kQuitWaitMs), unless closed already.
@@ -46,8 +48,9 @@ public:
     void setOnEnd(std::function<void()> onEnd);
 
     // Drops every reply still on its way, asks the thread to end and waits
-    // for that at most `waitMs`. A thread still busy by then (stuck in a call
-    // that does not return) is left to end by itself, and frees itself then.
+    // for that at most `waitMs` (or for good: kWaitForever). A thread still
+    // busy by then (stuck in a call that does not return) is left to end by
+    // itself, and frees itself then.
     void close(int waitMs);
     bool isStarted() const { return m_worker != nullptr; }
 

@@ -341,6 +341,56 @@ private slots:
         QCOMPARE(tiles("fish", 4), (QStringList{"q", "i", "b", "p", "h", "f", "s"}));
     }
 
+    // One builder for many seeds, as the voice lines use it: each build gives
+    // what a single build gives, the same draws, and the same error when a
+    // bad item is drawn (the fixtures' bad items are drawn by some seeds only).
+    void aBuilderGivesWhatSingleBuildsGive_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<bool>("badItem");
+        QTest::newRow("choice") << R"({"type":"multipleChoice","count":2,"pool":[
+            {"q":{"ar":"كام؟","en":"How many?"},"options":[1,2,3],"answer":1,"visual":"🍎🍎","hint":"عد"},
+            {"options":["أ","ب"],"answer":0,"visual":{"ar":"ق","en":"c"}},
+            {"options":[{"emoji":"🐱","ar":"قطة","en":"cat"},{"emoji":"🐶"}],"answer":1},
+            {"options":[4,5],"answer":7},
+            {"options":[6,7,8],"answer":2,"hint":{"ar":"فكر","en":"Think"}}]})" << true;
+        QTest::newRow("listen") << R"({"type":"listenAndPick","count":2,"pool":[
+            {"word":"cat","emoji":"🐱"},{"word":"dog","emoji":"🐶"},{"word":"kitty","emoji":"🐱"},
+            {"word":3,"emoji":"🐟"},{"word":"bird","emoji":"🐦"}]})" << true;
+        QTest::newRow("spell") << kSpellingBee << false;
+        QTest::newRow("match") << R"({"type":"dragMatch","count":2,"params":{"pairs":3},"pool":[
+            {"a":1,"b":"one"},{"a":2,"b":"two"},{"a":{"emoji":"🐱"},"b":"cat"},{"a":3,"b":{"ar":"٣","en":7}},
+            {"a":4,"b":"four"}]})" << true;
+        QTest::newRow("sort") << R"({"type":"sortIntoGroups","count":1,"params":{"items":2},
+            "groups":[{"label":"a","emoji":"🅰"},{"label":{"ar":"ب","en":"b"}}],
+            "pool":[{"item":"x","group":0},{"item":"y","group":1,"emoji":"🍌"},{"item":"z","group":0},
+                    {"item":"w","group":1,"emoji":5},{"item":"v","group":0}]})" << true;
+        QTest::newRow("generated") << R"({"type":"multipleChoice","generator":"addition","count":3})" << false;
+    }
+    void aBuilderGivesWhatSingleBuildsGive()
+    {
+        QFETCH(QString, json);
+        QFETCH(bool, badItem);
+        const ActivitySpec spec = activity(json);
+        QuestionBuilder builder(spec);
+        QSet<QString> outcomes;
+        for (quint64 seed : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 3}) {
+            Random reused(seed);
+            Random single(seed);
+            QString fromBuilder;
+            QString fromSingle;
+            const auto kindOf = [](const QPair<QString, QString>& f) { return f.first + ": " + f.second; };
+            const QString builderError = kindOf(failure([&] { fromBuilder = jsonText(builder.build(reused)); }));
+            const QString singleError = kindOf(failure([&] { fromSingle = jsonText(buildQuestions(spec, single)); }));
+            QCOMPARE(builderError, singleError);
+            QCOMPARE(fromBuilder, fromSingle);
+            if (builderError.startsWith("none"))
+                QCOMPARE(reused.next64(), single.next64());
+            outcomes.insert(builderError.section(':', 0, 0));
+        }
+        QCOMPARE(outcomes.size(), badItem ? 2 : 1);
+    }
+
     void sameSeedSameQuestions()
     {
         QCOMPARE(jsonText(build(kSpellingBee, 7)), jsonText(build(kSpellingBee, 7)));

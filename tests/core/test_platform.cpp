@@ -1,10 +1,16 @@
 #include "core/providers/notifier.h"
 #include "core/providers/provider_container.h"
+#include "platform/background_task.h"
 #include "platform/future.h"
 #include "platform/scheduler.h"
 
+#include <QDeadlineTimer>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
 
 using namespace tiko;
 
@@ -213,6 +219,55 @@ private slots:
         AsyncValue<QString> failed(Future<QString>::failedWith(FormatError(QStringLiteral("bad file"))));
         QVERIFY(failed.hasError());
         QCOMPARE(failed.errorMessage(), QStringLiteral("bad file"));
+    }
+
+    // The work runs elsewhere; its value or error reaches the Future on the
+    // thread that made the task, and only through that thread's event loop.
+    void backgroundTaskHandsItsOutcomeToTheThreadThatMadeIt()
+    {
+        std::atomic<QThread*> workedOn{nullptr};
+        QSemaphore worked;
+        BackgroundTask<int> task([&](std::stop_token) {
+            workedOn = QThread::currentThread();
+            worked.release();
+            return 42;
+        });
+        BackgroundTask<int> failing([](std::stop_token) -> int { throw RangeError(QStringLiteral("boom")); });
+        QThread* completedOn = nullptr;
+        task.future().onDone([&] { completedOn = QThread::currentThread(); });
+
+        QVERIFY(worked.tryAcquire(1, 20000));
+        QVERIFY(!task.future().isDone()); // the event loop has not turned yet
+        QVERIFY(QTest::qWaitFor([&] { return task.future().isDone() && failing.future().isDone(); }, 20000));
+        QCOMPARE(task.future().value(), 42);
+        QVERIFY(workedOn.load() != QThread::currentThread());
+        QCOMPARE(completedOn, QThread::currentThread());
+        QCOMPARE(failing.future().errorMessage(), QStringLiteral("boom"));
+    }
+
+    void destroyingABackgroundTaskStopsItWaitsAndDropsItsOutcome()
+    {
+        QSemaphore started;
+        std::atomic<bool> stopSeen{false};
+        std::atomic<bool> finished{false};
+        Future<int> future;
+        {
+            BackgroundTask<int> task([&](std::stop_token stop) {
+                started.release();
+                const QDeadlineTimer bound(20000); // a task that ignored the stop fails, not hangs
+                while (!stop.stop_requested() && !bound.hasExpired())
+                    QThread::msleep(1);
+                stopSeen = stop.stop_requested();
+                finished = true;
+                return 1;
+            });
+            future = task.future();
+            QVERIFY(started.tryAcquire(1, 20000));
+        }
+        QVERIFY(finished);
+        QVERIFY(stopSeen);
+        QCoreApplication::processEvents();
+        QVERIFY(!future.isDone());
     }
 };
 

@@ -33,7 +33,8 @@ inline void bindFakes(ProviderContainer& c, std::shared_ptr<MemoryStore> store, 
 
 // The content repository reads `files` at each load, so a test may change
 // them after binding; `files` must outlive the container. Any other path
-// fails as a missing asset does.
+// fails as a missing asset does. The voice lines read them on a thread of
+// their own: change them only before the lines are first read.
 inline void serveContent(ProviderContainer& c, const QHash<QString, QString>& files)
 {
     c.overrideWith(contentRepositoryProvider(), [&files](ProviderContainer&) {

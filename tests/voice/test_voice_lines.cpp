@@ -5,6 +5,7 @@
 #include "core/voice/clip_id.h"
 #include "core/voice/voice_lines.h"
 #include "models/errors.h"
+#include "platform/asset_bundle.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -13,6 +14,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
+
+#include <stop_token>
 
 using namespace tiko;
 
@@ -46,14 +49,31 @@ Files contentFiles(const Files& given)
     return files;
 }
 
-Future<QList<VoiceLine>> collect(const Files& files)
+ContentRepository::Loader serve(const Files& files)
 {
-    ContentRepository repository([files](const QString& path) {
+    return [files](const QString& path) {
         if (!files.contains(path))
             return Future<QString>::failedWith(ArgumentError("Unable to load asset: " + path));
         return Future<QString>::ready(files.value(path));
-    });
-    return collectVoiceLines(repository);
+    };
+}
+
+Future<QList<VoiceLine>> collect(const Files& files, const VoiceLinesOptions& options = {})
+{
+    ContentRepository repository(serve(files));
+    return collectVoiceLines(repository, options);
+}
+
+QList<VoiceLine> shippedLines(int threads)
+{
+    const AssetBundle bundle;
+    ContentRepository repository([&bundle](const QString& path) { return bundle.loadString(path); });
+    VoiceLinesOptions options;
+    options.threads = threads;
+    const Future<QList<VoiceLine>> lines = collectVoiceLines(repository, options);
+    if (!lines.hasValue())
+        qFatal("the shipped content gives no voice lines: %s", qPrintable(lines.errorMessage()));
+    return lines.value();
 }
 
 QList<VoiceLine> collected(const Files& files)
@@ -219,6 +239,74 @@ private slots:
         const Future<QList<VoiceLine>> lines = collect(files);
         QVERIFY(lines.hasError());
         QCOMPARE(lines.errorMessage(), error);
+    }
+
+    // The activities are shared out among threads; the catalogue is put
+    // together in content order all the same.
+    void sameLinesWhateverTheThreads_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::newRow("two") << 2;
+        QTest::newRow("three") << 3;
+        QTest::newRow("four") << VoiceLinesOptions::kMaxThreads;
+    }
+    void sameLinesWhateverTheThreads()
+    {
+        QFETCH(int, threads);
+        static const QList<VoiceLine> oneThread = shippedLines(1);
+        QVERIFY(oneThread.size() > book().size());
+        QCOMPARE(shippedLines(threads), oneThread);
+    }
+
+    // An error in an early activity is reported even when the helpers have
+    // also met a later one, or a later file is missing.
+    void theFirstFailureInContentOrderIsReported()
+    {
+        const QJsonObject badMatch{{"type", "dragMatch"}, {"params", QJsonObject{{"pairs", 0}}},
+                                   {"pool", QJsonArray{QJsonObject{{"a", 1}, {"b", 2}}}}};
+        const QJsonObject badLine{{"type", "numberLine"}, {"pool", QJsonArray{QJsonObject{}}}};
+        QJsonArray lessons;
+        for (int i = 0; i < 30; ++i) // enough activities for every helper to take some
+            lessons.append(lesson(QString::number(i), "L", QJsonValue(), {skipCounting({2, 5})}));
+        lessons.append(lesson("x", "X", QJsonValue(), {badMatch}));
+        lessons.append(lesson("y", "Y", QJsonValue(), {badLine}));
+        Files files = contentFiles({{"assets/content/grade1/science.json", file(1, "science", lessons)}});
+        files.remove("assets/content/grade3/math.json");
+        VoiceLinesOptions options;
+        options.threads = VoiceLinesOptions::kMaxThreads;
+        const Future<QList<VoiceLine>> lines = collect(files, options);
+        QVERIFY(lines.hasError());
+        QCOMPARE(lines.errorMessage(), "\"pairs\" must be at least 1");
+    }
+
+    // A stop ends the collection early: no more files are read and no line
+    // is given.
+    void aStopEndsTheCollection_data()
+    {
+        QTest::addColumn<int>("stopAtLoad"); // 0: before the collection starts
+        QTest::newRow("before it starts") << 0;
+        QTest::newRow("while the first file is read") << 1;
+        QTest::newRow("while the last file is read") << 6;
+    }
+    void aStopEndsTheCollection()
+    {
+        QFETCH(int, stopAtLoad);
+        std::stop_source stop;
+        if (stopAtLoad == 0)
+            stop.request_stop();
+        int loads = 0;
+        const ContentRepository::Loader files = serve(contentFiles({}));
+        ContentRepository repository([&](const QString& path) {
+            if (++loads == stopAtLoad)
+                stop.request_stop();
+            return files(path);
+        });
+        VoiceLinesOptions options;
+        options.stop = stop.get_token();
+        const Future<QList<VoiceLine>> lines = collectVoiceLines(repository, options);
+        QVERIFY(lines.hasError());
+        QVERIFY(lines.errorMessage().contains("no longer needed"));
+        QCOMPARE(loads, stopAtLoad);
     }
 
 private:

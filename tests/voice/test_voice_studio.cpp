@@ -29,9 +29,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QSemaphore>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
+
+#include <atomic>
 
 using namespace tiko;
 using namespace tiko::test;
@@ -131,8 +136,16 @@ struct Rig {
         auto s = std::make_unique<VoiceStudioScreen>(bind());
         s->resize(size);
         s->show();
-        clock->advance(0); // the lines are collected from the next turn on
+        waitForLines();
+        clock->advance(0);
         return s;
+    }
+
+    // The lines come from a thread of their own, through the event loop.
+    void waitForLines()
+    {
+        if (!QTest::qWaitFor([this] { return !container->read(voiceLinesProvider()).isLoading(); }))
+            qFatal("the voice lines did not arrive");
     }
 
     QList<VoiceLine> lines() { return container->read(voiceLinesProvider()).value(); }
@@ -161,6 +174,20 @@ const VoiceStudioTexts& arabic()
     return VoiceStudioTexts::of(AppLang::ar);
 }
 
+// The content is read through `loader` in place of the rig's files.
+void serveWith(ProviderContainer& c, ContentRepository::Loader loader)
+{
+    c.overrideWith(contentRepositoryProvider(),
+                   [loader](ProviderContainer&) { return std::make_shared<ContentRepository>(loader); });
+}
+
+// Waits for a permit another thread gives; a generous bound turns a missing
+// permit into a failure instead of a hang.
+bool await(QSemaphore& permit)
+{
+    return permit.tryAcquire(1, 20000);
+}
+
 } // namespace
 
 class TestVoiceStudio : public QObject {
@@ -180,9 +207,71 @@ private slots:
         auto screen = std::make_unique<VoiceStudioScreen>(rig.bind());
         QCOMPARE(screen->findChild<QLabel*>("loadingLabel")->text(), arabic().preparing);
         QVERIFY(screen->errorText().isEmpty());
-        rig.clock->advance(0);
+        rig.waitForLines();
         QCOMPARE(screen->errorText(), "Unable to load asset: assets/content/grade2/science.json");
         QVERIFY(!screen->card());
+    }
+
+    // The first file is held back until the UI thread has had a turn of its
+    // event loop, which it only gets if the collection runs elsewhere.
+    void linesAreCollectedWhileTheUiThreadRuns()
+    {
+        Rig rig;
+        ProviderContainer& c = rig.bind();
+        QSemaphore uiTurned;
+        std::atomic<int> loadsOnTheUiThread{0};
+        std::atomic<int> loads{0};
+        serveWith(c, [&](const QString& path) {
+            loadsOnTheUiThread += QThread::currentThread() == qApp->thread();
+            if (loads++ == 0 && !await(uiTurned))
+                return Future<QString>::failedWith(ArgumentError("the UI thread never had its turn"));
+            return Future<QString>::ready(rig.files.value(path));
+        });
+
+        AsyncValue<QList<VoiceLine>>& lines = c.read(voiceLinesProvider());
+        QVERIFY(lines.isLoading());
+        bool stillLoadingAtTheTimer = false;
+        QTimer::singleShot(0, [&] {
+            stillLoadingAtTheTimer = lines.isLoading();
+            uiTurned.release();
+        });
+        QSignalSpy arrived(&lines, &NotifierBase::changed);
+        QVERIFY(arrived.wait(20000));
+        QVERIFY(stillLoadingAtTheTimer);
+        QCOMPARE(loadsOnTheUiThread.load(), 0);
+        QCOMPARE(loads.load(), 6);
+
+        ContentRepository direct([&](const QString& path) { return Future<QString>::ready(rig.files.value(path)); });
+        const Future<QList<VoiceLine>> expected = collectVoiceLines(direct);
+        QVERIFY(lines.hasValue());
+        QCOMPARE(lines.value().size(), kLines);
+        QCOMPARE(lines.value(), expected.value());
+    }
+
+    // Quitting, or closing a test, while the lines are still collected stops
+    // the collection and drops its result: nothing arrives afterwards.
+    void destroyingTheContainerMidCollectionIsSafe()
+    {
+        Rig rig;
+        ProviderContainer& c = rig.bind();
+        const AssetBundle bundle; // the shipped content: plenty left to do after the first file
+        QSemaphore inside;
+        QSemaphore goOn;
+        std::atomic<int> loads{0};
+        serveWith(c, [&](const QString& path) {
+            if (loads++ == 0) {
+                inside.release();
+                await(goOn);
+            }
+            return bundle.loadString(path);
+        });
+
+        const Future<QList<VoiceLine>> pending = c.read(voiceLinesProvider()).future();
+        QVERIFY(await(inside));
+        goOn.release();
+        rig.container.reset(); // waits for the collection's thread
+        QCoreApplication::processEvents();
+        QVERIFY(!pending.isDone());
     }
 
     void studioShowsTheLinesProgressAndButtons()

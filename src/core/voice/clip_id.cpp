@@ -45,58 +45,67 @@ void forEachCodePoint(const QString& text, Visit visit)
     }
 }
 
-void append(QString& out, char32_t c)
-{
-    if (QChar::requiresSurrogates(c)) {
-        out.append(QChar(QChar::highSurrogate(c)));
-        out.append(QChar(QChar::lowSurrogate(c)));
-    } else {
-        out.append(QChar(char16_t(c)));
+// Collects kept code points, turning every run of white space into one space
+// and leaving none at either end. The result is never longer than the text
+// it comes from, so it is written straight into one buffer of that size.
+class CollapsedText {
+public:
+    explicit CollapsedText(qsizetype capacity)
+        : m_text(capacity, Qt::Uninitialized), m_start(m_text.data()), m_end(m_start)
+    {
     }
-}
 
-// Every run of white space becomes one space; none is left at either end.
-QString collapseWhiteSpace(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    bool pendingSpace = false;
-    forEachCodePoint(text, [&](char32_t c) {
+    void add(char32_t c)
+    {
         if (isWhiteSpace(c)) {
-            pendingSpace = !out.isEmpty();
+            m_pendingSpace = m_end != m_start;
             return;
         }
-        if (pendingSpace)
-            out.append(QLatin1Char(' '));
-        pendingSpace = false;
-        append(out, c);
-    });
-    return out;
-}
+        if (m_pendingSpace)
+            *m_end++ = QLatin1Char(' ');
+        m_pendingSpace = false;
+        if (QChar::requiresSurrogates(c)) {
+            *m_end++ = QChar(QChar::highSurrogate(c));
+            *m_end++ = QChar(QChar::lowSurrogate(c));
+        } else {
+            *m_end++ = QChar(char16_t(c));
+        }
+    }
+
+    QString take()
+    {
+        m_text.truncate(m_end - m_start);
+        return std::move(m_text);
+    }
+
+private:
+    QString m_text;
+    QChar* m_start;
+    QChar* m_end;
+    bool m_pendingSpace = false;
+};
 
 } // namespace
 
 QString speakableText(const QString& text)
 {
-    QString kept;
-    kept.reserve(text.size());
+    CollapsedText out(text.size());
     forEachCodePoint(text, [&](char32_t c) {
         if (!isEmoji(c))
-            append(kept, c);
+            out.add(c);
     });
-    return collapseWhiteSpace(kept);
+    return out.take();
 }
 
 QString normalizeSpoken(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
+    CollapsedText out(text.size());
     forEachCodePoint(text, [&](char32_t c) {
         if (c >= 0x0660 && c <= 0x0669)
             c = U'0' + (c - 0x0660);
-        append(out, c);
+        out.add(c);
     });
-    return collapseWhiteSpace(out);
+    return out.take();
 }
 
 QString clipId(AppLang lang, const QString& text)

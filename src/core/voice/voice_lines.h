@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <stop_token>
+
 namespace tiko {
 
 class ContentRepository;
@@ -20,6 +22,19 @@ struct VoiceLine {
     friend bool operator==(const VoiceLine&, const VoiceLine&) = default;
 };
 
+struct VoiceLinesOptions {
+    // Threads that build the activities' questions, the calling one among
+    // them; 0 takes one per processor core, at most kMaxThreads. The lines
+    // are the same whatever the number.
+    int threads = 0;
+    // Once a stop is requested, the collection ends early with a CancelledError.
+    std::stop_token stop;
+
+    // The activities are many short pieces of work; past four threads the
+    // gain levels off while each thread still costs its start.
+    static constexpr int kMaxThreads = 4;
+};
+
 // Every Arabic sentence Tiko can say: the phrase book first, then the lessons
 // of grades 1 to 3 in math and science (intros, activity prompts, and the
 // prompts and hints of their questions built with the seeds 0 to 39). A
@@ -28,7 +43,9 @@ struct VoiceLine {
 // keeps its place and context. A content file that cannot be loaded, or an
 // activity that cannot be built, fails the whole collection.
 //
-// `repository` must outlive the returned future.
-Future<QList<VoiceLine>> collectVoiceLines(ContentRepository& repository);
+// The content is read through `repository` on the calling thread; helper
+// threads only build questions from it. `repository` must outlive the
+// returned future.
+Future<QList<VoiceLine>> collectVoiceLines(ContentRepository& repository, const VoiceLinesOptions& options = {});
 
 } // namespace tiko
