@@ -1,8 +1,10 @@
 #include "platform/media_backend.h"
 
 #include <QAudioDevice>
+#include <QAudioOutput>
 #include <QMediaDevices>
 #include <QMediaFormat>
+#include <QMediaPlayer>
 
 namespace tiko {
 
@@ -39,6 +41,13 @@ void MediaBackend::loadPlayers()
         // The formats it can decode come from the media framework, which
         // loads (and, the first time, scans its plug-ins) to tell.
         QMediaFormat().supportedFileFormats(QMediaFormat::Decode);
+        {
+            // A player made and dropped here loads the libraries of its
+            // pipeline, so that making the real one later takes little.
+            QMediaPlayer player;
+            QAudioOutput output;
+            player.setAudioOutput(&output);
+        }
         reply([this] { m_players.complete(); });
     });
 }
