@@ -99,40 +99,50 @@ int SoftShadow::patchMargin(double radius) const
     return int(std::ceil(radius + 2 * m_blur)) + 1;
 }
 
+QImage SoftShadow::picture(const QSizeF& shape, double radius, qreal dpr) const
+{
+    // A large shape gets the picture of a smaller one of the same corners,
+    // its middle row and column stretched: blurring every pixel of a large
+    // card costs milliseconds, this costs nothing. The smaller shape is
+    // shorter by whole pixels, so the pieces meet on whole pixels and the
+    // far sides land exactly where a whole blur puts them.
+    const int m = patchMargin(radius);
+    const QSizeF full = shape + QSizeF(2 * m_blur, 2 * m_blur);
+    // Pixels taken out of the middle, across and down.
+    const int nx = int(std::floor((full.width() - (2 * m + 1)) * dpr));
+    const int ny = int(std::floor((full.height() - (2 * m + 1)) * dpr));
+    if (nx < 1 || ny < 1)
+        return render(shape, radius, dpr);
+    const QImage small = render(shape - QSizeF(nx / dpr, ny / dpr), radius, dpr);
+    QImage picture(small.width() + nx, small.height() + ny, QImage::Format_ARGB32_Premultiplied);
+    const int cut = int(std::floor(m * dpr));
+    const int xs[4] = {0, cut, cut + 1, small.width()};
+    const int ys[4] = {0, cut, cut + 1, small.height()};
+    const int xt[4] = {0, cut, cut + 1 + nx, picture.width()};
+    const int yt[4] = {0, cut, cut + 1 + ny, picture.height()};
+    QPainter p(&picture);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            p.drawImage(QRect(xt[col], yt[row], xt[col + 1] - xt[col], yt[row + 1] - yt[row]), small,
+                        QRect(xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]));
+    p.end();
+    picture.setDevicePixelRatio(dpr);
+    return picture;
+}
+
 void SoftShadow::paint(QPainter& p, const QRectF& shape, double radius)
 {
     if (shape.isEmpty() || m_color.alpha() == 0)
         return;
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    // A large shape gets the picture of a small one of the same corners,
-    // stretched along its sides: blurring every pixel of a large card
-    // costs milliseconds; this costs nothing.
-    const int m = patchMargin(radius);
-    const QSizeF full = shape.size() + QSizeF(2 * m_blur, 2 * m_blur);
-    const bool patched = full.width() > 2 * m + 1 && full.height() > 2 * m + 1;
-    const QSizeF rendered = patched ? QSizeF(2 * m + 1 - 2 * m_blur, 2 * m + 1 - 2 * m_blur) : shape.size();
-    if (m_cache.isNull() || m_cacheShape != rendered || m_cacheRadius != radius || m_cache.devicePixelRatio() != dpr) {
-        m_cache = render(rendered, radius, dpr);
-        m_cacheShape = rendered;
+    if (m_cache.isNull() || m_cacheShape != shape.size() || m_cacheRadius != radius
+        || m_cache.devicePixelRatio() != dpr) {
+        m_cache = picture(shape.size(), radius, dpr);
+        m_cacheShape = shape.size();
         m_cacheRadius = radius;
     }
-    const QPointF origin = shape.topLeft() + m_offset - QPointF(m_blur, m_blur);
-    if (!patched) {
-        p.drawImage(origin, m_cache);
-        return;
-    }
-    // Nine pieces: corners as they are, sides and middle stretched.
-    const double source[4] = {0, double(m) * dpr, double(m + 1) * dpr, m_cache.width() * 1.0};
-    const double sourceY[4] = {0, double(m) * dpr, double(m + 1) * dpr, m_cache.height() * 1.0};
-    const double target[4] = {0, double(m), full.width() - m, full.width()};
-    const double targetY[4] = {0, double(m), full.height() - m, full.height()};
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            p.drawImage(QRectF(origin.x() + target[col], origin.y() + targetY[row], target[col + 1] - target[col],
-                               targetY[row + 1] - targetY[row]),
-                        m_cache,
-                        QRectF(source[col], sourceY[row], source[col + 1] - source[col],
-                               sourceY[row + 1] - sourceY[row]));
+    p.drawImage(shape.topLeft() + m_offset - QPointF(m_blur, m_blur), m_cache);
 }
 
 } // namespace tiko

@@ -25,7 +25,9 @@ public:
 
     void paint(QPainter& p, const QRectF& shape, double radius);
 
-    // The whole blurred picture of a shape, shape at (blur, blur) inside it.
+    // The blurred picture of a shape, shape at (blur, blur) inside it: what
+    // paint() draws, and the same blurred as a whole (render).
+    QImage picture(const QSizeF& shape, double radius, qreal dpr) const;
     QImage render(const QSizeF& shape, double radius, qreal dpr) const;
 
 private:

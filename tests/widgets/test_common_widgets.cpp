@@ -56,8 +56,8 @@ class TestCommonWidgets : public QObject {
     Q_OBJECT
 
 private slots:
-    // A large card's shadow is painted from the picture of a small one,
-    // stretched along the sides: it must look like the whole blur.
+    // A large card's shadow is made from the picture of a smaller one,
+    // stretched along the sides: it must be the whole blur, with no seam.
     void largeShadowLooksLikeItsWholeBlur_data()
     {
         QTest::addColumn<QSizeF>("shape");
@@ -95,9 +95,7 @@ private slots:
         for (int y = 0; y < canvas.height(); ++y)
             for (int x = 0; x < canvas.width(); ++x)
                 worst = std::max(worst, std::abs(qGray(painted.pixel(x, y)) - qGray(whole.pixel(x, y))));
-        // Pieces that meet between device pixels (scale 1.5) may differ by a
-        // few grey levels; nothing a child can see.
-        QVERIFY2(worst <= (dpr == std::floor(dpr) ? 2 : 8), qPrintable(QString::number(worst)));
+        QCOMPARE(worst, 0); // pixel for pixel, also where pieces meet
         const QPoint below((at.center().x()) * dpr, (at.bottom() + 3) * dpr);
         QVERIFY(qGray(painted.pixel(below)) < 250); // there is a shadow
     }
