@@ -37,8 +37,13 @@ ThreadedTextToSpeech::ThreadedTextToSpeech(EngineFactory makeEngine)
 
 ThreadedTextToSpeech::~ThreadedTextToSpeech()
 {
-    // A call still outstanding means the engine may be stuck in it: no wait.
-    m_thread.close(m_pending.empty() ? ServiceThread::kQuitWaitMs : 0);
+    // A call unanswered for long means the engine is stuck in it: no wait.
+    // Otherwise the engine is let close properly, which takes a moment.
+    bool stuck = false;
+    const auto now = std::chrono::steady_clock::now();
+    for (const auto& entry : m_pending)
+        stuck = stuck || now - entry.second.posted > kStuckAfter;
+    m_thread.close(stuck ? 0 : ServiceThread::kQuitWaitMs);
 }
 
 void ThreadedTextToSpeech::deliver(quint64 id, bool ok, const QVariant& value, const QString& error)
@@ -46,7 +51,7 @@ void ThreadedTextToSpeech::deliver(quint64 id, bool ok, const QVariant& value, c
     const auto it = m_pending.find(id);
     if (it == m_pending.end())
         return;
-    Promise<QVariant> answer = it->second;
+    Promise<QVariant> answer = it->second.answer;
     m_pending.erase(it);
     if (ok)
         answer.complete(value);
@@ -58,7 +63,7 @@ Future<QVariant> ThreadedTextToSpeech::post(Op op)
 {
     const quint64 id = m_nextCall++;
     Promise<QVariant> answer;
-    m_pending.emplace(id, answer);
+    m_pending.emplace(id, Pending{answer, std::chrono::steady_clock::now()});
     // `this` travels only inside the replies, which run on the UI thread
     // and only while this service is alive.
     m_thread.post([this, slot = m_slot, id, op = std::move(op)](const ServiceThread::Reply& reply) {

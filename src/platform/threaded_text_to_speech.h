@@ -3,6 +3,7 @@
 #include "platform/service_thread.h"
 #include "platform/text_to_speech.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,9 +23,10 @@ public:
     using EngineFactory = std::function<std::unique_ptr<TextToSpeech>()>;
 
     explicit ThreadedTextToSpeech(EngineFactory makeEngine);
-    // Answers still outstanding are dropped. An idle worker closes its engine
-    // and ends (waited for at most ServiceThread::kQuitWaitMs); one stuck in a call is
-    // left to end by itself whenever that call returns.
+    // Answers still outstanding are dropped. A worker closes its engine and
+    // ends (waited for at most ServiceThread::kQuitWaitMs); one stuck in a
+    // call (unanswered for kStuckAfter) is not waited for but left to end by
+    // itself whenever that call returns.
     ~ThreadedTextToSpeech() override;
     ThreadedTextToSpeech(const ThreadedTextToSpeech&) = delete;
     ThreadedTextToSpeech& operator=(const ThreadedTextToSpeech&) = delete;
@@ -41,6 +43,11 @@ public:
 
 private:
     struct EngineSlot;
+    struct Pending {
+        Promise<QVariant> answer;
+        std::chrono::steady_clock::time_point posted;
+    };
+    static constexpr std::chrono::milliseconds kStuckAfter{500};
     using Op = std::function<Future<QVariant>(TextToSpeech&)>;
 
     Future<QVariant> post(Op op);
@@ -48,7 +55,7 @@ private:
     void deliver(quint64 id, bool ok, const QVariant& value, const QString& error);
 
     std::shared_ptr<EngineSlot> m_slot;
-    std::map<quint64, Promise<QVariant>> m_pending; // calls waiting for their answer
+    std::map<quint64, Pending> m_pending; // calls waiting for their answer
     quint64 m_nextCall = 1;
     ServiceThread m_thread;
 };
