@@ -260,8 +260,8 @@ private slots:
         // Closing does not wait for the engine that never answered.
         m_display.close(window);
         QVERIFY2(run.finish(), "the program did not end after its window was closed");
-        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(run.exitCode(), 0);
+        const QByteArray output = run.output();
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
         QTRY_COMPARE(processesOf(user.home()), QList<qint64>());
     }
 #endif
