@@ -74,7 +74,7 @@ TikoCharacter::TikoCharacter(FrameClock& clock, const TikoPicture& picture, QWid
 TikoCharacter::TikoCharacter(FrameClock& clock, const TikoPicture& picture, TikoMood mood, int outfit, double size,
                              QWidget* parent)
     : QWidget(parent), m_cycle(clock, kCycleMs), m_picture(picture), m_mood(mood), m_outfit(clampOutfit(outfit)),
-      m_size(std::max(1.0, size))
+      m_size(std::max(1.0, size)), m_seen(this, [this](bool seen) { seen ? m_cycle.start() : m_cycle.stop(); })
 {
     installAccessibility();
     setAccessibleName(QStringLiteral("Tiko"));
@@ -137,18 +137,6 @@ QSize TikoCharacter::sizeHint() const
     const QMarginsF m = overflowFor(m_size);
     return QSize(int(std::ceil(m_size + m.left() + m.right())),
                  int(std::ceil(kHeightPerWidth * m_size + m.top() + m.bottom())));
-}
-
-void TikoCharacter::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    m_cycle.start();
-}
-
-void TikoCharacter::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    m_cycle.stop();
 }
 
 void TikoCharacter::paintEvent(QPaintEvent*)

@@ -4,6 +4,7 @@
 #include "widgets/emoji_cache.h"
 #include "widgets/tiko_mood.h"
 #include "widgets/tiko_outfit.h"
+#include "widgets/visibility_watch.h"
 
 #include <QMarginsF>
 #include <QPixmap>
@@ -30,7 +31,8 @@ TikoMotion tikoMotionFor(TikoMood mood, double t, double size);
 
 // Tiko on screen: her glow, the figure (the mascot picture, or the vector
 // figure when there is none), the outfit's emoji and the mood's decorations,
-// kept gently moving on a 2400 ms cycle while she is shown.
+// kept gently moving on a 2400 ms cycle while she can be seen (shown, in a
+// window that is exposed, not minimised and not covered).
 //
 // Her box is `size` wide and 1.25 × `size` high. The widget is larger than
 // the box by overflowFor(size) so that hops, the thought bubble and the worn
@@ -70,8 +72,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void paintGlow(QPainter& p, const QRectF& box);
@@ -92,6 +92,7 @@ private:
     QPixmap m_glowCache;
     int m_glowOutfit = -1;
     EmojiCache m_emoji;
+    VisibilityWatch m_seen; // she moves only while she can be seen
 };
 
 } // namespace tiko

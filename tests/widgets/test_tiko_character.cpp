@@ -1,6 +1,7 @@
 #include "core/theme.h"
 #include "platform/animation/frame_clock.h"
 #include "platform/asset_bundle.h"
+#include "platform/window_cover.h"
 #include "widgets/emoji.h"
 #include "widgets/tiko_character.h"
 #include "widgets/tiko_painter.h"
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <cmath>
@@ -335,6 +337,63 @@ private slots:
         QVERIFY(!clock->isRunning());
         tiko->show();
         QVERIFY(clock->isRunning());
+    }
+
+    // No frames at all while nobody can see her; she goes on from the same
+    // pose when she can be seen again.
+    void stillWhileNobodyCanSeeHer_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("window hidden") << "hide";
+        QTest::newRow("window minimised") << "minimise";
+        QTest::newRow("window covered") << "cover";
+        QTest::newRow("mascot hidden") << "hideMascot";
+    }
+    void stillWhileNobodyCanSeeHer()
+    {
+        QFETCH(QString, how);
+        TikoPicture none;
+        QWidget window;
+        window.resize(400, 400);
+        auto* tiko = new TikoCharacter(*clock, none, TikoMood::idle, 0, 190, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(tiko->isAnimating());
+        scheduler->advance(480);
+        const double phase = tiko->phase();
+
+        QWindow* native = window.windowHandle();
+        const auto hideIt = [&] {
+            if (how == "hide")
+                window.hide();
+            else if (how == "minimise")
+                window.showMinimized();
+            else if (how == "cover")
+                WindowCover::setCovered(native, true);
+            else
+                tiko->hide();
+        };
+        const auto showIt = [&] {
+            if (how == "hide" || how == "minimise")
+                window.showNormal();
+            else if (how == "cover")
+                WindowCover::setCovered(native, false);
+            else
+                tiko->show();
+        };
+        hideIt();
+        QCoreApplication::processEvents();
+        QVERIFY(!tiko->isAnimating());
+        QVERIFY(!clock->isRunning());
+        scheduler->advance(5000);
+        QCOMPARE(tiko->phase(), phase);
+
+        showIt();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QVERIFY(tiko->isAnimating());
+        scheduler->advance(240);
+        QCOMPARE(tiko->phase(), phase + 0.1);
     }
 
     void accessibleAsOnePictureNamedTiko()
