@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tiko {
@@ -17,6 +18,14 @@ QSizeF boxFor(double pixelSize)
 {
     return {pixelSize * 2.0, pixelSize * 1.6};
 }
+// The whole picture, its clear margin included, for the box `box`.
+QRectF withMargin(const QRectF& box, const QPixmap& pixmap)
+{
+    const QSizeF inner = QSizeF(pixmap.size() - QSize(2, 2));
+    const double kx = box.width() / inner.width();
+    const double ky = box.height() / inner.height();
+    return box.adjusted(-kx, -ky, kx, ky);
+}
 } // namespace
 
 const EmojiCache::Picture& EmojiCache::pictureFor(const QString& emoji, double pixelSize, qreal dpr)
@@ -28,11 +37,14 @@ const EmojiCache::Picture& EmojiCache::pictureFor(const QString& emoji, double p
         || picture.pixmap.devicePixelRatio() != dpr) {
         const double size = std::ceil(pixelSize * kHeadroom);
         const QSizeF box = boxFor(size);
-        QPixmap pixmap((box * dpr).toSize());
+        // A clear pixel all round: the glyph may touch its box, and its
+        // edges then come out smooth without the painter smoothing them.
+        QPixmap pixmap((box * dpr).toSize() + QSize(2, 2));
         pixmap.setDevicePixelRatio(dpr);
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);
-        paintEmoji(p, emoji, QPointF(0, 0), size);
+        p.setClipRect(QRectF(QPointF(1, 1) / dpr, box));
+        paintEmoji(p, emoji, QPointF(1, 1) / dpr, size);
         p.end();
         const double advance = QFontMetricsF(emojiFont(size)).horizontalAdvance(emoji);
         picture = Picture{pixmap, size, std::min(1.0, advance / box.width())};
@@ -50,8 +62,20 @@ void EmojiCache::paint(QPainter& p, const QString& emoji, const QPointF& topLeft
     p.save();
     p.setOpacity(p.opacity() * std::min(1.0, opacity));
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRectF(topLeft, boxFor(picture.pixelSize) * k), picture.pixmap, QRectF());
+    p.drawPixmap(withMargin(QRectF(topLeft, boxFor(picture.pixelSize) * k), picture.pixmap), picture.pixmap, QRectF());
     p.restore();
+}
+
+QRectF EmojiCache::rectAt(const QPointF& topLeft, double pixelSize)
+{
+    return QRectF(topLeft, boxFor(pixelSize));
+}
+
+QRectF EmojiCache::rightAlignedRect(const QString& emoji, const QPointF& topRight, double pixelSize, qreal dpr)
+{
+    const Picture& picture = pictureFor(emoji, std::max(1.0, pixelSize), dpr);
+    const QSizeF box = boxFor(pixelSize);
+    return QRectF(QPointF(topRight.x() - box.width() * picture.inkRight, topRight.y()), box);
 }
 
 void EmojiCache::paintRightAligned(QPainter& p, const QString& emoji, const QPointF& topRight, double pixelSize)
@@ -60,12 +84,10 @@ void EmojiCache::paintRightAligned(QPainter& p, const QString& emoji, const QPoi
         return;
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     const Picture& picture = pictureFor(emoji, pixelSize, dpr);
-    const double k = pixelSize / picture.pixelSize;
-    const QSizeF box = boxFor(picture.pixelSize) * k;
-    const QPointF topLeft(topRight.x() - box.width() * picture.inkRight, topRight.y());
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRectF(topLeft, box), picture.pixmap, QRectF());
+    p.drawPixmap(withMargin(rightAlignedRect(emoji, topRight, pixelSize, dpr), picture.pixmap), picture.pixmap,
+                 QRectF());
     p.restore();
 }
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 class QPainter;
@@ -16,6 +17,9 @@ class EmojiCache {
 public:
     void paint(QPainter& p, const QString& emoji, const QPointF& topLeft, double pixelSize, double opacity = 1.0);
     void paintRightAligned(QPainter& p, const QString& emoji, const QPointF& topRight, double pixelSize);
+    // Where paint() and paintRightAligned() would draw (what a repaint must cover).
+    static QRectF rectAt(const QPointF& topLeft, double pixelSize);
+    QRectF rightAlignedRect(const QString& emoji, const QPointF& topRight, double pixelSize, qreal dpr);
     void clear() { m_pictures.clear(); }
 
 private:

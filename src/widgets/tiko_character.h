@@ -8,9 +8,11 @@
 
 #include <QMarginsF>
 #include <QPixmap>
+#include <QTransform>
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 namespace tiko {
 
@@ -29,6 +31,11 @@ struct TikoMotion {
 };
 TikoMotion tikoMotionFor(TikoMood mood, double t, double size);
 
+// How many of the frame clock's frames make one of hers in `mood`: 3 (about
+// 21 a second) for the slow sway of idling and thinking, 2 (about 31) for
+// talking, hops and cheering.
+int frameStrideFor(TikoMood mood);
+
 // Tiko on screen: her glow, the figure (the mascot picture, or the vector
 // figure when there is none), the outfit's emoji and the mood's decorations,
 // kept gently moving on a 2400 ms cycle while she can be seen (shown, in a
@@ -37,7 +44,12 @@ TikoMotion tikoMotionFor(TikoMood mood, double t, double size);
 // Her box is `size` wide and 1.25 × `size` high. The widget is larger than
 // the box by overflowFor(size) so that hops, the thought bubble and the worn
 // emoji, which leave the box, are never cut; boxRect() is where the box sits.
-// Each frame repaints this widget's rectangle only.
+//
+// Idling costs little: calm moods take every third frame of the clock and
+// lively ones every second (frameStrideFor()); each frame repaints only the
+// rectangle of what moves, this frame's and the last one's (movingRect());
+// and what stays the same (the scaled picture, the glow, the emoji) is drawn
+// once per outfit and size and then only copied, turned and scaled.
 class TikoCharacter final : public QWidget {
     Q_OBJECT
 public:
@@ -66,6 +78,9 @@ public:
     bool drawsPicture() const;
     QRectF boxRect() const;
     static QMarginsF overflowFor(double size);
+    // What moves at the current phase: the figure, the worn emoji and the
+    // decorations, in widget pixels (the glow stands still).
+    QRect movingRect();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -74,13 +89,27 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintGlow(QPainter& p, const QRectF& box);
+    // One emoji of the mood's decorations, where and how it is drawn.
+    struct Decoration {
+        QString emoji;
+        QPointF topLeft;
+        double pixelSize;
+        double opacity;
+    };
+
+    void paintGlow(QPainter& p);
     void paintFigure(QPainter& p, const QRectF& box, const TikoMotion& motion, double t);
     void paintPicture(QPainter& p, const QRectF& figure);
     void paintOutfitEmoji(QPainter& p, const QRectF& box, const TikoMotion& motion);
     void paintDecorations(QPainter& p, const QRectF& box, double t);
+    std::vector<Decoration> decorationsAt(const QRectF& box, double t) const;
+    QTransform figureTransform(const QRectF& box, const TikoMotion& motion) const;
+    QRectF figureRect(const QRectF& box) const;
+    QPointF outfitEmojiTopRight(const QRectF& box, const TikoMotion& motion) const;
     QPixmap renderGlow(qreal dpr) const;
     const QPixmap& scaledPicture(const QSizeF& figure);
+    void repaintMoving();
+    void repaintAll();
 
     LoopAnimation m_cycle;
     const TikoPicture& m_picture;
@@ -89,8 +118,10 @@ private:
     double m_size = kDefaultSize;
     // What stays the same from frame to frame is drawn once.
     QPixmap m_pictureCache; // the picture at the figure's size on screen
-    QPixmap m_glowCache;
+    QPixmap m_glowCache; // at its place's fraction of a pixel, drawn unscaled
+    QPoint m_glowAt; // its top-left corner, in device pixels
     int m_glowOutfit = -1;
+    QRect m_lastMoving; // what the last frame drew that moves
     EmojiCache m_emoji;
     VisibilityWatch m_seen; // she moves only while she can be seen
 };
