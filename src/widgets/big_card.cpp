@@ -113,29 +113,70 @@ void BigCard::clipContent()
     m_content->setMask(QRegion(shape.toFillPolygon().toPolygon()));
 }
 
-void BigCard::paintEvent(QPaintEvent*)
+QPixmap BigCard::blankPicture(qreal dpr) const
 {
-    QPainter p(this);
+    QPixmap picture(size() * dpr);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
+const QPixmap& BigCard::surfacePicture(qreal dpr)
+{
+    const QColor color = m_color.value();
+    if (!m_surface.isNull() && m_surface.size() == size() * dpr && m_surface.devicePixelRatio() == dpr
+        && m_surfaceColor == color && m_surfaceRadius == m_radius)
+        return m_surface;
+    m_surface = blankPicture(dpr);
+    m_surfaceColor = color;
+    m_surfaceRadius = m_radius;
+    QPainter p(&m_surface);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF surface = surfaceRect();
     m_shadow.paint(p, surface, m_radius);
     p.setPen(Qt::NoPen);
-    p.setBrush(m_color.value());
+    p.setBrush(color);
     p.drawRoundedRect(surface, m_radius, m_radius);
+    return m_surface;
+}
+
+const QPixmap& BigCard::borderPicture(qreal dpr)
+{
+    const QColor border = m_borderShown.value();
+    if (!m_borderCache.isNull() && m_borderCache.size() == size() * dpr && m_borderCache.devicePixelRatio() == dpr
+        && m_borderCacheColor == border && m_borderCacheRadius == m_radius)
+        return m_borderCache;
+    m_borderCache = blankPicture(dpr);
+    m_borderCacheColor = border;
+    m_borderCacheRadius = m_radius;
+    QPainter p(&m_borderCache);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double inset = kBorderWidth / 2;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(border, kBorderWidth));
+    p.drawRoundedRect(surfaceRect().adjusted(inset, inset, -inset, -inset), m_radius - inset, m_radius - inset);
+    return m_borderCache;
+}
+
+void BigCard::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    const qreal dpr = devicePixelRatioF();
+    const QPixmap& surface = surfacePicture(dpr);
+    paintInBands(p, event->rect(), [&] { p.drawPixmap(0, 0, surface); });
+    p.setRenderHint(QPainter::Antialiasing);
     if (isHovered() && isTappable()) {
+        p.setPen(Qt::NoPen);
         p.setBrush(withOpacity(colors::kNavy, 0.04));
-        p.drawRoundedRect(surface, m_radius, m_radius);
+        p.drawRoundedRect(surfaceRect(), m_radius, m_radius);
     }
     paintRipple(p, colors::kNavy);
-    const QColor border = m_borderShown.value();
-    if (border.alpha() > 0) {
-        const double inset = kBorderWidth / 2;
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(border, kBorderWidth));
-        p.drawRoundedRect(surface.adjusted(inset, inset, -inset, -inset), m_radius - inset, m_radius - inset);
+    if (m_borderShown.value().alpha() > 0) {
+        const QPixmap& border = borderPicture(dpr);
+        paintInBands(p, event->rect(), [&] { p.drawPixmap(0, 0, border); });
     }
     if (showsFocus(this))
-        paintFocusRing(p, surface.adjusted(-3, -3, 3, 3), m_radius + 3);
+        paintFocusRing(p, surfaceRect().adjusted(-3, -3, 3, 3), m_radius + 3);
 }
 
 } // namespace tiko

@@ -5,6 +5,7 @@
 #include "widgets/tappable.h"
 
 #include <QMargins>
+#include <QPixmap>
 
 #include <optional>
 
@@ -55,6 +56,12 @@ protected:
 private:
     void updateMargins();
     void clipContent();
+    // The shadow with the surface, and the border apart (it lies above the
+    // ripple), each drawn once for the colours shown now: what moves on the
+    // card (a mascot) repaints small parts of it every frame.
+    const QPixmap& surfacePicture(qreal dpr);
+    const QPixmap& borderPicture(qreal dpr);
+    QPixmap blankPicture(qreal dpr) const;
 
     SoftShadow m_shadow;
     AnimatedValue<QColor> m_color;
@@ -64,6 +71,12 @@ private:
     double m_radius = 24;
     QVBoxLayout* m_layout;
     QWidget* m_content = nullptr;
+    QPixmap m_surface;
+    QColor m_surfaceColor;
+    double m_surfaceRadius = -1;
+    QPixmap m_borderCache;
+    QColor m_borderCacheColor;
+    double m_borderCacheRadius = -1;
 };
 
 } // namespace tiko
