@@ -130,6 +130,15 @@ void TikoCharacter::setMascotSize(double size)
     repaintAll();
 }
 
+void TikoCharacter::setOpacity(double opacity)
+{
+    opacity = std::clamp(opacity, 0.0, 1.0);
+    if (opacity == m_opacity)
+        return;
+    m_opacity = opacity;
+    repaintAll();
+}
+
 void TikoCharacter::repaintAll()
 {
     m_lastMoving = QRect();
@@ -175,6 +184,14 @@ QSize TikoCharacter::sizeHint() const
 void TikoCharacter::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
+    if (m_opacity >= 1.0)
+        paintLayers(p, event->rect());
+    else if (m_opacity > 0.0)
+        paintFaded(p, event->rect());
+}
+
+void TikoCharacter::paintLayers(QPainter& p, const QRect& area)
+{
     // Only pictures with clear margins are drawn here (the vector figure
     // smooths its own edges): smoothing their edges as well would only make
     // the turned figure cost several times more.
@@ -182,7 +199,6 @@ void TikoCharacter::paintEvent(QPaintEvent* event)
     const QRectF box = boxRect();
     const double t = m_cycle.value();
     const TikoMotion motion = tikoMotionFor(m_mood, t, m_size);
-    const QRect area = event->rect();
     paintInBands(p, area, [&] { paintGlow(p); });
     if (drawsPicture())
         paintInBands(p, area, [&] { paintFigure(p, box, motion, t); });
@@ -190,6 +206,24 @@ void TikoCharacter::paintEvent(QPaintEvent* event)
         paintFigure(p, box, motion, t);
     paintOutfitEmoji(p, box, motion);
     paintDecorations(p, box, t);
+}
+
+void TikoCharacter::paintFaded(QPainter& p, const QRect& area)
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = area.size() * dpr;
+    if (m_fadeLayer.size() != pixels || m_fadeLayer.devicePixelRatio() != dpr) {
+        m_fadeLayer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_fadeLayer.setDevicePixelRatio(dpr);
+    }
+    m_fadeLayer.fill(Qt::transparent);
+    {
+        QPainter layer(&m_fadeLayer);
+        layer.translate(-area.topLeft());
+        paintLayers(layer, area);
+    }
+    p.setOpacity(m_opacity);
+    paintInBands(p, area, [&] { p.drawImage(area.topLeft(), m_fadeLayer); });
 }
 
 QTransform TikoCharacter::figureTransform(const QRectF& box, const TikoMotion& motion) const

@@ -6,6 +6,7 @@
 #include "widgets/tiko_outfit.h"
 #include "widgets/visibility_watch.h"
 
+#include <QImage>
 #include <QMarginsF>
 #include <QPixmap>
 #include <QTransform>
@@ -68,6 +69,10 @@ public:
     void setOutfit(int outfit);
     double mascotSize() const { return m_size; }
     void setMascotSize(double size);
+    // She is drawn whole and then faded to `opacity` (0..1), as a locked
+    // outfit shows her: the glow does not show through her.
+    double opacity() const { return m_opacity; }
+    void setOpacity(double opacity);
 
     // The current phase of the cycle; setPhase() moves it (pictures of one
     // pose are taken that way).
@@ -97,6 +102,8 @@ private:
         double opacity;
     };
 
+    void paintLayers(QPainter& p, const QRect& area);
+    void paintFaded(QPainter& p, const QRect& area);
     void paintGlow(QPainter& p);
     void paintFigure(QPainter& p, const QRectF& box, const TikoMotion& motion, double t);
     void paintPicture(QPainter& p, const QRectF& figure);
@@ -116,12 +123,14 @@ private:
     TikoMood m_mood = TikoMood::idle;
     int m_outfit = 0;
     double m_size = kDefaultSize;
+    double m_opacity = 1.0;
     // What stays the same from frame to frame is drawn once.
     QPixmap m_pictureCache; // the picture at the figure's size on screen
     QPixmap m_glowCache; // at its place's fraction of a pixel, drawn unscaled
     QPoint m_glowAt; // its top-left corner, in device pixels
     int m_glowOutfit = -1;
     QRect m_lastMoving; // what the last frame drew that moves
+    QImage m_fadeLayer; // where a faded frame is drawn whole first
     EmojiCache m_emoji;
     VisibilityWatch m_seen; // she moves only while she can be seen
 };

@@ -513,6 +513,37 @@ private slots:
         QCOMPARE(meanDifference(widgetImage(reused), widgetImage(fresh)), 0.0);
     }
 
+    // A faded Tiko (a locked outfit) is the whole figure faded at once: her
+    // glow does not show through her dress.
+    void fadesAsAWhole()
+    {
+        clock->setFinishAll(true);
+        const TikoPicture shipped = TikoPicture::load(AssetBundle());
+        TikoCharacter tiko(*clock, shipped, TikoMood::idle, 7, 130);
+        tiko.setPhase(0.2);
+        const auto premultiplied = [&tiko] {
+            QImage image(tiko.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            tiko.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        const QImage whole = premultiplied();
+        tiko.setOpacity(0.35);
+        const QImage faded = premultiplied();
+        int checked = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                const QRgb w = whole.pixel(x, y), f = faded.pixel(x, y);
+                for (int shift : {0, 8, 16, 24}) {
+                    const int expected = qRound(0.35 * ((w >> shift) & 0xff));
+                    QVERIFY2(std::abs(int((f >> shift) & 0xff) - expected) <= 2,
+                             qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                }
+                checked += qAlpha(w) == 255 ? 1 : 0;
+            }
+        QVERIFY(checked > 1000); // her opaque figure was compared, not just empty room
+    }
+
     void accessibleAsOnePictureNamedTiko()
     {
         TikoPicture none;
