@@ -113,70 +113,54 @@ void BigCard::clipContent()
     m_content->setMask(QRegion(shape.toFillPolygon().toPolygon()));
 }
 
-QPixmap BigCard::blankPicture(qreal dpr) const
+const QPixmap& BigCard::cachedLayer(Layer& layer, const QColor& color, qreal dpr,
+                                    const std::function<void(QPainter&, const QColor&)>& paint)
 {
-    QPixmap picture(size() * dpr);
-    picture.setDevicePixelRatio(dpr);
-    picture.fill(Qt::transparent);
-    return picture;
-}
-
-const QPixmap& BigCard::surfacePicture(qreal dpr)
-{
-    const QColor color = m_color.value();
-    if (!m_surface.isNull() && m_surface.size() == size() * dpr && m_surface.devicePixelRatio() == dpr
-        && m_surfaceColor == color && m_surfaceRadius == m_radius)
-        return m_surface;
-    m_surface = blankPicture(dpr);
-    m_surfaceColor = color;
-    m_surfaceRadius = m_radius;
-    QPainter p(&m_surface);
+    const QSize pixels = size() * dpr;
+    if (!layer.pixmap.isNull() && layer.pixmap.size() == pixels && layer.pixmap.devicePixelRatio() == dpr
+        && layer.color == color && layer.radius == m_radius)
+        return layer.pixmap;
+    layer.pixmap = QPixmap(pixels);
+    layer.pixmap.setDevicePixelRatio(dpr);
+    layer.pixmap.fill(Qt::transparent);
+    layer.color = color;
+    layer.radius = m_radius;
+    QPainter p(&layer.pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF surface = surfaceRect();
-    m_shadow.paint(p, surface, m_radius);
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    p.drawRoundedRect(surface, m_radius, m_radius);
-    return m_surface;
-}
-
-const QPixmap& BigCard::borderPicture(qreal dpr)
-{
-    const QColor border = m_borderShown.value();
-    if (!m_borderCache.isNull() && m_borderCache.size() == size() * dpr && m_borderCache.devicePixelRatio() == dpr
-        && m_borderCacheColor == border && m_borderCacheRadius == m_radius)
-        return m_borderCache;
-    m_borderCache = blankPicture(dpr);
-    m_borderCacheColor = border;
-    m_borderCacheRadius = m_radius;
-    QPainter p(&m_borderCache);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double inset = kBorderWidth / 2;
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(border, kBorderWidth));
-    p.drawRoundedRect(surfaceRect().adjusted(inset, inset, -inset, -inset), m_radius - inset, m_radius - inset);
-    return m_borderCache;
+    paint(p, color);
+    return layer.pixmap;
 }
 
 void BigCard::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     const qreal dpr = devicePixelRatioF();
-    const QPixmap& surface = surfacePicture(dpr);
-    paintInBands(p, event->rect(), [&] { p.drawPixmap(0, 0, surface); });
+    const QRectF surface = surfaceRect();
+    const QPixmap& base = cachedLayer(m_surfaceLayer, m_color.value(), dpr, [&](QPainter& lp, const QColor& color) {
+        m_shadow.paint(lp, surface, m_radius);
+        lp.setPen(Qt::NoPen);
+        lp.setBrush(color);
+        lp.drawRoundedRect(surface, m_radius, m_radius);
+    });
+    paintInBands(p, event->rect(), [&] { p.drawPixmap(0, 0, base); });
     p.setRenderHint(QPainter::Antialiasing);
     if (isHovered() && isTappable()) {
         p.setPen(Qt::NoPen);
         p.setBrush(withOpacity(colors::kNavy, 0.04));
-        p.drawRoundedRect(surfaceRect(), m_radius, m_radius);
+        p.drawRoundedRect(surface, m_radius, m_radius);
     }
     paintRipple(p, colors::kNavy);
     if (m_borderShown.value().alpha() > 0) {
-        const QPixmap& border = borderPicture(dpr);
+        const QPixmap& border = cachedLayer(m_borderLayer, m_borderShown.value(), dpr, [&](QPainter& lp, const QColor& color) {
+            const double inset = kBorderWidth / 2;
+            lp.setBrush(Qt::NoBrush);
+            lp.setPen(QPen(color, kBorderWidth));
+            lp.drawRoundedRect(surface.adjusted(inset, inset, -inset, -inset), m_radius - inset, m_radius - inset);
+        });
         paintInBands(p, event->rect(), [&] { p.drawPixmap(0, 0, border); });
     }
     if (showsFocus(this))
-        paintFocusRing(p, surfaceRect().adjusted(-3, -3, 3, 3), m_radius + 3);
+        paintFocusRing(p, surface.adjusted(-3, -3, 3, 3), m_radius + 3);
 }
 
 } // namespace tiko

@@ -7,8 +7,11 @@
 #include <QMargins>
 #include <QPixmap>
 
+#include <functional>
+
 #include <optional>
 
+class QPainter;
 class QVBoxLayout;
 
 namespace tiko {
@@ -56,12 +59,16 @@ protected:
 private:
     void updateMargins();
     void clipContent();
-    // The shadow with the surface, and the border apart (it lies above the
-    // ripple), each drawn once for the colours shown now: what moves on the
-    // card (a mascot) repaints small parts of it every frame.
-    const QPixmap& surfacePicture(qreal dpr);
-    const QPixmap& borderPicture(qreal dpr);
-    QPixmap blankPicture(qreal dpr) const;
+    // A picture of part of the card, drawn once for the colour shown now
+    // and drawn anew when the colour, the size or the rounding changes: what
+    // moves on the card (a mascot) repaints small parts of it every frame.
+    struct Layer {
+        QPixmap pixmap;
+        QColor color;
+        double radius = -1;
+    };
+    const QPixmap& cachedLayer(Layer& layer, const QColor& color, qreal dpr,
+                               const std::function<void(QPainter&, const QColor&)>& paint);
 
     SoftShadow m_shadow;
     AnimatedValue<QColor> m_color;
@@ -71,12 +78,8 @@ private:
     double m_radius = 24;
     QVBoxLayout* m_layout;
     QWidget* m_content = nullptr;
-    QPixmap m_surface;
-    QColor m_surfaceColor;
-    double m_surfaceRadius = -1;
-    QPixmap m_borderCache;
-    QColor m_borderCacheColor;
-    double m_borderCacheRadius = -1;
+    Layer m_surfaceLayer; // the shadow and the surface
+    Layer m_borderLayer; // apart: it lies above the ripple
 };
 
 } // namespace tiko

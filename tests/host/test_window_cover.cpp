@@ -16,6 +16,25 @@
 using namespace tiko;
 using tiko::test::XDisplay;
 
+namespace {
+
+// A window with an idling mascot, shown and exposed on the X display.
+struct ShownTiko {
+    VirtualScheduler scheduler;
+    FrameClock clock{scheduler};
+    TikoPicture none;
+    QWidget window;
+    TikoCharacter* tiko = new TikoCharacter(clock, none, TikoMood::idle, 0, 190, &window);
+
+    ShownTiko()
+    {
+        window.setGeometry(100, 100, 400, 400);
+        window.show();
+    }
+};
+
+} // namespace
+
 class TestWindowCover : public QObject {
     Q_OBJECT
 public:
@@ -24,48 +43,36 @@ public:
 private slots:
     void coveredWindowTakesNoFrames()
     {
-        VirtualScheduler scheduler;
-        FrameClock clock(scheduler);
-        TikoPicture none;
-        QWidget window;
-        window.setGeometry(100, 100, 400, 400);
-        auto* tiko = new TikoCharacter(clock, none, TikoMood::idle, 0, 190, &window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(tiko->isAnimating());
-
+        ShownTiko shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        QVERIFY(shown.tiko->isAnimating());
+        QWindow* native = shown.window.windowHandle();
         for (int round = 0; round < 2; ++round) {
             const xcb_window_t cover = m_display.cover();
-            QTRY_VERIFY(WindowCover::isCovered(window.windowHandle()));
-            QVERIFY(window.windowHandle()->isExposed()); // what Qt alone reports
-            QVERIFY(!tiko->isAnimating());
-            QVERIFY(!clock.isRunning());
+            QTRY_VERIFY(WindowCover::isCovered(native));
+            QVERIFY(native->isExposed()); // what Qt alone reports
+            QVERIFY(!shown.tiko->isAnimating());
+            QVERIFY(!shown.clock.isRunning());
             m_display.uncover(cover);
-            QTRY_VERIFY(!WindowCover::isCovered(window.windowHandle()));
-            QVERIFY(tiko->isAnimating());
+            QTRY_VERIFY(!WindowCover::isCovered(native));
+            QVERIFY(shown.tiko->isAnimating());
         }
     }
 
     // A window shown again gets a new native window, which is watched too.
     void windowShownAgainIsStillWatched()
     {
-        VirtualScheduler scheduler;
-        FrameClock clock(scheduler);
-        TikoPicture none;
-        QWidget window;
-        window.setGeometry(100, 100, 400, 400);
-        auto* tiko = new TikoCharacter(clock, none, TikoMood::idle, 0, 190, &window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.windowHandle()->destroy();
-        window.hide();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(tiko->isAnimating());
+        ShownTiko shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        shown.window.windowHandle()->destroy();
+        shown.window.hide();
+        shown.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        QVERIFY(shown.tiko->isAnimating());
         const xcb_window_t cover = m_display.cover();
-        QTRY_VERIFY(!tiko->isAnimating());
+        QTRY_VERIFY(!shown.tiko->isAnimating());
         m_display.uncover(cover);
-        QTRY_VERIFY(tiko->isAnimating());
+        QTRY_VERIFY(shown.tiko->isAnimating());
     }
 
 private:
