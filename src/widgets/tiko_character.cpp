@@ -97,6 +97,7 @@ TikoCharacter::TikoCharacter(FrameClock& clock, const TikoPicture& picture, Tiko
     setFixedSize(sizeHint());
     m_cycle.setFrameStride(frameStrideFor(m_mood));
     m_cycle.setOnFrame([this] { repaintMoving(); });
+    m_shownPhase = m_cycle.value();
 }
 
 void TikoCharacter::setMood(TikoMood mood)
@@ -141,18 +142,18 @@ void TikoCharacter::setOpacity(double opacity)
 
 void TikoCharacter::repaintAll()
 {
-    m_lastMoving = QRect();
+    m_shownPhase = m_cycle.value();
+    m_lastMoving = movingRect();
     update();
 }
 
 void TikoCharacter::repaintMoving()
 {
+    // Painted in the pose of this frame, however late the paint comes, so
+    // that nothing is drawn outside the rectangle asked for.
+    m_shownPhase = m_cycle.value();
     const QRect now = movingRect();
-    // A full repaint is still due: the next frame starts from it.
-    if (!m_lastMoving.isNull())
-        update(now.united(m_lastMoving));
-    else
-        update();
+    update(now.united(m_lastMoving));
     m_lastMoving = now;
 }
 
@@ -197,7 +198,7 @@ void TikoCharacter::paintLayers(QPainter& p, const QRect& area)
     // the turned figure cost several times more.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF box = boxRect();
-    const double t = m_cycle.value();
+    const double t = m_shownPhase;
     const TikoMotion motion = tikoMotionFor(m_mood, t, m_size);
     paintInBands(p, area, [&] { paintGlow(p); });
     if (drawsPicture())
@@ -252,7 +253,7 @@ QPointF TikoCharacter::outfitEmojiTopRight(const QRectF& box, const TikoMotion& 
 QRect TikoCharacter::movingRect()
 {
     const QRectF box = boxRect();
-    const double t = m_cycle.value();
+    const double t = m_shownPhase;
     const TikoMotion motion = tikoMotionFor(m_mood, t, m_size);
     QRectF figure = figureRect(box);
     if (drawsPicture()) {

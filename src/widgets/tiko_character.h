@@ -83,8 +83,9 @@ public:
     bool drawsPicture() const;
     QRectF boxRect() const;
     static QMarginsF overflowFor(double size);
-    // What moves at the current phase: the figure, the worn emoji and the
-    // decorations, in widget pixels (the glow stands still).
+    // What moves in the pose shown (the phase of the last frame): the
+    // figure, the worn emoji and the decorations, in widget pixels (the glow
+    // stands still).
     QRect movingRect();
 
     QSize sizeHint() const override;
@@ -124,6 +125,7 @@ private:
     int m_outfit = 0;
     double m_size = kDefaultSize;
     double m_opacity = 1.0;
+    double m_shownPhase = 0; // the phase of the last frame, which paints use
     // What stays the same from frame to frame is drawn once.
     QPixmap m_pictureCache; // the picture at the figure's size on screen
     QPixmap m_glowCache; // at its place's fraction of a pixel, drawn unscaled

@@ -479,6 +479,26 @@ private slots:
             QVERIFY(tiko.movingRect().top() > tiko.boxRect().top() - 2);
     }
 
+    // A paint between two frames (or a late one) shows the last frame's pose,
+    // the one its repaint rectangle was made for.
+    void paintsThePoseOfTheLastFrame()
+    {
+        TikoPicture none;
+        QWidget window;
+        window.resize(400, 400);
+        auto* tiko = new TikoCharacter(*clock, none, TikoMood::happy, 0, 190, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        scheduler->advance(10 * FrameClock::kFrameMs); // on a frame of hers
+        const double framePhase = tiko->phase();
+        const QImage atFrame = widgetImage(*tiko);
+        scheduler->advance(FrameClock::kFrameMs); // between two of her frames
+        QVERIFY(tiko->phase() > framePhase);
+        QCOMPARE(widgetImage(*tiko), atFrame);
+        scheduler->advance(FrameClock::kFrameMs);
+        QVERIFY(widgetImage(*tiko) != atFrame);
+    }
+
     // What is drawn once (the scaled picture, the glow, the emoji) follows a
     // change of mood, outfit or size: a reused mascot looks like a new one.
     void stillPartsFollowChanges_data()
