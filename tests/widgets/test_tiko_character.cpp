@@ -78,6 +78,19 @@ double meanDifference(const QImage& a, const QImage& b)
     return sum / (a.width() * a.height());
 }
 
+// A window of 400 × 400 with one vector mascot of size 190, shown.
+struct ShownMascot {
+    TikoPicture none;
+    QWidget window;
+    TikoCharacter* tiko;
+
+    ShownMascot(FrameClock& clock, TikoMood mood) : tiko(new TikoCharacter(clock, none, mood, 0, 190, &window))
+    {
+        window.resize(400, 400);
+        window.show();
+    }
+};
+
 class PaintSpy : public QWidget {
 public:
     using QWidget::QWidget;
@@ -353,12 +366,10 @@ private slots:
     void stillWhileNobodyCanSeeHer()
     {
         QFETCH(QString, how);
-        TikoPicture none;
-        QWidget window;
-        window.resize(400, 400);
-        auto* tiko = new TikoCharacter(*clock, none, TikoMood::idle, 0, 190, &window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ShownMascot shown(*clock, TikoMood::idle);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        QWidget& window = shown.window;
+        TikoCharacter* tiko = shown.tiko;
         QVERIFY(tiko->isAnimating());
         scheduler->advance(480);
         const double phase = tiko->phase();
@@ -412,12 +423,9 @@ private slots:
     {
         QFETCH(TikoMood, mood);
         QFETCH(int, frames);
-        TikoPicture none;
-        QWidget window;
-        window.resize(400, 400);
-        auto* tiko = new TikoCharacter(*clock, none, TikoMood::encouraging, 0, 190, &window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ShownMascot shown(*clock, TikoMood::encouraging);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        TikoCharacter* tiko = shown.tiko;
         tiko->setMood(mood);
         QCOMPARE(clock->tickIntervalMs(), frameStrideFor(mood) * FrameClock::kFrameMs);
         auto* spy = new PaintSpy(tiko); // counts the mascot's repaints beneath it
@@ -483,12 +491,9 @@ private slots:
     // the one its repaint rectangle was made for.
     void paintsThePoseOfTheLastFrame()
     {
-        TikoPicture none;
-        QWidget window;
-        window.resize(400, 400);
-        auto* tiko = new TikoCharacter(*clock, none, TikoMood::happy, 0, 190, &window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ShownMascot shown(*clock, TikoMood::happy);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        TikoCharacter* tiko = shown.tiko;
         scheduler->advance(10 * FrameClock::kFrameMs); // on a frame of hers
         const double framePhase = tiko->phase();
         const QImage atFrame = widgetImage(*tiko);
