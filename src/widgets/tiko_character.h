@@ -50,7 +50,8 @@ int frameStrideFor(TikoMood mood);
 // lively ones every second (frameStrideFor()); each frame repaints only the
 // rectangle of what moves, this frame's and the last one's (movingRect());
 // and what stays the same (the scaled picture, the glow, the emoji) is drawn
-// once per outfit and size and then only copied, turned and scaled.
+// once per outfit and size and then only copied, turned and scaled. The
+// vector figure, which moves inside as well, is drawn anew every frame.
 class TikoCharacter final : public QWidget {
     Q_OBJECT
 public:
