@@ -1,10 +1,12 @@
 // What the animated mascot costs. Reports the average time to paint one
 // frame at size 190 (with the picture and with the vector figure), and the
-// share of one CPU taken by a window that shows only the animated mascot,
-// over a run of real time (getrusage, user + system).
+// share of one core taken by a window that shows only the animated mascot,
+// idling and talking, over a run of real time: processor time / wall time,
+// the measure bench_idle_screens reports for the real screens.
 // Run: bench_mascot [--seconds N] [--frames N]
 
 #include "core/theme.h"
+#include "cpu_share.h"
 #include "platform/animation/frame_clock.h"
 #include "platform/asset_bundle.h"
 #include "platform/scheduler.h"
@@ -21,21 +23,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <sys/resource.h>
-
 using namespace tiko;
 
 namespace {
 
 constexpr double kSize = 190;
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 int argument(const QStringList& args, const QString& name, int fallback)
 {
@@ -85,7 +77,7 @@ struct Share {
 };
 
 // A cream window with only the mascot, animated by the real frame clock.
-Share runShown(const TikoPicture& picture, int seconds)
+Share runShown(const TikoPicture& picture, TikoMood mood, int seconds)
 {
     QtScheduler scheduler;
     FrameClock clock(scheduler);
@@ -95,7 +87,7 @@ Share runShown(const TikoPicture& picture, int seconds)
     palette.setColor(QPalette::Window, colors::kCream);
     window.setPalette(palette);
     auto* layout = new QVBoxLayout(&window);
-    auto* tiko = new TikoCharacter(clock, picture, TikoMood::talking, 2, kSize);
+    auto* tiko = new TikoCharacter(clock, picture, mood, 2, kSize);
     layout->addWidget(tiko, 0, Qt::AlignCenter);
     window.resize(1280, 800);
     window.show();
@@ -104,14 +96,10 @@ Share runShown(const TikoPicture& picture, int seconds)
     PaintCounter frames;
     tiko->installEventFilter(&frames);
 
-    QElapsedTimer wall;
-    const double cpuBefore = cpuSeconds();
-    wall.start();
-    QTimer::singleShot(seconds * 1000, qApp, &QCoreApplication::quit);
+    bench::CpuShare share;
+    QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
-    const double elapsed = double(wall.nsecsElapsed()) / 1e9;
-    const double cpu = cpuSeconds() - cpuBefore;
-    return {100.0 * cpu / elapsed, frames.count / elapsed};
+    return {share.percent(), frames.count / share.wallSeconds()};
 }
 
 } // namespace
@@ -134,12 +122,13 @@ int main(int argc, char** argv)
     out << "paint one frame, vector, talking:   " << paintMicros(none, TikoMood::talking, frames) << " us\n";
     out << "paint one frame, vector, happy:     " << paintMicros(none, TikoMood::happy, frames) << " us\n";
     out.flush();
-    const Share shown = runShown(picture, seconds);
-    out << "CPU share, picture, " << seconds << " s shown: " << shown.cpuPercent << " % of one core at "
-        << shown.framesPerSecond << " frames/s\n";
-    out.flush();
-    const Share vector = runShown(none, seconds);
-    out << "CPU share, vector, " << seconds << " s shown:  " << vector.cpuPercent << " % of one core at "
-        << vector.framesPerSecond << " frames/s\n";
+    for (const TikoPicture* shown : {&picture, &none})
+        for (TikoMood mood : {TikoMood::idle, TikoMood::talking}) {
+            const Share share = runShown(*shown, mood, seconds);
+            out << "CPU share, " << (shown == &picture ? "picture, " : "vector,  ") << qSetFieldWidth(9) << Qt::left
+                << name(mood) + QLatin1Char(',') << qSetFieldWidth(0) << seconds << " s shown: " << share.cpuPercent
+                << " % of one core at " << share.framesPerSecond << " frames/s\n";
+            out.flush();
+        }
     return 0;
 }

@@ -113,26 +113,51 @@ void BigCard::clipContent()
     m_content->setMask(QRegion(shape.toFillPolygon().toPolygon()));
 }
 
-void BigCard::paintEvent(QPaintEvent*)
+const QPixmap& BigCard::cachedLayer(Layer& layer, const QColor& color, qreal dpr,
+                                    const std::function<void(QPainter&, const QColor&)>& paint)
+{
+    const QSize pixels = size() * dpr;
+    if (!layer.pixmap.isNull() && layer.pixmap.size() == pixels && layer.pixmap.devicePixelRatio() == dpr
+        && layer.color == color && layer.radius == m_radius)
+        return layer.pixmap;
+    layer.pixmap = QPixmap(pixels);
+    layer.pixmap.setDevicePixelRatio(dpr);
+    layer.pixmap.fill(Qt::transparent);
+    layer.color = color;
+    layer.radius = m_radius;
+    QPainter p(&layer.pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p, color);
+    return layer.pixmap;
+}
+
+void BigCard::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
+    const qreal dpr = devicePixelRatioF();
     const QRectF surface = surfaceRect();
-    m_shadow.paint(p, surface, m_radius);
-    p.setPen(Qt::NoPen);
-    p.setBrush(m_color.value());
-    p.drawRoundedRect(surface, m_radius, m_radius);
+    const QPixmap& base = cachedLayer(m_surfaceLayer, m_color.value(), dpr, [&](QPainter& lp, const QColor& color) {
+        m_shadow.paint(lp, surface, m_radius);
+        lp.setPen(Qt::NoPen);
+        lp.setBrush(color);
+        lp.drawRoundedRect(surface, m_radius, m_radius);
+    });
+    paintInBands(p, event->rect(), [&] { p.drawPixmap(0, 0, base); });
+    p.setRenderHint(QPainter::Antialiasing);
     if (isHovered() && isTappable()) {
+        p.setPen(Qt::NoPen);
         p.setBrush(withOpacity(colors::kNavy, 0.04));
         p.drawRoundedRect(surface, m_radius, m_radius);
     }
     paintRipple(p, colors::kNavy);
-    const QColor border = m_borderShown.value();
-    if (border.alpha() > 0) {
-        const double inset = kBorderWidth / 2;
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(border, kBorderWidth));
-        p.drawRoundedRect(surface.adjusted(inset, inset, -inset, -inset), m_radius - inset, m_radius - inset);
+    if (m_borderShown.value().alpha() > 0) {
+        const QPixmap& border = cachedLayer(m_borderLayer, m_borderShown.value(), dpr, [&](QPainter& lp, const QColor& color) {
+            const double inset = kBorderWidth / 2;
+            lp.setBrush(Qt::NoBrush);
+            lp.setPen(QPen(color, kBorderWidth));
+            lp.drawRoundedRect(surface.adjusted(inset, inset, -inset, -inset), m_radius - inset, m_radius - inset);
+        });
+        paintInBands(p, event->rect(), [&] { p.drawPixmap(0, 0, border); });
     }
     if (showsFocus(this))
         paintFocusRing(p, surface.adjusted(-3, -3, 3, 3), m_radius + 3);

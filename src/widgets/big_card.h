@@ -5,9 +5,13 @@
 #include "widgets/tappable.h"
 
 #include <QMargins>
+#include <QPixmap>
+
+#include <functional>
 
 #include <optional>
 
+class QPainter;
 class QVBoxLayout;
 
 namespace tiko {
@@ -55,6 +59,16 @@ protected:
 private:
     void updateMargins();
     void clipContent();
+    // A picture of part of the card, drawn once for the colour shown now
+    // and drawn anew when the colour, the size or the rounding changes: what
+    // moves on the card (a mascot) repaints small parts of it every frame.
+    struct Layer {
+        QPixmap pixmap;
+        QColor color;
+        double radius = -1;
+    };
+    const QPixmap& cachedLayer(Layer& layer, const QColor& color, qreal dpr,
+                               const std::function<void(QPainter&, const QColor&)>& paint);
 
     SoftShadow m_shadow;
     AnimatedValue<QColor> m_color;
@@ -64,6 +78,8 @@ private:
     double m_radius = 24;
     QVBoxLayout* m_layout;
     QWidget* m_content = nullptr;
+    Layer m_surfaceLayer; // the shadow and the surface
+    Layer m_borderLayer; // apart: it lies above the ripple
 };
 
 } // namespace tiko

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tiko {
@@ -17,6 +18,14 @@ QSizeF boxFor(double pixelSize)
 {
     return {pixelSize * 2.0, pixelSize * 1.6};
 }
+// The whole picture, its clear margin included, for the box `box`.
+QRectF withMargin(const QRectF& box, const QPixmap& pixmap)
+{
+    const QSizeF inner = QSizeF(pixmap.size() - QSize(2, 2));
+    const double kx = box.width() / inner.width();
+    const double ky = box.height() / inner.height();
+    return box.adjusted(-kx, -ky, kx, ky);
+}
 } // namespace
 
 const EmojiCache::Picture& EmojiCache::pictureFor(const QString& emoji, double pixelSize, qreal dpr)
@@ -28,14 +37,17 @@ const EmojiCache::Picture& EmojiCache::pictureFor(const QString& emoji, double p
         || picture.pixmap.devicePixelRatio() != dpr) {
         const double size = std::ceil(pixelSize * kHeadroom);
         const QSizeF box = boxFor(size);
-        QPixmap pixmap((box * dpr).toSize());
+        // A clear pixel all round: the glyph may touch its box, and its
+        // edges then come out smooth without the painter smoothing them.
+        QPixmap pixmap((box * dpr).toSize() + QSize(2, 2));
         pixmap.setDevicePixelRatio(dpr);
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);
-        paintEmoji(p, emoji, QPointF(0, 0), size);
+        p.setClipRect(QRectF(QPointF(1, 1) / dpr, box));
+        paintEmoji(p, emoji, QPointF(1, 1) / dpr, size);
         p.end();
-        const double advance = QFontMetricsF(emojiFont(size)).horizontalAdvance(emoji);
-        picture = Picture{pixmap, size, std::min(1.0, advance / box.width())};
+        const QFontMetricsF metrics(emojiFont(size));
+        picture = Picture{pixmap, size, std::min(1.0, metrics.horizontalAdvance(emoji) / box.width()), metrics.height()};
     }
     return picture;
 }
@@ -45,6 +57,18 @@ void EmojiCache::paint(QPainter& p, const QString& emoji, const QPointF& topLeft
     if (opacity <= 0.0)
         return;
     paintPlaced(p, emoji, pixelSize, opacity, [topLeft](const QSizeF&, const QSizeF&) { return topLeft; });
+}
+
+QRectF EmojiCache::rectAt(const QPointF& topLeft, double pixelSize)
+{
+    return QRectF(topLeft, boxFor(pixelSize));
+}
+
+QRectF EmojiCache::rightAlignedRect(const QString& emoji, const QPointF& topRight, double pixelSize, qreal dpr)
+{
+    const Picture& picture = pictureFor(emoji, std::max(1.0, pixelSize), dpr);
+    const QSizeF box = boxFor(pixelSize);
+    return QRectF(QPointF(topRight.x() - box.width() * picture.inkRight, topRight.y()), box);
 }
 
 void EmojiCache::paintRightAligned(QPainter& p, const QString& emoji, const QPointF& topRight, double pixelSize)
@@ -71,11 +95,11 @@ void EmojiCache::paintPlaced(QPainter& p, const QString& emoji, double pixelSize
     const double k = pixelSize / picture.pixelSize;
     const QSizeF box = boxFor(picture.pixelSize) * k;
     // The glyph sits at the box's top left: as wide as its ink, as high as a line.
-    const QSizeF glyph(box.width() * picture.inkRight, QFontMetricsF(emojiFont(pixelSize)).height());
+    const QSizeF glyph(box.width() * picture.inkRight, picture.lineHeight * k);
     p.save();
     p.setOpacity(p.opacity() * std::min(1.0, opacity));
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRectF(place(box, glyph), box), picture.pixmap, QRectF());
+    p.drawPixmap(withMargin(QRectF(place(box, glyph), box), picture.pixmap), picture.pixmap, QRectF());
     p.restore();
 }
 

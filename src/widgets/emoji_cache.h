@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -19,6 +20,9 @@ public:
     void paint(QPainter& p, const QString& emoji, const QPointF& topLeft, double pixelSize, double opacity = 1.0);
     void paintRightAligned(QPainter& p, const QString& emoji, const QPointF& topRight, double pixelSize);
     void paintCentered(QPainter& p, const QString& emoji, const QRectF& rect, double pixelSize);
+    // Where paint() and paintRightAligned() would draw (what a repaint must cover).
+    static QRectF rectAt(const QPointF& topLeft, double pixelSize);
+    QRectF rightAlignedRect(const QString& emoji, const QPointF& topRight, double pixelSize, qreal dpr);
     void clear() { m_pictures.clear(); }
 
 private:
@@ -26,6 +30,7 @@ private:
         QPixmap pixmap; // the emoji's box at `pixelSize`, top-left aligned
         double pixelSize = 0;
         double inkRight = 0; // where its glyph ends, as a share of the box
+        double lineHeight = 0; // the emoji font's line at `pixelSize`
     };
     const Picture& pictureFor(const QString& emoji, double pixelSize, qreal dpr);
     // Draws the picture with the top-left of its box where `place` puts it.

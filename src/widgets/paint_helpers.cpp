@@ -56,4 +56,25 @@ bool showsFocus(const QWidget* widget)
         && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
+void paintInBands(QPainter& p, const QRect& area, const std::function<void()>& paint)
+{
+    constexpr int kBandDeviceRows = 64;
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const int rows = std::max(1, int(kBandDeviceRows / dpr));
+    const bool clipped = p.hasClipping();
+    const QRegion clip = p.clipRegion();
+    for (int y = area.top(); y <= area.bottom(); y += rows) {
+        const QRect band(area.left(), y, area.width(), std::min(rows, area.bottom() + 1 - y));
+        if (clipped)
+            p.setClipRegion(clip.intersected(band));
+        else
+            p.setClipRect(band);
+        paint();
+    }
+    if (clipped)
+        p.setClipRegion(clip);
+    else
+        p.setClipping(false);
+}
+
 } // namespace tiko

@@ -10,21 +10,12 @@ constexpr double kStroke = 5;
 } // namespace
 
 Spinner::Spinner(FrameClock& clock, QColor color, QWidget* parent)
-    : QWidget(parent), m_turn(clock, kTurnMs), m_color(std::move(color))
+    : QWidget(parent), m_turn(clock, kTurnMs), m_color(std::move(color)),
+      m_seen(this, [this](bool seen) { seen ? m_turn.start() : m_turn.stop(); })
 {
     setFixedSize(sizeHint());
     setAccessibleName(QStringLiteral("Loading"));
     m_turn.setOnFrame([this] { update(); });
-}
-
-void Spinner::showEvent(QShowEvent*)
-{
-    m_turn.start();
-}
-
-void Spinner::hideEvent(QHideEvent*)
-{
-    m_turn.stop();
 }
 
 void Spinner::paintEvent(QPaintEvent*)

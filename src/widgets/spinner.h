@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/loop_animation.h"
+#include "widgets/visibility_watch.h"
 
 #include <QColor>
 #include <QWidget>
@@ -16,12 +17,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     LoopAnimation m_turn;
     QColor m_color;
+    VisibilityWatch m_seen; // turns only while it can be seen
 };
 
 } // namespace tiko

@@ -4,12 +4,16 @@
 #include "widgets/emoji_cache.h"
 #include "widgets/tiko_mood.h"
 #include "widgets/tiko_outfit.h"
+#include "widgets/visibility_watch.h"
 
+#include <QImage>
 #include <QMarginsF>
 #include <QPixmap>
+#include <QTransform>
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 namespace tiko {
 
@@ -28,14 +32,26 @@ struct TikoMotion {
 };
 TikoMotion tikoMotionFor(TikoMood mood, double t, double size);
 
+// How many of the frame clock's frames make one of hers in `mood`: 3 (about
+// 21 a second) for the slow sway of idling and thinking, 2 (about 31) for
+// talking, hops and cheering.
+int frameStrideFor(TikoMood mood);
+
 // Tiko on screen: her glow, the figure (the mascot picture, or the vector
 // figure when there is none), the outfit's emoji and the mood's decorations,
-// kept gently moving on a 2400 ms cycle while she is shown.
+// kept gently moving on a 2400 ms cycle while she can be seen (shown, in a
+// window that is exposed, not minimised and not covered).
 //
 // Her box is `size` wide and 1.25 × `size` high. The widget is larger than
 // the box by overflowFor(size) so that hops, the thought bubble and the worn
 // emoji, which leave the box, are never cut; boxRect() is where the box sits.
-// Each frame repaints this widget's rectangle only.
+//
+// Idling costs little: calm moods take every third frame of the clock and
+// lively ones every second (frameStrideFor()); each frame repaints only the
+// rectangle of what moves, this frame's and the last one's (movingRect());
+// and what stays the same (the scaled picture, the glow, the emoji) is drawn
+// once per outfit and size and then only copied, turned and scaled. The
+// vector figure, which moves inside as well, is drawn anew every frame.
 class TikoCharacter final : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +70,10 @@ public:
     void setOutfit(int outfit);
     double mascotSize() const { return m_size; }
     void setMascotSize(double size);
+    // She is drawn whole and then faded to `opacity` (0..1), as a locked
+    // outfit shows her: the glow does not show through her.
+    double opacity() const { return m_opacity; }
+    void setOpacity(double opacity);
 
     // The current phase of the cycle; setPhase() moves it (pictures of one
     // pose are taken that way).
@@ -64,34 +84,58 @@ public:
     bool drawsPicture() const;
     QRectF boxRect() const;
     static QMarginsF overflowFor(double size);
+    // What moves in the pose shown (the phase of the last frame): the
+    // figure, the worn emoji and the decorations, in widget pixels (the glow
+    // stands still).
+    QRect movingRect();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
-    void paintGlow(QPainter& p, const QRectF& box);
+    // One emoji of the mood's decorations, where and how it is drawn.
+    struct Decoration {
+        QString emoji;
+        QPointF topLeft;
+        double pixelSize;
+        double opacity;
+    };
+
+    void paintLayers(QPainter& p, const QRect& area);
+    void paintFaded(QPainter& p, const QRect& area);
+    void paintGlow(QPainter& p);
     void paintFigure(QPainter& p, const QRectF& box, const TikoMotion& motion, double t);
     void paintPicture(QPainter& p, const QRectF& figure);
     void paintOutfitEmoji(QPainter& p, const QRectF& box, const TikoMotion& motion);
     void paintDecorations(QPainter& p, const QRectF& box, double t);
+    std::vector<Decoration> decorationsAt(const QRectF& box, double t) const;
+    QTransform figureTransform(const QRectF& box, const TikoMotion& motion) const;
+    QRectF figureRect(const QRectF& box) const;
+    QPointF outfitEmojiTopRight(const QRectF& box, const TikoMotion& motion) const;
     QPixmap renderGlow(qreal dpr) const;
     const QPixmap& scaledPicture(const QSizeF& figure);
+    void repaintMoving();
+    void repaintAll();
 
     LoopAnimation m_cycle;
     const TikoPicture& m_picture;
     TikoMood m_mood = TikoMood::idle;
     int m_outfit = 0;
     double m_size = kDefaultSize;
+    double m_opacity = 1.0;
+    double m_shownPhase = 0; // the phase of the last frame, which paints use
     // What stays the same from frame to frame is drawn once.
     QPixmap m_pictureCache; // the picture at the figure's size on screen
-    QPixmap m_glowCache;
+    QPixmap m_glowCache; // at its place's fraction of a pixel, drawn unscaled
+    QPoint m_glowAt; // its top-left corner, in device pixels
     int m_glowOutfit = -1;
+    QRect m_lastMoving; // what the last frame drew that moves
+    QImage m_fadeLayer; // where a faded frame is drawn whole first
     EmojiCache m_emoji;
+    VisibilityWatch m_seen; // she moves only while she can be seen
 };
 
 } // namespace tiko

@@ -6,10 +6,37 @@
 #include <QDebug>
 #include <QImageReader>
 
+#include <algorithm>
+
 namespace tiko {
 
+namespace {
+
+QRectF inkOf(const QImage& image)
+{
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    const double w = image.width(), h = image.height();
+    return QRectF(left / w, top / h, (right + 1 - left) / w, (bottom + 1 - top) / h);
+}
+
+} // namespace
+
 TikoPicture::TikoPicture(QImage image)
-    : m_image(image.isNull() ? QImage() : image.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+    : m_image(image.isNull() ? QImage() : image.convertToFormat(QImage::Format_ARGB32_Premultiplied)),
+      m_ink(inkOf(m_image))
 {
 }
 

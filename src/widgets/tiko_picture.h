@@ -3,6 +3,7 @@
 #include "core/providers/provider_container.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 namespace tiko {
@@ -24,9 +25,13 @@ public:
 
     bool isLoaded() const { return !m_image.isNull(); }
     const QImage& image() const { return m_image; }
+    // Where the picture is not fully transparent, as shares of its width and
+    // height (0..1): what must be repainted when she moves.
+    const QRectF& inkRect() const { return m_ink; }
 
 private:
     QImage m_image;
+    QRectF m_ink;
 };
 
 const Provider<TikoPicture>& tikoPictureProvider();

@@ -133,6 +133,13 @@ public:
         return window;
     }
 
+    // Takes away a window that cover() made.
+    void uncover(xcb_window_t window)
+    {
+        xcb_destroy_window(m_connection, window);
+        sync();
+    }
+
     // From now on, records which windows get mapped.
     void watchMaps()
     {

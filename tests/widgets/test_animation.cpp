@@ -153,6 +153,51 @@ private slots:
         QCOMPARE(c.value(), QColor(100, 50, 0));
     }
 
+    // A calm ticker takes every third frame; the clock wakes only as often
+    // as its fastest active ticker needs, and slows down again after it.
+    void slowTickersTakeEveryNthFrame()
+    {
+        LoopAnimation calm(*clock, 2400);
+        calm.setFrameStride(3);
+        int calmFrames = 0;
+        calm.setOnFrame([&] { ++calmFrames; });
+        calm.start();
+        QCOMPARE(clock->tickIntervalMs(), 3 * FrameClock::kFrameMs);
+        scheduler->advance(960);
+        QCOMPARE(calmFrames, 20);
+
+        Animation quick(*clock, 480);
+        int quickFrames = 0;
+        quick.setOnFrame([&] { ++quickFrames; });
+        quick.start();
+        quickFrames = 0; // start() shows its first value at once
+        QCOMPARE(clock->tickIntervalMs(), FrameClock::kFrameMs);
+        QCOMPARE(scheduler->pendingCount(), 1);
+        calmFrames = 0;
+        scheduler->advance(480);
+        QCOMPARE(quickFrames, 30);
+        QCOMPARE(calmFrames, 10); // still every third frame beside a quick one
+        scheduler->advance(FrameClock::kFrameMs); // the frame that finishes it
+        QVERIFY(!quick.isRunning());
+        QCOMPARE(clock->tickIntervalMs(), 3 * FrameClock::kFrameMs);
+
+        LoopAnimation other(*clock, 1000);
+        other.setFrameStride(2);
+        other.start();
+        QCOMPARE(clock->tickIntervalMs(), FrameClock::kFrameMs); // 2 and 3 meet only on every frame
+        other.setFrameStride(3);
+        QCOMPARE(clock->tickIntervalMs(), 3 * FrameClock::kFrameMs);
+        calmFrames = 0;
+        const double before = calm.value();
+        scheduler->advance(480);
+        QCOMPARE(calmFrames, 10);
+        QCOMPARE(calm.value(), before + 0.2); // the phase follows time, not frames
+        calm.stop();
+        other.stop();
+        QVERIFY(!clock->isRunning());
+        QCOMPARE(clock->tickIntervalMs(), 0);
+    }
+
     void tickersMayFreeEachOtherDuringAFrame()
     {
         auto victim = std::make_unique<Animation>(*clock, 1000);

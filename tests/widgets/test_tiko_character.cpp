@@ -1,6 +1,7 @@
 #include "core/theme.h"
 #include "platform/animation/frame_clock.h"
 #include "platform/asset_bundle.h"
+#include "platform/window_cover.h"
 #include "widgets/emoji.h"
 #include "widgets/tiko_character.h"
 #include "widgets/tiko_painter.h"
@@ -11,8 +12,10 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -74,6 +77,19 @@ double meanDifference(const QImage& a, const QImage& b)
         }
     return sum / (a.width() * a.height());
 }
+
+// A window of 400 × 400 with one vector mascot of size 190, shown.
+struct ShownMascot {
+    TikoPicture none;
+    QWidget window;
+    TikoCharacter* tiko;
+
+    ShownMascot(FrameClock& clock, TikoMood mood) : tiko(new TikoCharacter(clock, none, mood, 0, 190, &window))
+    {
+        window.resize(400, 400);
+        window.show();
+    }
+};
 
 class PaintSpy : public QWidget {
 public:
@@ -339,6 +355,222 @@ private slots:
         QVERIFY(!clock->isRunning());
         tiko->show();
         QVERIFY(clock->isRunning());
+    }
+
+    // No frames at all while nobody can see her; she goes on from the same
+    // pose when she can be seen again.
+    void stillWhileNobodyCanSeeHer_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("window hidden") << "hide";
+        QTest::newRow("window minimised") << "minimise";
+        QTest::newRow("window covered") << "cover";
+        QTest::newRow("mascot hidden") << "hideMascot";
+    }
+    void stillWhileNobodyCanSeeHer()
+    {
+        QFETCH(QString, how);
+        ShownMascot shown(*clock, TikoMood::idle);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        QWidget& window = shown.window;
+        TikoCharacter* tiko = shown.tiko;
+        QVERIFY(tiko->isAnimating());
+        scheduler->advance(480);
+        const double phase = tiko->phase();
+
+        QWindow* native = window.windowHandle();
+        const auto hideIt = [&] {
+            if (how == "hide")
+                window.hide();
+            else if (how == "minimise")
+                window.showMinimized();
+            else if (how == "cover")
+                WindowCover::setCovered(native, true);
+            else
+                tiko->hide();
+        };
+        const auto showIt = [&] {
+            if (how == "hide" || how == "minimise")
+                window.showNormal();
+            else if (how == "cover")
+                WindowCover::setCovered(native, false);
+            else
+                tiko->show();
+        };
+        hideIt();
+        QCoreApplication::processEvents();
+        QVERIFY(!tiko->isAnimating());
+        QVERIFY(!clock->isRunning());
+        scheduler->advance(5000);
+        QCOMPARE(tiko->phase(), phase);
+
+        showIt();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QVERIFY(tiko->isAnimating());
+        scheduler->advance(240);
+        QCOMPARE(tiko->phase(), phase + 0.1);
+    }
+
+    // Calm moods take every third frame of the clock, lively ones every
+    // second; the clock itself wakes no more often than that.
+    void frameRateFollowsTheMood_data()
+    {
+        QTest::addColumn<TikoMood>("mood");
+        QTest::addColumn<int>("frames"); // in 960 ms
+        QTest::newRow("idle") << TikoMood::idle << 20;
+        QTest::newRow("thinking") << TikoMood::thinking << 20;
+        QTest::newRow("talking") << TikoMood::talking << 30;
+        QTest::newRow("happy") << TikoMood::happy << 30;
+    }
+    void frameRateFollowsTheMood()
+    {
+        QFETCH(TikoMood, mood);
+        QFETCH(int, frames);
+        ShownMascot shown(*clock, TikoMood::encouraging);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        TikoCharacter* tiko = shown.tiko;
+        tiko->setMood(mood);
+        QCOMPARE(clock->tickIntervalMs(), frameStrideFor(mood) * FrameClock::kFrameMs);
+        auto* spy = new PaintSpy(tiko); // counts the mascot's repaints beneath it
+        spy->setAttribute(Qt::WA_TransparentForMouseEvents);
+        spy->setGeometry(tiko->rect());
+        spy->show();
+        QCoreApplication::processEvents();
+        spy->rects.clear();
+        for (int ms = 0; ms < 960; ms += FrameClock::kFrameMs) {
+            scheduler->advance(FrameClock::kFrameMs);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(spy->rects.size(), frames);
+    }
+
+    // Each frame repaints what moved, and nothing outside it changes: two
+    // poses differ only inside the rectangles of what moves in them.
+    void repaintsOnlyWhatMoves_data()
+    {
+        QTest::addColumn<TikoMood>("mood");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<int>("outfit");
+        for (TikoMood mood : kAllTikoMoods)
+            for (bool picture : {true, false})
+                QTest::newRow(qPrintable(name(mood) + (picture ? " picture" : " vector"))) << mood << picture << 7;
+        QTest::newRow("idle without emoji") << TikoMood::idle << true << 0;
+    }
+    void repaintsOnlyWhatMoves()
+    {
+        QFETCH(TikoMood, mood);
+        QFETCH(bool, picture);
+        QFETCH(int, outfit);
+        clock->setFinishAll(true);
+        const TikoPicture shipped = picture ? TikoPicture::load(AssetBundle()) : TikoPicture();
+        TikoCharacter tiko(*clock, shipped, mood, outfit, 190);
+        for (double t = 0.0; t < 1.0; t += 0.0625) {
+            tiko.setPhase(t);
+            const QImage before = widgetImage(tiko);
+            const QRect movedFrom = tiko.movingRect();
+            tiko.setPhase(t + 0.03);
+            const QImage after = widgetImage(tiko);
+            const QRect moving = movedFrom | tiko.movingRect();
+            QVERIFY(moving != tiko.rect() || mood == TikoMood::happy); // hearts rise all over her
+            // Premultiplied, a pixel drawn over with nothing may move by one
+            // step of rounding; anything more is a stale pixel.
+            const QImage a = before.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage b = after.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < b.height(); ++y)
+                for (int x = 0; x < b.width(); ++x) {
+                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                    const int step = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                               std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+                    if (step > 1 && !moving.contains(x, y))
+                        QFAIL(qPrintable(QStringLiteral("(%1, %2) changed outside the moving rectangle at %3")
+                                             .arg(x).arg(y).arg(t)));
+                }
+        }
+        if (outfit == 0 && mood == TikoMood::idle) // nothing moves in the room kept above her
+            QVERIFY(tiko.movingRect().top() > tiko.boxRect().top() - 2);
+    }
+
+    // A paint between two frames (or a late one) shows the last frame's pose,
+    // the one its repaint rectangle was made for.
+    void paintsThePoseOfTheLastFrame()
+    {
+        ShownMascot shown(*clock, TikoMood::happy);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        TikoCharacter* tiko = shown.tiko;
+        scheduler->advance(10 * FrameClock::kFrameMs); // on a frame of hers
+        const double framePhase = tiko->phase();
+        const QImage atFrame = widgetImage(*tiko);
+        scheduler->advance(FrameClock::kFrameMs); // between two of her frames
+        QVERIFY(tiko->phase() > framePhase);
+        QCOMPARE(widgetImage(*tiko), atFrame);
+        scheduler->advance(FrameClock::kFrameMs);
+        QVERIFY(widgetImage(*tiko) != atFrame);
+    }
+
+    // What is drawn once (the scaled picture, the glow, the emoji) follows a
+    // change of mood, outfit or size: a reused mascot looks like a new one.
+    void stillPartsFollowChanges_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<TikoMood>("mood");
+        QTest::addColumn<int>("outfit");
+        QTest::addColumn<double>("size");
+        QTest::newRow("picture, other outfit") << true << TikoMood::idle << 7 << 190.0;
+        QTest::newRow("picture, other size") << true << TikoMood::idle << 2 << 120.0;
+        QTest::newRow("picture, other mood") << true << TikoMood::thinking << 2 << 190.0;
+        QTest::newRow("picture, all three") << true << TikoMood::happy << 5 << 150.0;
+        QTest::newRow("vector, other outfit and size") << false << TikoMood::talking << 1 << 100.0;
+    }
+    void stillPartsFollowChanges()
+    {
+        QFETCH(bool, picture);
+        QFETCH(TikoMood, mood);
+        QFETCH(int, outfit);
+        QFETCH(double, size);
+        clock->setFinishAll(true);
+        const TikoPicture shipped = picture ? TikoPicture::load(AssetBundle()) : TikoPicture();
+        TikoCharacter reused(*clock, shipped, TikoMood::encouraging, 2, 190);
+        reused.setPhase(0.3);
+        widgetImage(reused); // fills the caches
+        reused.setMood(mood);
+        reused.setOutfit(outfit);
+        reused.setMascotSize(size);
+        TikoCharacter fresh(*clock, shipped, mood, outfit, size);
+        fresh.setPhase(0.3);
+        QCOMPARE(reused.size(), fresh.size());
+        QCOMPARE(meanDifference(widgetImage(reused), widgetImage(fresh)), 0.0);
+    }
+
+    // A faded Tiko (a locked outfit) is the whole figure faded at once: her
+    // glow does not show through her dress.
+    void fadesAsAWhole()
+    {
+        clock->setFinishAll(true);
+        const TikoPicture shipped = TikoPicture::load(AssetBundle());
+        TikoCharacter tiko(*clock, shipped, TikoMood::idle, 7, 130);
+        tiko.setPhase(0.2);
+        const auto premultiplied = [&tiko] {
+            QImage image(tiko.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            tiko.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        const QImage whole = premultiplied();
+        tiko.setOpacity(0.35);
+        const QImage faded = premultiplied();
+        int checked = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                const QRgb w = whole.pixel(x, y), f = faded.pixel(x, y);
+                for (int shift : {0, 8, 16, 24}) {
+                    const int expected = qRound(0.35 * ((w >> shift) & 0xff));
+                    QVERIFY2(std::abs(int((f >> shift) & 0xff) - expected) <= 2,
+                             qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                }
+                checked += qAlpha(w) == 255 ? 1 : 0;
+            }
+        QVERIFY(checked > 1000); // her opaque figure was compared, not just empty room
     }
 
     void accessibleAsOnePictureNamedTiko()

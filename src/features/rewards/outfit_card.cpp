@@ -7,7 +7,6 @@
 #include "widgets/tiko_character.h"
 #include "widgets/tiko_outfit.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -31,7 +30,7 @@ QLabel* centredLabel(const QFont& font, const QColor& color)
 OutfitCard::OutfitCard(FrameClock& clock, const TikoPicture& picture, int outfit, QWidget* parent)
     : BigCard(clock, parent), m_outfit(outfit),
       m_mascot(new TikoCharacter(clock, picture, TikoMood::idle, outfit, kMascotSize)),
-      m_fade(new QGraphicsOpacityEffect(m_mascot)), m_name(centredLabel(cairoFont(kNamePx, 800), colors::kNavy)),
+      m_name(centredLabel(cairoFont(kNamePx, 800), colors::kNavy)),
       m_lockedLine(centredLabel(cairoFont(kLockedPx, 600), kGrey))
 {
     setObjectName(QStringLiteral("outfit%1").arg(outfit));
@@ -40,9 +39,6 @@ OutfitCard::OutfitCard(FrameClock& clock, const TikoPicture& picture, int outfit
     setPadding(kPadding);
     // 170 is the card's surface; the shadow's margin comes on top.
     setFixedWidth(kWidth + int(std::ceil(width() - surfaceRect().width())));
-    m_fade->setOpacity(1.0);
-    m_fade->setEnabled(false);
-    m_mascot->setGraphicsEffect(m_fade);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -59,7 +55,7 @@ OutfitCard::OutfitCard(FrameClock& clock, const TikoPicture& picture, int outfit
 
 double OutfitCard::mascotOpacity() const
 {
-    return m_fade->isEnabled() ? m_fade->opacity() : 1.0;
+    return m_mascot->opacity();
 }
 
 QString OutfitCard::lockedText() const
@@ -79,8 +75,7 @@ void OutfitCard::setState(int totalStars, int currentOutfit, AppLang lang, const
     m_current = m_outfit == currentOutfit;
     setBorderColor(m_current ? std::optional<QColor>(colors::kAccent) : std::nullopt);
     m_mascot->setMood(m_current ? TikoMood::happy : TikoMood::idle);
-    m_fade->setEnabled(m_locked);
-    m_fade->setOpacity(m_locked ? kLockedOpacity : 1.0);
+    m_mascot->setOpacity(m_locked ? kLockedOpacity : 1.0);
     m_name->setText(look.name.display(lang));
     m_lockedLine->setText(RewardsTexts::of(lang).unlocksAt(fmt.n(look.starsNeeded)));
     m_lockedLine->setVisible(m_locked);

@@ -3,7 +3,6 @@
 #include "core/number_format.h"
 #include "widgets/big_card.h"
 
-class QGraphicsOpacityEffect;
 class QLabel;
 
 namespace tiko {
@@ -44,7 +43,6 @@ private:
     bool m_current = false;
     std::function<void()> m_onChoose;
     TikoCharacter* m_mascot;
-    QGraphicsOpacityEffect* m_fade;
     QLabel* m_name;
     QLabel* m_lockedLine;
 };

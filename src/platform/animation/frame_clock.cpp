@@ -1,5 +1,7 @@
 #include "platform/animation/frame_clock.h"
 
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace tiko {
@@ -12,14 +14,30 @@ FrameTicker::~FrameTicker()
         m_clock->forget(m_id);
 }
 
+void FrameTicker::setFrameStride(int frames)
+{
+    frames = std::max(1, frames);
+    if (frames == m_stride)
+        return;
+    m_stride = frames;
+    if (m_ticking && m_clock)
+        m_clock->plan();
+}
+
+bool FrameTicker::isDue(qint64 nowMs) const
+{
+    // Half a frame of slack: a task that fires a little early still counts.
+    return m_stride == 1 || nowMs - m_lastFrameMs >= m_stride * FrameClock::kFrameMs - FrameClock::kFrameMs / 2;
+}
+
 void FrameTicker::startTicking()
 {
     if (!m_clock || m_ticking)
         return;
     m_ticking = true;
+    m_lastFrameMs = m_clock->nowMs();
     m_clock->m_active.emplace(m_id, this);
-    if (m_clock->m_task == 0)
-        m_clock->m_task = m_clock->m_scheduler.every(FrameClock::kFrameMs, [c = m_clock] { c->tick(); });
+    m_clock->plan();
 }
 
 void FrameTicker::stopTicking()
@@ -60,7 +78,7 @@ quint64 FrameClock::attach(FrameTicker* ticker)
 void FrameClock::detach(quint64 id)
 {
     m_active.erase(id);
-    stopIfIdle();
+    plan();
 }
 
 void FrameClock::forget(quint64 id)
@@ -69,12 +87,28 @@ void FrameClock::forget(quint64 id)
     detach(id);
 }
 
-void FrameClock::stopIfIdle()
+int FrameClock::wantedIntervalMs() const
 {
-    if (m_active.empty() && m_task != 0) {
+    // The largest step that still meets every active ticker on its frames.
+    int frames = 0;
+    for (const auto& entry : m_active)
+        frames = std::gcd(frames, entry.second->m_stride);
+    return frames * kFrameMs;
+}
+
+void FrameClock::plan()
+{
+    if (m_inTick)
+        return; // tick() plans once its frames are done
+    const int wanted = wantedIntervalMs();
+    if (wanted == m_intervalMs && (m_task != 0) == (wanted != 0))
+        return;
+    if (m_task != 0)
         m_scheduler.cancel(m_task);
-        m_task = 0;
-    }
+    m_task = 0;
+    m_intervalMs = wanted;
+    if (wanted > 0)
+        m_task = m_scheduler.every(wanted, [this] { tick(); });
 }
 
 void FrameClock::tick()
@@ -86,12 +120,16 @@ void FrameClock::tick()
     for (const auto& entry : m_active)
         ids.push_back(entry.first);
     const qint64 now = nowMs();
+    m_inTick = true;
     for (quint64 id : ids) {
         auto it = m_active.find(id);
-        if (it != m_active.end())
-            it->second->frame(now);
+        if (it == m_active.end() || !it->second->isDue(now))
+            continue;
+        it->second->m_lastFrameMs = now;
+        it->second->frame(now);
     }
-    stopIfIdle();
+    m_inTick = false;
+    plan();
 }
 
 void FrameClock::setFinishAll(bool on)
@@ -109,7 +147,7 @@ void FrameClock::setFinishAll(bool on)
         if (it != m_active.end())
             it->second->finishNow();
     }
-    stopIfIdle();
+    plan();
 }
 
 } // namespace tiko

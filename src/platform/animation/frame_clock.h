@@ -23,6 +23,13 @@ public:
     void setOnFrame(std::function<void()> onFrame) { m_onFrame = std::move(onFrame); }
     bool isTicking() const { return m_ticking; }
 
+    // How many of the clock's frames make one of this ticker's: 1 (the
+    // default) takes every frame, 2 every other one (about 31 a second), 3
+    // every third (about 21). Calm motion needs no more, and the clock wakes
+    // only as often as its fastest ticker asks.
+    int frameStride() const { return m_stride; }
+    void setFrameStride(int frames);
+
 protected:
     void startTicking();
     void stopTicking();
@@ -36,15 +43,21 @@ protected:
 
 private:
     friend class FrameClock;
+    // Whether this ticker's next frame is due at clock time `nowMs`.
+    bool isDue(qint64 nowMs) const;
+
     FrameClock* m_clock;
     quint64 m_id;
     bool m_ticking = false;
+    int m_stride = 1;
+    qint64 m_lastFrameMs = 0;
     std::function<void()> m_onFrame;
 };
 
-// The one frame clock of the program: a single 16 ms task on the scheduler
-// that runs only while some ticker is active, and stops by itself when the
-// last one is done. Every animation reads its time from here, so a virtual
+// The one frame clock of the program: a single task on the scheduler that
+// runs only while some ticker is active, and stops by itself when the last
+// one is done. It runs every 16 ms, or every 32 or 48 ms while all active
+// tickers take only every second or third frame. Every animation reads its time from here, so a virtual
 // scheduler drives all of them in tests.
 //
 // The finish-all switch puts every animation at its end value at once and
@@ -61,6 +74,8 @@ public:
     qint64 nowMs() const { return m_scheduler.nowMs(); }
     // Whether the frame task is scheduled right now.
     bool isRunning() const { return m_task != 0; }
+    // Milliseconds between two runs of the frame task; 0 while it is stopped.
+    int tickIntervalMs() const { return m_task != 0 ? m_intervalMs : 0; }
     int activeCount() const { return int(m_active.size()); }
 
     bool finishesAll() const { return m_finishAll; }
@@ -72,13 +87,17 @@ private:
     void detach(quint64 id);
     void forget(quint64 id);
     void tick();
-    void stopIfIdle();
+    // Starts, stops or re-times the frame task for the active tickers.
+    void plan();
+    int wantedIntervalMs() const;
 
     Scheduler& m_scheduler;
     std::map<quint64, FrameTicker*> m_tickers; // every live ticker
     std::map<quint64, FrameTicker*> m_active; // those that want frames
     quint64 m_nextId = 1;
     Scheduler::TaskId m_task = 0;
+    int m_intervalMs = 0;
+    bool m_inTick = false;
     bool m_finishAll = false;
 };
 
