@@ -71,10 +71,12 @@ TikoMotion tikoMotionFor(TikoMood mood, double t, double size)
 int frameStrideFor(TikoMood mood)
 {
     switch (mood) {
+    // Her hops (happy) take 12 frames at this rate: smooth enough.
     case TikoMood::idle:
-    case TikoMood::thinking: return 3;
+    case TikoMood::thinking:
+    case TikoMood::happy: return 3;
+    // A talking mouth and a quick thumbs-up need the finer steps.
     case TikoMood::talking:
-    case TikoMood::happy:
     case TikoMood::encouraging: return 2;
     }
     return 1;
@@ -88,7 +90,7 @@ TikoCharacter::TikoCharacter(FrameClock& clock, const TikoPicture& picture, QWid
 TikoCharacter::TikoCharacter(FrameClock& clock, const TikoPicture& picture, TikoMood mood, int outfit, double size,
                              QWidget* parent)
     : QWidget(parent), m_cycle(clock, kCycleMs), m_picture(picture), m_mood(mood), m_outfit(clampOutfit(outfit)),
-      m_size(std::max(1.0, size)), m_seen(this, [this](bool seen) { seen ? m_cycle.start() : m_cycle.stop(); })
+      m_size(std::max(1.0, size)), m_seen(this, [this](bool) { updateMotion(); })
 {
     installAccessibility();
     setAccessibleName(QStringLiteral("Tiko"));
@@ -98,6 +100,25 @@ TikoCharacter::TikoCharacter(FrameClock& clock, const TikoPicture& picture, Tiko
     m_cycle.setFrameStride(frameStrideFor(m_mood));
     m_cycle.setOnFrame([this] { repaintMoving(); });
     m_shownPhase = m_cycle.value();
+}
+
+void TikoCharacter::setStill(bool still)
+{
+    if (still == m_still)
+        return;
+    m_still = still;
+    if (still)
+        m_cycle.seek(0); // her rest pose
+    updateMotion();
+    repaintAll();
+}
+
+void TikoCharacter::updateMotion()
+{
+    if (m_seen.isSeen() && !m_still)
+        m_cycle.start();
+    else
+        m_cycle.stop();
 }
 
 void TikoCharacter::setMood(TikoMood mood)

@@ -75,6 +75,11 @@ public:
     double opacity() const { return m_opacity; }
     void setOpacity(double opacity);
 
+    // A still Tiko holds her rest pose in her mood and takes no frames (a
+    // wardrobe shows the outfits she does not wear that way).
+    bool isStill() const { return m_still; }
+    void setStill(bool still);
+
     // The current phase of the cycle; setPhase() moves it (pictures of one
     // pose are taken that way).
     double phase() const { return m_cycle.value(); }
@@ -96,6 +101,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void updateMotion();
     // One emoji of the mood's decorations, where and how it is drawn.
     struct Decoration {
         QString emoji;
@@ -135,7 +141,8 @@ private:
     QRect m_lastMoving; // what the last frame drew that moves
     QImage m_fadeLayer; // where a faded frame is drawn whole first
     EmojiCache m_emoji;
-    VisibilityWatch m_seen; // she moves only while she can be seen
+    bool m_still = false;
+    VisibilityWatch m_seen; // she moves only while she can be seen (and is not still)
 };
 
 } // namespace tiko

@@ -207,6 +207,11 @@ private slots:
         QCOMPARE(cards[1]->mascot()->mood(), TikoMood::happy);
         QCOMPARE(cards[0]->mascot()->mood(), TikoMood::idle);
         QVERIFY(!cards[0]->borderColor());
+        // Only the worn outfit moves; the others hold their rest pose.
+        for (OutfitCard* card : cards) {
+            QCOMPARE(card->mascot()->isStill(), !card->isCurrent());
+            QVERIFY(card->isCurrent() || !card->mascot()->isAnimating());
+        }
 
         // Tapping the current outfit again stores it again.
         const int before = rig.store->log.count(QStringLiteral("write profiles"));

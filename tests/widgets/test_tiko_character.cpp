@@ -322,6 +322,27 @@ private slots:
         QVERIFY(vividPixels(widgetImage(tiko), heart) > 100);
     }
 
+    void aStillTikoHoldsHerRestPoseAndTakesNoFrames()
+    {
+        TikoPicture none;
+        QWidget window;
+        auto* tiko = new TikoCharacter(*clock, none, TikoMood::idle, 0, 120, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(tiko->isAnimating());
+        scheduler->advance(700);
+        QVERIFY(tiko->phase() > 0);
+        tiko->setStill(true);
+        QVERIFY(!tiko->isAnimating());
+        QCOMPARE(tiko->phase(), 0.0);
+        scheduler->advance(700);
+        QCOMPARE(tiko->phase(), 0.0);
+        tiko->setStill(false); // moves again while she can be seen
+        QVERIFY(tiko->isAnimating());
+        scheduler->advance(700);
+        QVERIFY(tiko->phase() > 0);
+    }
+
     void animatesWhileShownAndRepaintsOnlyItself()
     {
         TikoPicture none;
@@ -421,7 +442,7 @@ private slots:
         QTest::newRow("idle") << TikoMood::idle << 20;
         QTest::newRow("thinking") << TikoMood::thinking << 20;
         QTest::newRow("talking") << TikoMood::talking << 30;
-        QTest::newRow("happy") << TikoMood::happy << 30;
+        QTest::newRow("happy") << TikoMood::happy << 20;
     }
     void frameRateFollowsTheMood()
     {

@@ -75,6 +75,9 @@ void OutfitCard::setState(int totalStars, int currentOutfit, AppLang lang, const
     m_current = m_outfit == currentOutfit;
     setBorderColor(m_current ? std::optional<QColor>(colors::kAccent) : std::nullopt);
     m_mascot->setMood(m_current ? TikoMood::happy : TikoMood::idle);
+    // Only the outfit she wears moves: five dancing figures would cost the
+    // child's computer five times one, and draw the eye from the choice.
+    m_mascot->setStill(!m_current);
     m_mascot->setOpacity(m_locked ? kLockedOpacity : 1.0);
     m_name->setText(look.name.display(lang));
     m_lockedLine->setText(RewardsTexts::of(lang).unlocksAt(fmt.n(look.starsNeeded)));
