@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace tiko {
 
@@ -214,13 +215,17 @@ Future<T> TtsNarrator::call(std::function<Future<T>(TextToSpeech&)> op, int time
         if (m_outstanding.count(id))
             onDeadlineMissed();
     });
-    // An answer that comes after the narrator has gone leads nowhere.
+    // An answer that comes after the narrator has gone leads nowhere; one
+    // that comes after its deadline, from the engine still in use, means the
+    // engine was slow, not stuck: it is answering again.
     const QPointer<QObject> alive(&m_context);
-    const auto settled = [this, alive, id, timer] {
+    const auto settled = [this, alive, id, timer, engine = m_engineSerial] {
         if (!alive)
             return false;
-        m_outstanding.erase(id);
+        const bool late = m_outstanding.erase(id) == 0;
         m_scheduler.cancel(timer);
+        if (late && engine == m_engineSerial && m_health == Health::down)
+            onAnsweredLate();
         return true;
     };
     reply
@@ -252,9 +257,20 @@ void TtsNarrator::onDeadlineMissed()
         entry.second();
 }
 
+void TtsNarrator::onAnsweredLate()
+{
+    m_scheduler.cancel(std::exchange(m_retry, 0));
+    // What it missed is set up again with the next sentence.
+    m_init.reset();
+    m_appliedLang.reset();
+    m_health = Health::up;
+    qInfo().noquote() << "TTS engine answering again";
+}
+
 void TtsNarrator::restartEngine()
 {
     m_retry = 0;
+    ++m_engineSerial;
     m_tts.reset(); // an engine stuck in a call is left behind
     m_engineMade = false;
     m_init.reset();

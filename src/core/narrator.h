@@ -60,9 +60,10 @@ std::optional<QMap<QString, QString>> chooseGirlVoice(const QVariant& voices, co
 // The service may stop answering. Every call to it has a deadline; the first
 // one missed starts an outage: one log line, and sentences go unspoken (the
 // callers show their text anyway) while a fresh engine is tried after a
-// pause that doubles with every outage in a row. Speech returns once a fresh
-// engine has taken its settings. Late answers of a given-up engine, or of a
-// sentence that a newer one replaced, never lead to speech.
+// pause that doubles with every outage in a row. Speech returns when the
+// engine answers after all (a slow start), or once a fresh engine has taken
+// its settings. Late answers of a given-up engine, or of a sentence that a
+// newer one replaced, never lead to speech.
 class TtsNarrator final : public Narrator {
 public:
     using EngineFactory = std::function<std::unique_ptr<TextToSpeech>()>;
@@ -103,6 +104,7 @@ private:
     template <class T>
     Future<T> call(std::function<Future<T>(TextToSpeech&)> op, int timeoutMs = kCallTimeoutMs);
     void onDeadlineMissed();
+    void onAnsweredLate();
     void restartEngine();
     Future<void> initOnce();
     Future<void> useLang(AppLang lang);
@@ -114,6 +116,7 @@ private:
     QObject m_context; // scheduled tasks and late answers are dropped once it goes
     std::unique_ptr<TextToSpeech> m_tts;
     bool m_engineMade = false;
+    quint64 m_engineSerial = 0; // bumped with every fresh engine
     std::optional<Future<void>> m_init; // the current engine's one-time initialisation
     std::map<AppLang, QString> m_langCodes; // chosen once per language, kept for the run
     std::optional<AppLang> m_appliedLang;

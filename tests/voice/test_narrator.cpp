@@ -458,6 +458,33 @@ private slots:
         QCOMPARE(log.lines.filter("TTS engine not answering").size(), 2); // one line per outage
     }
 
+    // A slow engine (a speech server taking its time to start) that answers
+    // after its deadline is used again at once, not replaced.
+    void slowStartAnswersAfterItsDeadline()
+    {
+        EngineMaker engines;
+        engines.hangs = true;
+        VirtualScheduler scheduler;
+        TtsNarrator narrator(engines.factory(), scheduler);
+        WarningLog log;
+        narrator.speak("One", AppLang::en);
+        scheduler.advance(TtsNarrator::kStartTimeoutMs);
+        QVERIFY(!narrator.isAnswering());
+        scheduler.advance(TtsNarrator::kFirstRetryMs / 2);
+        engines.latest->hanging = false;
+        engines.latest->answerHeld(); // the first call, at last
+        QVERIFY(narrator.isAnswering());
+        scheduler.advance(TtsNarrator::kMaxRetryMs);
+        QCOMPARE(engines.made, 1); // kept, not replaced
+        engines.latest->calls.clear();
+        narrator.speak("Two", AppLang::en);
+        // Set up again first: the settings it missed while it was slow.
+        QCOMPARE(engines.latest->calls.mid(0, 3),
+                 (QStringList{"awaitSpeakCompletion false", "setPitch 1.45", "setSpeechRate 0.42"}));
+        QCOMPARE(engines.latest->argumentsOf("speak"), QStringList{"Two"});
+        QCOMPARE(log.lines.size(), 1);
+    }
+
     void lateAnswersSpeakNothingOverANewerSentence()
     {
         EngineMaker engines;
