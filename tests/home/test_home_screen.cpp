@@ -209,6 +209,19 @@ private slots:
         QCOMPARE(rig.narrator->spoken.size(), 2);
     }
 
+    void speakerWhileASentenceIsSaidGreetsOnce()
+    {
+        Rig rig;
+        rig.addChild();
+        rig.narrator->speak(QStringLiteral("Welcome!"), AppLang::en); // still being said
+        auto home = rig.screen();
+        rig.clock->advance(0);
+        QCOMPARE(rig.narrator->spoken.size(), 1); // the greeting waits for it
+        tap(home->bubble()->speakerButton()); // the child asks now: it is cut off
+        rig.clock->advance(HomeScreen::kSentenceWaitMs);
+        QCOMPARE(rig.narrator->spoken, (QStringList{"en: Welcome!", QStringLiteral("ar: تحب نتعلم إيه النهارده؟")}));
+    }
+
     void topRowShowsTheChildAsPlainText()
     {
         Rig rig;

@@ -92,10 +92,15 @@ public:
         note("speak " + text);
         if (text == "bad")
             return Future<void>::failedWith(ArgumentError("cannot say bad"));
+        if (m_ended)
+            m_ended(); // said at once
         return Future<void>::ready();
     }
+    void setOnSpeechEnded(std::function<void()> ended) override { m_ended = std::move(ended); }
 
 private:
+    std::function<void()> m_ended;
+
     Future<void> note(const QString& call)
     {
         QMutexLocker lock(&m_log->mutex);
@@ -233,15 +238,19 @@ private slots:
             const Future<void> pitch = tts.setPitch(1.45);
             const Future<QVariant> voices = tts.voices();
             const Future<void> bad = tts.speak("bad");
+            QThread* endedOn = nullptr;
+            tts.setOnSpeechEnded([&endedOn] { endedOn = QThread::currentThread(); });
+            tts.speak("good");
             QVERIFY(!pitch.isDone()); // answers come back through the event loop
             QThread* answeredOn = nullptr;
             voices.onDone([&answeredOn] { answeredOn = QThread::currentThread(); });
             QTRY_VERIFY(bad.isDone());
+            QTRY_COMPARE(endedOn, QThread::currentThread()); // the end of speech too
             QVERIFY(pitch.hasValue());
             QCOMPARE(voices.value().toList().value(0).toMap().value("name"), "Salma");
             QCOMPARE(bad.errorMessage(), "cannot say bad");
             QCOMPARE(answeredOn, QThread::currentThread());
-            QCOMPARE(log->callsSoFar(), (QStringList{"setPitch", "voices", "speak bad"}));
+            QCOMPARE(log->callsSoFar(), (QStringList{"setPitch", "voices", "speak bad", "speak good"}));
             QCOMPARE(log->threads.size(), 1);
             QVERIFY(!log->threads.contains(QThread::currentThread()));
         }
