@@ -169,6 +169,7 @@ std::optional<QMap<QString, QString>> chooseGirlVoice(const QVariant& voices, co
 TtsNarrator::TtsNarrator(EngineFactory makeEngine, Scheduler& scheduler)
     : m_makeEngine(std::move(makeEngine)), m_scheduler(scheduler)
 {
+    m_ended.complete();
 }
 
 TtsNarrator::~TtsNarrator()
@@ -189,6 +190,11 @@ TextToSpeech* TtsNarrator::engine()
         m_engineMade = true;
         try {
             m_tts = m_makeEngine();
+            if (m_tts)
+                m_tts->setOnSpeechEnded([this] {
+                    if (m_saying)
+                        endSentence();
+                });
         } catch (...) {
             qWarning().noquote() << "TTS engine unavailable: " + errorText(std::current_exception());
         }
@@ -245,6 +251,7 @@ void TtsNarrator::onDeadlineMissed()
     if (m_health == Health::down)
         return;
     m_health = Health::down;
+    endSentence(); // an engine that does not answer will not say when it is done
     qWarning().noquote() << QStringLiteral("TTS engine not answering: no answer within %1 s; trying a new engine in %2 s")
                                 .arg(kCallTimeoutMs / 1000.0)
                                 .arg(m_retryMs / 1000.0);
@@ -291,13 +298,22 @@ void TtsNarrator::warmUp()
         initOnce();
 }
 
+void TtsNarrator::endSentence()
+{
+    m_saying = false;
+    m_ended.complete();
+}
+
 Future<void> TtsNarrator::speak(const QString& text, AppLang lang)
 {
     if (!m_enabled || text.trimmed().isEmpty())
         return Future<void>::ready();
+    endSentence(); // cut off by this one
     if (m_health != Health::up)
         return Future<void>::ready(); // during an outage the sentence goes unspoken
     const quint64 sentence = ++m_sentence;
+    m_ended = Promise<void>();
+    Promise<void> ended = m_ended;
     // A sentence that a newer one (or a stop) replaced asks the engine nothing more.
     const auto current = [this, sentence] { return sentence == m_sentence; };
     const QString speakable = speakableText(text);
@@ -311,11 +327,19 @@ Future<void> TtsNarrator::speak(const QString& text, AppLang lang)
             .then([this, speakable, current] {
                 if (!current())
                     return Future<void>::ready();
+                // From here the service's word that speech is over ends this
+                // sentence; the one before ended with the stop.
+                m_saying = true;
                 return call<void>([speakable](TextToSpeech& e) { return e.speak(speakable); }).then([this] {
                     m_retryMs = kFirstRetryMs; // a whole sentence went through: outages start afresh
                 });
             });
-    return logged(spoken, QStringLiteral("TTS speak failed: "));
+    return logged(spoken, QStringLiteral("TTS speak failed: ")).then([this, ended, current, spoken]() mutable {
+        if (!current())
+            ended.complete(); // a newer sentence or a stop came first (and did so already)
+        else if (spoken.hasError())
+            endSentence(); // never handed over
+    });
 }
 
 Future<void> TtsNarrator::initOnce()
@@ -401,6 +425,7 @@ Future<void> TtsNarrator::useGirlVoice(AppLang lang)
 Future<void> TtsNarrator::stop()
 {
     ++m_sentence;
+    endSentence();
     if (m_health == Health::down)
         return Future<void>::ready();
     return ignored(call<void>([](TextToSpeech& e) { return e.stop(); }));
@@ -457,9 +482,17 @@ Future<void> HybridNarrator::speakCurrent(const QString& text, AppLang lang, qui
         source = m_clipLibrary.value().sourceFor(clipId(lang, text));
     if (source)
         return playClip(*source, text, lang, generation, done);
-    return m_tts->speak(text, lang).then([this, done] {
-        m_scheduler.after(0, [done]() mutable { done.complete(); });
-    });
+    return speakByTts(text, lang, done);
+}
+
+Future<void> HybridNarrator::speakByTts(const QString& text, AppLang lang, Promise<void> done)
+{
+    const Future<void> handedOver = m_tts->speak(text, lang);
+    // Over when the service has said it, one turn later, so that a caller
+    // waiting on `finished` never runs inside the narrator's own call.
+    Scheduler& scheduler = m_scheduler;
+    m_tts->finished().onDone([&scheduler, done] { scheduler.after(0, [done]() mutable { done.complete(); }); });
+    return handedOver;
 }
 
 Future<void> HybridNarrator::playClip(const AudioSource& source, const QString& text, AppLang lang,
@@ -478,11 +511,8 @@ Future<void> HybridNarrator::playClip(const AudioSource& source, const QString& 
             result.complete();
             return;
         }
-        const Future<void> spoken = m_tts->speak(text, lang);
-        spoken.onDone([done, result]() mutable {
-            done.complete();
-            result.complete();
-        });
+        const Future<void> spoken = speakByTts(text, lang, done);
+        spoken.onDone([result]() mutable { result.complete(); });
     });
     return result.future();
 }

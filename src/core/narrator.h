@@ -84,8 +84,9 @@ public:
 
     Future<void> speak(const QString& text, AppLang lang) override;
     Future<void> stop() override;
-    // Speech is handed over, not awaited, so there is never anything to wait for.
-    Future<void> finished() const override { return Future<void>::ready(); }
+    // Completes when the service says the sentence is over, when a stop or
+    // a newer sentence cuts it off, or when it was never handed over.
+    Future<void> finished() const override { return m_ended.future(); }
     void setEnabled(bool enabled) override;
     void setRate(double rate) override;
     // Starts the engine and gives it its settings now, not at the first sentence.
@@ -106,6 +107,7 @@ private:
     void onDeadlineMissed();
     void onAnsweredLate();
     void restartEngine();
+    void endSentence();
     Future<void> initOnce();
     Future<void> useLang(AppLang lang);
     Future<QString> chooseLangCode(AppLang lang, int index);
@@ -126,6 +128,8 @@ private:
     int m_retryMs = kFirstRetryMs;
     Scheduler::TaskId m_retry = 0;
     quint64 m_sentence = 0; // bumped by every sentence and every stop
+    Promise<void> m_ended;  // the latest sentence's end
+    bool m_saying = false;  // the service has the latest sentence and has not said it is over
     quint64 m_nextCall = 1;
     std::map<quint64, std::function<void()>> m_outstanding; // calls waiting for an answer: how to give up on each
 };
@@ -151,6 +155,7 @@ private:
     Future<void> speakCurrent(const QString& text, AppLang lang, quint64 generation, Promise<void> done);
     Future<void> playClip(const AudioSource& source, const QString& text, AppLang lang, quint64 generation,
                           Promise<void> done);
+    Future<void> speakByTts(const QString& text, AppLang lang, Promise<void> done);
 
     std::unique_ptr<TtsNarrator> m_tts;
     Future<ClipLibrary> m_clipLibrary;

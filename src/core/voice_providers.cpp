@@ -32,13 +32,17 @@ const Provider<VoicePlatform>& voicePlatformProvider()
             const AssetBundle assets = c.read(assetBundleProvider());
             Scheduler& scheduler = c.read(schedulerProvider());
             MediaBackend* media = &c.read(mediaBackendProvider());
+            // One thread for all the effects, ending after the last of them.
+            auto effects = std::make_shared<ServiceThread>(QStringLiteral("sound effects"));
             return std::make_shared<VoicePlatform>(VoicePlatform{
                 // The engine lives on a thread of its own: it may block.
                 [] {
                     return std::make_unique<ThreadedTextToSpeech>([] { return std::make_unique<QtTextToSpeech>(); });
                 },
                 [assets, &scheduler, media] { return std::make_unique<QtAudioPlayer>(assets, scheduler, media); },
-                [assets, media] { return std::make_unique<QtSoundEffectPlayer>(assets, media->ready()); },
+                [assets, media, effects] {
+                    return std::make_unique<QtSoundEffectPlayer>(assets, media->ready(), effects);
+                },
             });
         }};
     return provider;

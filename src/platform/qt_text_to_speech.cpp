@@ -102,8 +102,15 @@ QString QtTextToSpeech::engine() const
 
 void QtTextToSpeech::onStateChanged(int state)
 {
+    if (state == QTextToSpeech::Speaking)
+        m_heardSpeaking = m_handedOver;
     if (state == QTextToSpeech::Speaking || state == QTextToSpeech::Paused)
         return;
+    // The engine may still report the end of the sentence a stop cut off
+    // after the next one was handed over: only an end that follows the
+    // start of the sentence handed over is its end. An error ends it anyway.
+    if (m_heardSpeaking || state == QTextToSpeech::Error)
+        endSentence();
     auto waiting = std::move(m_speaking);
     m_speaking.clear();
     for (Promise<void>& p : waiting) {
@@ -192,16 +199,44 @@ Future<void> QtTextToSpeech::setVoice(const QMap<QString, QString>& voice)
 
 Future<void> QtTextToSpeech::stop()
 {
+    endSentence();
     // Nothing to stop before the engine has been started, and no reason to start it.
     if (m_tts)
         m_tts->stop(QTextToSpeech::BoundaryHint::Immediate);
     return Future<void>::ready();
 }
 
+void QtTextToSpeech::setOnSpeechEnded(std::function<void()> ended)
+{
+    m_onSpeechEnded = std::move(ended);
+}
+
+void QtTextToSpeech::endSentence()
+{
+    if (!m_handedOver)
+        return;
+    m_handedOver = false;
+    m_heardSpeaking = false;
+    if (m_onSpeechEnded)
+        m_onSpeechEnded();
+}
+
 Future<void> QtTextToSpeech::speak(const QString& text)
 {
     return run<void>([&] {
-        tts().say(text);
+        QTextToSpeech& engine = tts();
+        endSentence();
+        // Set before the call: an engine may report its start from inside it.
+        m_handedOver = true;
+        try {
+            engine.say(text);
+        } catch (...) {
+            endSentence();
+            throw;
+        }
+        // An engine says nothing at all for an empty text, start or end.
+        if (text.trimmed().isEmpty())
+            endSentence();
         if (!m_waitForSpeech)
             return Future<void>::ready();
         m_speaking.emplace_back();

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     Future<void> setVoice(const QMap<QString, QString>& voice) override;
     Future<void> stop() override;
     Future<void> speak(const QString& text) override;
+    // Ended: the engine is ready again after starting to say the sentence,
+    // or a stop or the next sentence cut it off.
+    void setOnSpeechEnded(std::function<void()> ended) override;
 
     QString engine() const;
 
@@ -44,12 +48,16 @@ private:
     // The engine, started on first use; throws when it is in its error state.
     QTextToSpeech& tts();
     void onStateChanged(int state);
+    void endSentence();
 
     QString m_engineName;
     std::unique_ptr<QTextToSpeech> m_tts;
     QObject m_context;
     bool m_waitForSpeech = false;
     std::vector<Promise<void>> m_speaking;
+    std::function<void()> m_onSpeechEnded;
+    bool m_handedOver = false;   // a sentence was handed over and has not ended
+    bool m_heardSpeaking = false; // and the engine has started saying it
 };
 
 } // namespace tiko

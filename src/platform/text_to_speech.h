@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace tiko {
 
 // The text-to-speech service as the narrator uses it. Every operation is
@@ -32,6 +34,10 @@ public:
     virtual Future<void> setVoice(const QMap<QString, QString>& voice) = 0;
     virtual Future<void> stop() = 0;
     virtual Future<void> speak(const QString& text) = 0;
+    // `ended` runs each time speech handed over by `speak` is over: said to
+    // its end, cut off by `stop`, or failed. It runs on the thread that
+    // uses the service.
+    virtual void setOnSpeechEnded(std::function<void()> ended) = 0;
 };
 
 } // namespace tiko

@@ -12,12 +12,15 @@ struct ThreadedTextToSpeech::EngineSlot {
     bool made = false;
     QString error;
 
-    TextToSpeech* get()
+    // `ended` is given to the engine when it is made.
+    TextToSpeech* get(const std::function<void()>& ended)
     {
         if (!made) {
             made = true;
             try {
                 engine = make();
+                if (engine)
+                    engine->setOnSpeechEnded(ended);
             } catch (...) {
                 error = errorText(std::current_exception());
             }
@@ -67,7 +70,7 @@ Future<QVariant> ThreadedTextToSpeech::post(Op op)
     // `this` travels only inside the replies, which run on the UI thread
     // and only while this service is alive.
     m_thread.post([this, slot = m_slot, id, op = std::move(op)](const ServiceThread::Reply& reply) {
-        TextToSpeech* engine = slot->get();
+        TextToSpeech* engine = slot->get([this, reply] { reply([this] { speechEnded(); }); });
         if (!engine) {
             reply([this, id, error = slot->error] { deliver(id, false, {}, error); });
             return;
@@ -140,6 +143,17 @@ Future<void> ThreadedTextToSpeech::stop()
 Future<void> ThreadedTextToSpeech::speak(const QString& text)
 {
     return postVoid([text](TextToSpeech& e) { return e.speak(text); });
+}
+
+void ThreadedTextToSpeech::setOnSpeechEnded(std::function<void()> ended)
+{
+    m_onSpeechEnded = std::move(ended);
+}
+
+void ThreadedTextToSpeech::speechEnded()
+{
+    if (m_onSpeechEnded)
+        m_onSpeechEnded();
 }
 
 } // namespace tiko

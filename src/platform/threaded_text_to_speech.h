@@ -40,6 +40,8 @@ public:
     Future<void> setVoice(const QMap<QString, QString>& voice) override;
     Future<void> stop() override;
     Future<void> speak(const QString& text) override;
+    // Runs on the UI thread, as the answers do.
+    void setOnSpeechEnded(std::function<void()> ended) override;
 
 private:
     struct EngineSlot;
@@ -53,9 +55,11 @@ private:
     Future<QVariant> post(Op op);
     Future<void> postVoid(std::function<Future<void>(TextToSpeech&)> op);
     void deliver(quint64 id, bool ok, const QVariant& value, const QString& error);
+    void speechEnded();
 
     std::shared_ptr<EngineSlot> m_slot;
     std::map<quint64, Pending> m_pending; // calls waiting for their answer
+    std::function<void()> m_onSpeechEnded;
     quint64 m_nextCall = 1;
     ServiceThread m_thread;
 };

@@ -52,7 +52,7 @@ private slots:
         QTest::newRow("no profiles, picker") << "/profiles" << 0 << false << "/onboarding";
         QTest::newRow("no profiles, parents") << "/parents" << 0 << false << "";
         QTest::newRow("no profiles, onboarding") << "/onboarding" << 0 << false << "";
-        QTest::newRow("no profiles, studio") << "/voice-studio" << 0 << false << "/onboarding";
+        QTest::newRow("no profiles, studio") << "/voice-studio" << 0 << false << "";
         QTest::newRow("active child, root") << "/" << 2 << true << "/home";
         QTest::newRow("nobody active, root") << "/" << 2 << false << "/profiles";
         QTest::newRow("nobody active, studio") << "/voice-studio" << 1 << false << "";

@@ -6,6 +6,9 @@
 #include "features/home/elided_label.h"
 #include "features/home/home_screen.h"
 #include "features/home/subject_card.h"
+#include "features/world_map/world_map_screen.h"
+#include "fake_pcm_output.h"
+#include "platform/qt_sound_effect_player.h"
 #include "memory_store.h"
 #include "screen_rig.h"
 #include "platform/animation/animation_providers.h"
@@ -51,12 +54,15 @@ struct Rig {
         {QStringLiteral("assets/content/grade2/math.json"), curriculum(QStringLiteral("g2m"), 3)},
     };
 
-    Rig()
+    // `rebind` replaces what the rig binds, before anything is read.
+    explicit Rig(const std::function<void(ProviderContainer&)>& rebind = {})
     {
         test::bindFakes(container, store, narrator, sfx, clock);
         test::serveContent(container, files);
         // The screens on the other side of the buttons are stand-ins here.
         test::routeToStandIns(container, {"/", "/profiles", "/onboarding", "/home", "/rewards", "/parents", "/subject/:subject"});
+        if (rebind)
+            rebind(container);
         container.read(frameClockProvider()).setFinishAll(true);
         direction.emplace(container);
     }
@@ -209,6 +215,19 @@ private slots:
         QCOMPARE(rig.narrator->spoken.size(), 2);
     }
 
+    void speakerWhileASentenceIsSaidGreetsOnce()
+    {
+        Rig rig;
+        rig.addChild();
+        rig.narrator->speak(QStringLiteral("Welcome!"), AppLang::en); // still being said
+        auto home = rig.screen();
+        rig.clock->advance(0);
+        QCOMPARE(rig.narrator->spoken.size(), 1); // the greeting waits for it
+        tap(home->bubble()->speakerButton()); // the child asks now: it is cut off
+        rig.clock->advance(HomeScreen::kSentenceWaitMs);
+        QCOMPARE(rig.narrator->spoken, (QStringList{"en: Welcome!", QStringLiteral("ar: تحب نتعلم إيه النهارده؟")}));
+    }
+
     void topRowShowsTheChildAsPlainText()
     {
         Rig rig;
@@ -293,6 +312,45 @@ private slots:
         tap(card(*home, Subject::science));
         QCOMPARE(rig.sfx->played, QList<Sfx>{Sfx::tap});
         QCOMPARE(rig.router().stack(), (QStringList{QStringLiteral("/home"), QStringLiteral("/subject/science")}));
+    }
+
+    // The tap is handed to the speakers on its own thread: the world map,
+    // built on the tap's own turn of the UI thread, neither delays nor
+    // swallows it. The UI thread turns no more until the sound is out.
+    void tapSoundIsOutWhileTheMapIsBuilt()
+    {
+        test::PcmOutputLog output;
+        Rig rig([&output](ProviderContainer& c) {
+            c.overrideWith(sfxProvider(), [&output](ProviderContainer&) {
+                auto thread = std::make_shared<ServiceThread>(QStringLiteral("sound effects"));
+                return std::make_shared<AudioSoundEffects>([&output, thread] {
+                    return std::make_unique<QtSoundEffectPlayer>(AssetBundle(), Future<void>::ready(), thread,
+                                                                 [&output] {
+                                                                     return std::make_unique<test::FakePcmOutput>(output);
+                                                                 });
+                });
+            });
+            test::routeToStandIns(c, {"/", "/profiles", "/onboarding", "/home"}, [](ProviderContainer& c) {
+                return QList<Route>{{QStringLiteral("/subject/:subject"), [&c](const RouteMatch& m) {
+                                         return new WorldMapScreen(c, subjectFromName(m.params.value("subject")));
+                                     }}};
+            });
+        });
+        rig.addChild();
+        auto home = rig.screen();
+        tap(card(*home, Subject::math));
+        QVERIFY(qobject_cast<WorldMapScreen*>(rig.router().currentScreen())->map());
+
+        QFile file(AssetBundle().filePath(QStringLiteral("assets/audio/sfx/tap.wav")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const PcmSound tapSound = readWav(file.readAll());
+        const qsizetype least = tapSound.bytesPerSecond() * QtSoundEffectPlayer::kMinWriteMs / 1000;
+        QVERIFY(output.waitForWritten(least));
+        const test::PcmOutputLog::Seen seen = output.snapshot();
+        QCOMPARE(seen.calls.filter("restart"), QStringList{QStringLiteral("restart %1").arg(least)});
+        // The whole tap, then silence to fill the output, in one write.
+        QCOMPARE(seen.written, tapSound.paddedTo(least));
+        QVERIFY(!seen.threads.contains(QThread::currentThread()));
     }
 
     void buttonsGoWhereTheySay()

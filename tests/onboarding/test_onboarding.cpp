@@ -3,6 +3,7 @@
 #include "core/theme.h"
 #include "core/voice_providers.h"
 #include "fake_narrator.h"
+#include "features/home/home_screen.h"
 #include "features/onboarding/name_input.h"
 #include "features/onboarding/onboarding_screen.h"
 #include "features/onboarding/profile_tile.h"
@@ -35,6 +36,7 @@ namespace {
 const QString kGreetingAr = QStringLiteral("أهلًا! أنا تيكو. قولّي اسمك واختار صورتك!");
 const QString kGreetingEn = QStringLiteral("Hi! I'm Tiko. Tell me your name and pick your picture!");
 const QString kWelcomeAr = QStringLiteral("أهلًا بيك! أنا تيكو، عندي تمن سنين. يلا نتعلم ونلعب مع بعض!");
+const QString kHomeGreetingAr = QStringLiteral("تحب نتعلم إيه النهارده؟");
 
 // A stored profile with one lesson record per entry of `stars`.
 QJsonObject storedProfile(const QString& id, const QString& name, QList<int> stars = {})
@@ -240,6 +242,31 @@ private slots:
         QCOMPARE(rig.store->values.value("activeProfile"), sara.id);
         QCOMPARE(rig.narrator->last(), "ar: " + kWelcomeAr);
         QCOMPARE(rig.router().stack(), QStringList{"/home"});
+    }
+
+    // Tiko's welcome after Start is heard whole: the home screen's greeting
+    // waits for it, and no longer than its cap for one that never ends.
+    void welcomeIsHeardBeforeTheHomeGreeting_data()
+    {
+        QTest::addColumn<bool>("welcomeEnds");
+        QTest::newRow("welcome said to its end") << true;
+        QTest::newRow("welcome never ends") << false;
+    }
+    void welcomeIsHeardBeforeTheHomeGreeting()
+    {
+        QFETCH(bool, welcomeEnds);
+        Rig rig;
+        type(child<TextField>(rig.screen<OnboardingScreen>(), "nameField")->lineEdit(), "Sara");
+        tap(child<PrimaryButton>(rig.screen<OnboardingScreen>(), "startButton"));
+        QVERIFY(rig.screen<HomeScreen>()); // shown: its first frame is next
+        rig.clock->advance(0);
+        rig.clock->advance(HomeScreen::kSentenceWaitMs - 1);
+        QCOMPARE(rig.narrator->last(), "ar: " + kWelcomeAr);
+        if (welcomeEnds)
+            rig.narrator->finishCurrent();
+        else
+            rig.clock->advance(1);
+        QCOMPARE(rig.narrator->spoken, (QStringList{"ar: " + kWelcomeAr, "ar: " + kHomeGreetingAr}));
     }
 
     void typingStartsInTheNameFieldAndEnterStarts()

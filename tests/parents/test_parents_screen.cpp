@@ -460,8 +460,13 @@ private slots:
         rig.settle();
         QVERIFY(!rig.profiles().state().active());
         QVERIFY(!rig.store->values.contains("activeProfile"));
-        // The area stays open until it is left.
+        // The area stays open until it is left, the voice studio with it.
         QCOMPARE(rig.router().location(), QStringLiteral("/parents"));
+        tap(dashboard->voiceStudioEntry());
+        rig.settle();
+        QCOMPARE(rig.router().stack(), (QStringList{"/home", "/parents", "/voice-studio"}));
+        rig.router().pop(); // the studio's back button
+        QCOMPARE(rig.parents()->dashboard(), dashboard);
         tap(rig.parents()->backButton());
         rig.settle();
         QCOMPARE(rig.router().location(), landing);

@@ -15,7 +15,8 @@ namespace tiko::test {
 // A text-to-speech service that records every call, in order, as one line
 // ("setLanguage ar-EG", "speak نص"). Answers and failures are set up front.
 // A hanging service records its calls and answers none of them until
-// `answerHeld`, as an engine whose server stopped answering.
+// `answerHeld`, as an engine whose server stopped answering. Speech ends
+// when the test says so (`endSpeech`).
 class FakeTextToSpeech final : public TextToSpeech {
 public:
     Future<void> awaitSpeakCompletion(bool wait) override
@@ -55,6 +56,14 @@ public:
     }
     Future<void> stop() override { return record(QStringLiteral("stop")); }
     Future<void> speak(const QString& text) override { return record(QStringLiteral("speak"), text); }
+    void setOnSpeechEnded(std::function<void()> ended) override { m_ended = std::move(ended); }
+
+    // The service has said the sentence it was handed to its end.
+    void endSpeech()
+    {
+        if (m_ended)
+            m_ended();
+    }
 
     // The calls of one operation, each as its argument.
     QStringList argumentsOf(const QString& op) const
@@ -97,6 +106,7 @@ private:
     }
 
     std::vector<Promise<void>> m_held;
+    std::function<void()> m_ended;
 };
 
 } // namespace tiko::test

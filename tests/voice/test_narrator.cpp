@@ -304,15 +304,43 @@ private slots:
         QVERIFY(f.player->plays().isEmpty());
     }
 
-    void spokenSentenceFinishesOnTheNextTurn()
+    // A spoken sentence is over when the service says so, not when it has
+    // taken the text; or when something cuts it off.
+    void spokenSentenceEnds_data()
     {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("said to its end") << "said";
+        QTest::newRow("cut off by the next") << "next";
+        QTest::newRow("stopped") << "stop";
+        QTest::newRow("turned off") << "off";
+        QTest::newRow("refused by the service") << "refused";
+    }
+    void spokenSentenceEnds()
+    {
+        QFETCH(QString, end);
         HybridFixture f;
         f.loadLibrary();
+        if (end == "refused") {
+            f.tts->failing.insert("speak");
+            QTest::ignoreMessage(QtWarningMsg, "TTS speak failed: speak refused");
+        }
         const Future<void> call = f.narrator->speak("Hello", AppLang::en);
-        QVERIFY(call.hasValue());
-        QVERIFY(!f.narrator->finished().isDone());
+        QVERIFY(call.hasValue()); // the service has the text
+        const Future<void> hello = f.narrator->finished();
+        if (end != "refused") {
+            f.scheduler.advance(1000);
+            QVERIFY(!hello.isDone()); // and is saying it
+        }
+        if (end == "said")
+            f.tts->endSpeech();
+        else if (end == "next")
+            f.narrator->speak("Bye", AppLang::en);
+        else if (end == "stop")
+            f.narrator->stop();
+        else if (end == "off")
+            f.narrator->setEnabled(false);
         f.scheduler.advance(0);
-        QVERIFY(f.narrator->finished().isDone());
+        QVERIFY(hello.isDone());
     }
 
     void clipForOneLanguageOnly()
@@ -343,6 +371,8 @@ private slots:
                                                .constData());
         f.narrator->speak("abc", AppLang::ar);
         QCOMPARE(f.spoken(), QStringList{"abc"});
+        f.tts->endSpeech();
+        f.scheduler.advance(0);
         QVERIFY(f.narrator->finished().isDone());
     }
 

@@ -1,5 +1,7 @@
 #include "core/sfx.h"
+#include "models/errors.h"
 #include "platform/asset_bundle.h"
+#include "platform/pcm_sound.h"
 
 #include "fake_sound_effect_player.h"
 
@@ -19,55 +21,13 @@ AudioSoundEffects effectsOn(SoundEffectLog& log)
     return AudioSoundEffects([&log] { return std::make_unique<FakeSoundEffectPlayer>(log); });
 }
 
-// The facts of a PCM WAV file that matter for playing it as an effect.
-struct WavInfo {
-    int format = 0;
-    int channels = 0;
-    int sampleRate = 0;
-    int bits = 0;
-    double seconds = 0;
-    double peak = 0; // of full scale
-    QString error;
-};
-
-WavInfo readWav(const QString& path)
+// The loudest sample, of full scale.
+double peakOf(const PcmSound& sound)
 {
-    WavInfo info;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        info.error = "cannot open " + path;
-        return info;
-    }
-    const QByteArray data = f.readAll();
-    if (data.size() < 12 || data.left(4) != "RIFF" || data.mid(8, 4) != "WAVE") {
-        info.error = "not a RIFF WAVE file";
-        return info;
-    }
-    // Reads past the end give 0, so a cut-off chunk cannot read beyond the file.
-    const auto u16 = [&](qsizetype at) {
-        return at + 2 <= data.size() ? qFromLittleEndian<quint16>(data.mid(at, 2).constData()) : quint16(0);
-    };
-    const auto u32 = [&](qsizetype at) {
-        return at + 4 <= data.size() ? qFromLittleEndian<quint32>(data.mid(at, 4).constData()) : quint32(0);
-    };
-    for (qsizetype at = 12; at + 8 <= data.size();) {
-        const QByteArray id = data.mid(at, 4);
-        const qsizetype size = u32(at + 4);
-        const qsizetype body = at + 8;
-        if (id == "fmt ") {
-            info.format = u16(body);
-            info.channels = u16(body + 2);
-            info.sampleRate = int(u32(body + 4));
-            info.bits = u16(body + 14);
-        } else if (id == "data" && info.bits == 16 && info.channels > 0) {
-            const qsizetype samples = std::min<qsizetype>(size, data.size() - body) / 2;
-            info.seconds = double(samples) / info.channels / info.sampleRate;
-            for (qsizetype i = 0; i < samples; ++i)
-                info.peak = std::max(info.peak, std::abs(double(qint16(u16(body + 2 * i)))) / 32768.0);
-        }
-        at = body + size + (size & 1);
-    }
-    return info;
+    double peak = 0;
+    for (qsizetype at = 0; at + 1 < sound.samples.size(); at += 2)
+        peak = std::max(peak, std::abs(double(qFromLittleEndian<qint16>(sound.samples.constData() + at))) / 32768.0);
+    return peak;
 }
 
 } // namespace
@@ -118,7 +78,7 @@ private slots:
         effects.play(Sfx::star);
     }
 
-    // The shipped files: 16-bit PCM (what the low-latency player decodes),
+    // The shipped files: 16-bit PCM (what the program's reader takes),
     // 44.1 kHz mono, short, normalised without clipping.
     void shippedSounds_data()
     {
@@ -134,14 +94,36 @@ private slots:
         QFETCH(QString, effect);
         QFETCH(double, maxSeconds);
         const AssetBundle assets;
-        const WavInfo wav = readWav(assets.filePath("assets/" + sourceOf(*sfxFromName(effect)).path));
-        QVERIFY2(wav.error.isEmpty(), qPrintable(wav.error));
-        QCOMPARE(wav.format, 1);
-        QCOMPARE(wav.bits, 16);
+        QFile file(assets.filePath("assets/" + sourceOf(*sfxFromName(effect)).path));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const PcmSound wav = readWav(file.readAll());
         QCOMPARE(wav.channels, 1);
         QCOMPARE(wav.sampleRate, 44100);
-        QVERIFY2(wav.seconds > 0.02 && wav.seconds < maxSeconds, qPrintable(QString::number(wav.seconds)));
-        QVERIFY2(wav.peak > 0.5 && wav.peak < 0.99, qPrintable(QString::number(wav.peak)));
+        QVERIFY2(wav.seconds() > 0.02 && wav.seconds() < maxSeconds, qPrintable(QString::number(wav.seconds())));
+        QVERIFY2(peakOf(wav) > 0.5 && peakOf(wav) < 0.99, qPrintable(QString::number(peakOf(wav))));
+    }
+
+    void brokenWavFilesSayWhatIsWrong_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("error");
+        const QByteArray head = QByteArray::fromHex("52494646" "24000000" "57415645");
+        const QByteArray pcm16 = QByteArray::fromHex("666d7420" "10000000" "0100" "0100" "44ac0000" "88580100" "0200" "1000");
+        QTest::newRow("not a WAV") << QByteArray("ID3\x03") << "Not a WAV file";
+        QTest::newRow("no data") << head + pcm16 << "WAV without sound data";
+        QTest::newRow("cut short") << head + pcm16 + QByteArray::fromHex("64617461" "10000000" "0000") << "WAV chunk \"data\" cut short";
+        QTest::newRow("data first") << head + QByteArray::fromHex("64617461" "02000000" "0000") << "WAV data before its format";
+    }
+    void brokenWavFilesSayWhatIsWrong()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, error);
+        try {
+            readWav(file);
+            QFAIL("read");
+        } catch (const FormatError& e) {
+            QCOMPARE(QString::fromUtf8(e.what()), error);
+        }
     }
 };
 

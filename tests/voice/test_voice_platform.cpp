@@ -8,6 +8,7 @@
 #include "platform/threaded_text_to_speech.h"
 
 #include "fake_audio_player.h"
+#include "fake_pcm_output.h"
 #include "fake_sound_effect_player.h"
 #include "fake_text_to_speech.h"
 
@@ -92,10 +93,15 @@ public:
         note("speak " + text);
         if (text == "bad")
             return Future<void>::failedWith(ArgumentError("cannot say bad"));
+        if (m_ended)
+            m_ended(); // said at once
         return Future<void>::ready();
     }
+    void setOnSpeechEnded(std::function<void()> ended) override { m_ended = std::move(ended); }
 
 private:
+    std::function<void()> m_ended;
+
     Future<void> note(const QString& call)
     {
         QMutexLocker lock(&m_log->mutex);
@@ -202,6 +208,43 @@ private slots:
         QCOMPARE(playerLog, QStringList{"stop"}); // silenced on teardown
     }
 
+    // A sound longer than the output takes at once goes out whole and in
+    // order; the same effect again starts over; a file that is no 16-bit
+    // PCM fails its play with what is wrong.
+    void soundEffectsGoWholeToTheOutput()
+    {
+        PcmOutputLog output;
+        output.takesAtMost = 4096;
+        QTemporaryDir assets;
+        QDir(assets.path()).mkpath("audio/sfx");
+        QFile::copy(AssetBundle().filePath("assets/audio/sfx/star.wav"), assets.path() + "/audio/sfx/star.wav");
+        QFile broken(assets.path() + "/audio/sfx/wrong.wav");
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        // RIFF, WAVE, then a format chunk of 32-bit floats.
+        broken.write(QByteArray::fromHex("52494646" "1c000000" "57415645" "666d7420" "10000000"
+                                         "0300" "0100" "44ac0000" "10b10200" "0400" "2000"));
+        broken.close();
+        QFile file(assets.path() + "/audio/sfx/star.wav");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const PcmSound star = readWav(file.readAll());
+        {
+            QtSoundEffectPlayer effect{AssetBundle(assets.path()), Future<void>::ready(), {},
+                                       [&output] { return std::make_unique<FakePcmOutput>(output); }};
+            for (int i = 0; i < 2; ++i) {
+                const Future<void> played = effect.play(AudioSource::asset("audio/sfx/star.wav"));
+                QTRY_VERIFY(played.isDone());
+                QVERIFY(played.hasValue());
+                QVERIFY(output.waitForWritten(star.samples.size()));
+                QCOMPARE(output.snapshot().written, star.samples);
+            }
+            QCOMPARE(output.snapshot().calls.filter("restart").size(), 2);
+            const Future<void> bad = effect.play(AudioSource::asset("audio/sfx/wrong.wav"));
+            QTRY_VERIFY(bad.isDone());
+            QCOMPARE(bad.errorMessage(), "Cannot decode \"wrong.wav\": WAV is not 16-bit PCM (format 3, 32 bits)");
+        }
+        QVERIFY(!output.snapshot().threads.contains(QThread::currentThread()));
+    }
+
     void soundsWaitForNothingBeforeTheMediaBackEnd()
     {
         QTemporaryDir assets;
@@ -233,15 +276,19 @@ private slots:
             const Future<void> pitch = tts.setPitch(1.45);
             const Future<QVariant> voices = tts.voices();
             const Future<void> bad = tts.speak("bad");
+            QThread* endedOn = nullptr;
+            tts.setOnSpeechEnded([&endedOn] { endedOn = QThread::currentThread(); });
+            tts.speak("good");
             QVERIFY(!pitch.isDone()); // answers come back through the event loop
             QThread* answeredOn = nullptr;
             voices.onDone([&answeredOn] { answeredOn = QThread::currentThread(); });
             QTRY_VERIFY(bad.isDone());
+            QTRY_COMPARE(endedOn, QThread::currentThread()); // the end of speech too
             QVERIFY(pitch.hasValue());
             QCOMPARE(voices.value().toList().value(0).toMap().value("name"), "Salma");
             QCOMPARE(bad.errorMessage(), "cannot say bad");
             QCOMPARE(answeredOn, QThread::currentThread());
-            QCOMPARE(log->callsSoFar(), (QStringList{"setPitch", "voices", "speak bad"}));
+            QCOMPARE(log->callsSoFar(), (QStringList{"setPitch", "voices", "speak bad", "speak good"}));
             QCOMPARE(log->threads.size(), 1);
             QVERIFY(!log->threads.contains(QThread::currentThread()));
         }

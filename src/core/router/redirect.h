@@ -9,9 +9,8 @@
 namespace tiko {
 
 // Where a location must go instead, given the profiles, or nothing to stay:
-// without profiles only onboarding and the parents' area are open; without an
-// active child, only the picker, onboarding, the parents' area and the voice
-// studio.
+// without profiles only onboarding, the parents' area and the voice studio
+// are open; without an active child, those and the picker.
 std::optional<QString> redirectFor(const QString& location, const ProfilesState& state);
 
 } // namespace tiko

@@ -7,6 +7,7 @@
 #include "features/home/star_pill.h"
 #include "features/home/subject_card.h"
 #include "platform/animation/animation_providers.h"
+#include "platform/scheduler.h"
 #include "widgets/emoji.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/round_icon_button.h"
@@ -222,11 +223,26 @@ void HomeScreen::showEvent(QShowEvent* event)
     // Once per screen: after its first frame. A return from a screen pushed
     // above it, or a rebuild, says nothing.
     m_greeted = true;
-    m_container.read(schedulerProvider()).after(0, this, [this] { speakGreeting(); });
+    m_container.read(schedulerProvider()).after(0, this, [this] { greetOnceHeard(); });
+}
+
+void HomeScreen::greetOnceHeard()
+{
+    // What Tiko is still saying (her welcome to a new child) is heard whole
+    // first; one that never ends holds the greeting back only so long.
+    Scheduler& scheduler = m_container.read(schedulerProvider());
+    const Future<void> saying = m_container.read(narratorProvider()).finished();
+    QPointer<HomeScreen> self(this);
+    const int greetings = m_greetings;
+    firstOrTimeout(saying, scheduler, kSentenceWaitMs).onDone([self, greetings] {
+        if (self && self->m_greetings == greetings)
+            self->speakGreeting();
+    });
 }
 
 void HomeScreen::speakGreeting()
 {
+    ++m_greetings;
     if (!isVisible() || !showsProfile())
         return;
     const AppLang lang = m_container.read(uiLangProvider()).value();

@@ -26,6 +26,9 @@ public:
     static constexpr double kMascotShare = 0.6;
     static constexpr double kMascotMin = 90;
     static constexpr double kMascotMax = 190;
+    // The longest the greeting waits for a sentence still being said when
+    // the screen appears (Tiko's welcome after onboarding).
+    static constexpr int kSentenceWaitMs = 10000;
 
     explicit HomeScreen(ProviderContainer& container, QWidget* parent = nullptr);
 
@@ -49,6 +52,7 @@ private:
     QWidget* buildBody();
     void refresh();
     void refreshTexts();
+    void greetOnceHeard();
     void speakGreeting();
     void switchChild();
 
@@ -65,6 +69,7 @@ private:
     TikoCharacter* m_tiko = nullptr;
     QList<SubjectCard*> m_cards;
     bool m_greeted = false;
+    int m_greetings = 0; // greetings asked for so far: the speaker may come first
 };
 
 } // namespace tiko
