@@ -368,7 +368,16 @@ private slots:
         QVERIFY(screen->onlyMissing());
         screen->select(5);
         screen->card()->recordButton()->click();
+        // The file is there from the start of the recording; the parent is
+        // still reading this line, whatever refreshes the screen meanwhile.
+        QVERIFY(QFile::exists(rig.recording(lines.at(5))));
+        rig.setLang(AppLang::en);
+        QCOMPARE(screen->currentLine()->text, lines.at(5).text);
+        QCOMPARE(screen->card()->findChild<LineTextView*>("lineText")->text(), lines.at(5).text);
+        QCOMPARE(screen->view().visible.size(), kLines);
+        QCOMPARE(statusOf(*screen), VoiceStudioTexts::of(AppLang::en).recording);
         screen->card()->recordButton()->click();
+        QCOMPARE(readFile(rig.recording(lines.at(5))), "started\nfinished\n");
         QCOMPARE(screen->view().visible.size(), kLines - 1);
         QCOMPARE(screen->view().current, 5);
         QCOMPARE(screen->currentLine()->text, lines.at(6).text);

@@ -222,7 +222,7 @@ void VoiceStudioScreen::showStudio(const QList<VoiceLine>& lines, const ClipLibr
     m_pages->setCurrentWidget(m_studioPage);
     const AppLang lang = m_container.read(uiLangProvider()).value();
     const NumFmt fmt = m_container.read(numFmtProvider(), lang).value();
-    m_view = voiceStudioView(lines, library, m_onlyMissing, m_selected);
+    m_view = voiceStudioView(lines, library, m_onlyMissing, m_selected, pinnedLine(lines));
 
     m_header->showState({texts.progress(fmt.n(m_view.recorded), fmt.n(lines.size())), m_view.progress(), m_onlyMissing,
                     !m_recording, library.recordingsDir().has_value()},
@@ -255,6 +255,25 @@ void VoiceStudioScreen::showStudio(const QList<VoiceLine>& lines, const ClipLibr
     card.canNext = m_view.current < m_view.visible.size() - 1;
     card.canDelete = library.recordedFile(line.id).has_value();
     m_card->showLine(card, texts);
+}
+
+std::optional<int> VoiceStudioScreen::pinnedLine(const QList<VoiceLine>& lines) const
+{
+    if (!m_recordingLine)
+        return std::nullopt;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines.at(i).id == m_recordingLine->id)
+            return int(i);
+    return std::nullopt;
+}
+
+// The filter applies again from here: with "Not recorded only" on, the line
+// just recorded leaves the list and the same place shows the next one.
+void VoiceStudioScreen::recordingOver()
+{
+    m_recordingLine.reset();
+    m_selected = m_view.current;
+    rebuild();
 }
 
 void VoiceStudioScreen::select(int index)
@@ -304,7 +323,7 @@ void VoiceStudioScreen::stopRecording()
             self->m_recording = false;
             self->m_recorderInUse = false;
             // The new file now exists: the status and the mark say so.
-            self->rebuild();
+            self->recordingOver();
         });
 }
 
@@ -312,6 +331,7 @@ void VoiceStudioScreen::startRecording()
 {
     m_busy = true;
     const VoiceLine line = *currentLine();
+    m_recordingLine = line;
     QPointer<VoiceStudioScreen> self(this);
     m_recorder->hasPermission()
         .then([self, line](bool granted) -> Future<void> {
@@ -328,9 +348,12 @@ void VoiceStudioScreen::startRecording()
             if (!self)
                 return;
             self->m_busy = false;
-            if (!self->m_recording)
-                self->m_recorderInUse = false;
-            self->rebuild();
+            if (self->m_recording) {
+                self->rebuild();
+                return;
+            }
+            self->m_recorderInUse = false;
+            self->recordingOver();
         });
 }
 

@@ -71,6 +71,8 @@ private:
     Future<void> beginRecording(const VoiceLine& line);
     Future<void> startRecorder(const VoiceLine& line);
     void stopRecording();
+    void recordingOver();
+    std::optional<int> pinnedLine(const QList<VoiceLine>& lines) const;
 
     ProviderContainer& m_container;
     Scheduler& m_scheduler;
@@ -90,6 +92,9 @@ private:
 
     VoiceStudioView m_view;
     int m_selected = 0;
+    // The line being recorded, from the press of Record until its file is
+    // done: it stays on the card, and the file is named after it.
+    std::optional<VoiceLine> m_recordingLine;
     bool m_recording = false;
     bool m_onlyMissing = false;
     bool m_micRefused = false;
