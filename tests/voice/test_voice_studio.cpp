@@ -349,9 +349,14 @@ private slots:
         QVERIFY(card->deleteButton()->isVisible());
         QCOMPARE(screen->header()->progressLabel()->text(), "١ من ٢٧ جملة متسجلة");
 
-        // Play uses the recording; Delete removes it and the line speaks again.
+        // Play uses the recording; one that breaks once playing is spoken
+        // instead. Delete removes it and the line speaks again.
         card->playButton()->click();
         QCOMPARE(rig.players.first()->plays(), QStringList{"play file:" + rig.recording(line)});
+        QVERIFY(rig.narrator->spoken.isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, "Voice studio playback failed, using TTS: decoder error");
+        rig.players.first()->breakClip("decoder error");
+        QCOMPARE(rig.narrator->spoken, QStringList{"ar: " + line.text});
         tap(card->deleteButton());
         QVERIFY(!QFile::exists(rig.recording(line)));
         QCOMPARE(statusOf(*screen), arabic().notRecorded);

@@ -74,6 +74,7 @@ VoiceStudioScreen::VoiceStudioScreen(ProviderContainer& container, QWidget* pare
       m_message(plainLabel("studioError", cairoFont(20, 700)))
 {
     setObjectName(QStringLiteral("VoiceStudioScreen"));
+    m_player->setOnEnd([this](const std::optional<QString>& error) { playbackEnded(error); });
     m_loadingPage = buildLoadingPage();
     m_pages->addWidget(m_loadingPage);
     m_pages->addWidget(m_message);
@@ -407,12 +408,29 @@ void VoiceStudioScreen::playCurrent()
             return;
         }
         narrator.stop();
+        self->m_playedLine = line.text;
         self->m_player->play(*source).onError([self, line](std::exception_ptr e) {
             logFailure("Voice studio playback failed, using TTS: ", e);
             if (self)
-                self->m_container.read(narratorProvider()).speak(line.text, AppLang::ar);
+                self->playbackFailed(line.text);
         });
     });
+}
+
+void VoiceStudioScreen::playbackEnded(const std::optional<QString>& error)
+{
+    const std::optional<QString> line = std::exchange(m_playedLine, std::nullopt);
+    if (error && line) {
+        qWarning().noquote() << "Voice studio playback failed, using TTS: " + *error;
+        playbackFailed(*line);
+    }
+}
+
+// The line is heard all the same, by text-to-speech.
+void VoiceStudioScreen::playbackFailed(const QString& line)
+{
+    m_playedLine.reset();
+    m_container.read(narratorProvider()).speak(line, AppLang::ar);
 }
 
 void VoiceStudioScreen::deleteCurrent()

@@ -71,6 +71,8 @@ private:
     Future<void> beginRecording(const VoiceLine& line);
     Future<void> startRecorder(const VoiceLine& line);
     void stopRecording();
+    void playbackEnded(const std::optional<QString>& error);
+    void playbackFailed(const QString& line);
     void recordingOver();
     std::optional<int> pinnedLine(const QList<VoiceLine>& lines) const;
 
@@ -91,6 +93,8 @@ private:
     QLabel* m_celebration = nullptr;
 
     VoiceStudioView m_view;
+    // The text of the line whose clip the studio's player is playing.
+    std::optional<QString> m_playedLine;
     int m_selected = 0;
     // The line being recorded, from the press of Record until its file is
     // done: it stays on the card, and the file is named after it.
