@@ -22,6 +22,7 @@
 #include "platform/animation/animation_providers.h"
 #include "platform/animation/frame_clock.h"
 #include "widgets/choice_chip.h"
+#include "widgets/confirm_dialog.h"
 #include "widgets/flat_icon_button.h"
 #include "widgets/primary_button.h"
 #include "widgets/round_icon_button.h"
@@ -167,6 +168,15 @@ QString statusOf(VoiceStudioScreen& s)
 void tap(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// The question open over `screen`, if any; an answered one goes later.
+ConfirmDialog* openDialog(QWidget& screen)
+{
+    for (ConfirmDialog* dialog : screen.findChildren<ConfirmDialog*>())
+        if (dialog->isVisible())
+            return dialog;
+    return nullptr;
 }
 
 const VoiceStudioTexts& arabic()
@@ -358,10 +368,36 @@ private slots:
         rig.players.first()->breakClip("decoder error");
         QCOMPARE(rig.narrator->spoken, QStringList{"ar: " + line.text});
         tap(card->deleteButton());
+        openDialog(*screen)->confirmButton()->click();
         QVERIFY(!QFile::exists(rig.recording(line)));
         QCOMPARE(statusOf(*screen), arabic().notRecorded);
         card->playButton()->click();
         QCOMPARE(rig.narrator->last(), "ar: " + line.text);
+    }
+
+    void deletingARecordingAsksFirst()
+    {
+        Rig rig;
+        auto screen = rig.screen();
+        const VoiceLine line = *screen->currentLine();
+        writeFile(rig.recording(line), "a parent's voice");
+        screen->select(0); // shows what is on disk now
+        tap(screen->card()->deleteButton());
+        ConfirmDialog* dialog = openDialog(*screen);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QLabel*>()->text(), arabic().deleteQuestion);
+        QCOMPARE(dialog->confirmButton()->text(), arabic().confirmDelete);
+        dialog->cancelButton()->click();
+        QCOMPARE(readFile(rig.recording(line)), "a parent's voice");
+        QCOMPARE(statusOf(*screen), arabic().recorded);
+
+        rig.setLang(AppLang::en);
+        tap(screen->card()->deleteButton());
+        dialog = openDialog(*screen);
+        QCOMPARE(dialog->cancelButton()->text(), "Cancel");
+        dialog->confirmButton()->click();
+        QVERIFY(!QFile::exists(rig.recording(line)));
+        QCOMPARE(statusOf(*screen), "Not recorded yet");
     }
 
     void filterHidesRecordedLinesAndTheIndexShowsTheNext()

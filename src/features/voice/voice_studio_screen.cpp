@@ -10,6 +10,7 @@
 #include "features/voice/voice_studio_platform.h"
 #include "features/voice/voice_studio_texts.h"
 #include "platform/animation/animation_providers.h"
+#include "widgets/confirm_dialog.h"
 #include "widgets/emoji.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/spinner.h"
@@ -437,9 +438,29 @@ void VoiceStudioScreen::deleteCurrent()
 {
     const std::optional<VoiceLine> line = currentLine();
     const ClipLibrary* clips = library();
-    if (m_recording || m_busy || !line || !clips)
+    if (m_recording || m_busy || !line || !clips || !clips->recordedFile(line->id))
         return;
-    if (const std::optional<QString> file = clips->recordedFile(line->id); file && !QFile::remove(*file))
+    const VoiceStudioTexts& texts = VoiceStudioTexts::of(m_container.read(uiLangProvider()).value());
+    auto* dialog = new ConfirmDialog(m_container.read(frameClockProvider()), this);
+    dialog->setObjectName(QStringLiteral("deleteDialog"));
+    dialog->setTitle(texts.deleteQuestion);
+    dialog->setMessage(texts.deleteExplanation);
+    dialog->setCancelText(texts.cancel);
+    dialog->setConfirmText(texts.confirmDelete);
+    dialog->setDestructive(true);
+    connect(dialog, &ConfirmDialog::finished, this, [this, id = line->id](bool confirmed) {
+        if (confirmed)
+            deleteRecording(id);
+    });
+    dialog->open();
+}
+
+void VoiceStudioScreen::deleteRecording(const QString& id)
+{
+    const ClipLibrary* clips = library();
+    if (m_recording || m_busy || !clips)
+        return;
+    if (const std::optional<QString> file = clips->recordedFile(id); file && !QFile::remove(*file))
         qWarning().noquote() << "Could not delete the recording: " + *file;
     // The line falls back to its asset clip, if any, else to text-to-speech.
     rebuild();

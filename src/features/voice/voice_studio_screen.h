@@ -56,6 +56,7 @@ public:
     // Record when idle, stop when recording.
     void toggleRecording();
     void playCurrent();
+    // Asks first; the recording goes only once the parent confirms.
     void deleteCurrent();
     void openFolder();
 
@@ -71,6 +72,7 @@ private:
     Future<void> beginRecording(const VoiceLine& line);
     Future<void> startRecorder(const VoiceLine& line);
     void stopRecording();
+    void deleteRecording(const QString& id);
     void playbackEnded(const std::optional<QString>& error);
     void playbackFailed(const QString& line);
     void recordingOver();

@@ -22,6 +22,10 @@ const VoiceStudioTexts& VoiceStudioTexts::of(AppLang lang)
         QStringLiteral("Microphone access is off. Allow it in the device settings."),
         QStringLiteral(" of "),
         QStringLiteral(" lines recorded"),
+        QStringLiteral("Delete this recording?"),
+        QStringLiteral("Tiko will read this line in her usual voice again."),
+        QStringLiteral("Delete"),
+        QStringLiteral("Cancel"),
     };
     static const VoiceStudioTexts arabic{
         QStringLiteral("بنجهز الجمل..."),
@@ -41,6 +45,10 @@ const VoiceStudioTexts& VoiceStudioTexts::of(AppLang lang)
         QStringLiteral("الميكروفون مش مسموح له. اسمح بيه من الإعدادات."),
         QStringLiteral(" من "),
         QStringLiteral(" جملة متسجلة"),
+        QStringLiteral("نمسح التسجيل ده؟"),
+        QStringLiteral("تيكو هترجع تقرا الجملة دي بصوتها العادي."),
+        QStringLiteral("امسح"),
+        QStringLiteral("إلغاء"),
     };
     return lang == AppLang::en ? english : arabic;
 }

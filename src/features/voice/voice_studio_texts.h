@@ -25,6 +25,10 @@ struct VoiceStudioTexts {
     QString microphoneRefused;
     QString progressMiddle; // between the recorded count and the number of lines
     QString progressEnd;    // after the number of lines
+    QString deleteQuestion;
+    QString deleteExplanation;
+    QString confirmDelete;
+    QString cancel;
 
     static const VoiceStudioTexts& of(AppLang lang);
 
