@@ -79,6 +79,7 @@ struct Rig {
     QHash<QString, QString> assetClips; // id -> asset path
     bool hasFolder = true;
     bool realNarrator = false;
+    bool browserStarts = true;
     std::optional<QList<VoiceLine>> lines_; // in place of the content's lines
 
     std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
@@ -119,7 +120,10 @@ struct Rig {
         }));
         c.overrideWithValue(voiceStudioPlatformProvider(), std::make_shared<VoiceStudioPlatform>(VoiceStudioPlatform{
             [this] { return std::make_unique<FakeAudioRecorder>(recorder); },
-            [this](const QString& f) { opened.append(f); },
+            [this](const QString& f) {
+                opened.append(f);
+                return browserStarts;
+            },
         }));
         serveContent(c, files);
         if (lines_)
@@ -554,6 +558,23 @@ private slots:
 #ifdef Q_OS_WIN
         QCOMPARE(command.program, "explorer");
 #endif
+    }
+
+    void folderButtonWithoutAFileBrowserSaysSo()
+    {
+        Rig rig;
+        rig.browserStarts = false;
+        auto screen = rig.screen();
+        QLabel* notice = screen->header()->noticeLabel();
+        QVERIFY(!notice->isVisible());
+        tap(screen->header()->folderButton());
+        QCOMPARE(rig.opened, QStringList{rig.folder});
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), arabic().folderUnavailable + "\n" + QDir::toNativeSeparators(rig.folder));
+        rig.setLang(AppLang::en);
+        QVERIFY(notice->text().startsWith("The recordings folder could not be opened"));
+        screen->select(1);
+        QVERIFY(!notice->isVisible());
     }
 
     void leavingWhileRecordingFinishesTheFile()

@@ -18,7 +18,6 @@ const QColor VoiceLineCard::kRecordingColor(0xFF, 0xE6, 0xEE);
 
 namespace {
 const QColor kGrey(0x6B, 0x6E, 0x85);
-const QColor kErrorRed(0xE0, 0x3E, 0x3E);
 constexpr int kButtonFontPx = 18;
 const QString kRightToLeftMark = QStringLiteral("\u200F");
 
@@ -69,7 +68,7 @@ VoiceLineCard::VoiceLineCard(FrameClock& clock, QWidget* parent)
       m_position(makeLabel("positionLabel", 14, 600, kGrey)),
       m_textScroll(new QScrollArea),
       m_text(new LineTextView),
-      m_error(makeLabel("errorLabel", 16, 700, kErrorRed)),
+      m_error(makeLabel("errorLabel", 16, 700, colors::kErrorText)),
       m_status(makeLabel("statusLabel", 18, 800, colors::kNavy))
 {
     setObjectName(QStringLiteral("voiceLineCard"));
@@ -135,7 +134,7 @@ void VoiceLineCard::showLine(const VoiceLineCardContent& content, const VoiceStu
     m_error->setText(content.error);
     m_error->setVisible(!content.error.isEmpty());
     m_status->setText(content.recording ? texts.recording : content.hasClip ? texts.recorded : texts.notRecorded);
-    setTextColor(m_status, content.recording ? kErrorRed : colors::kNavy);
+    setTextColor(m_status, content.recording ? colors::kErrorText : colors::kNavy);
 
     // Skipping back is the skip icon turned round: the button takes the other
     // reading direction, which mirrors its icon.

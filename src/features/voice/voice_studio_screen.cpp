@@ -16,6 +16,7 @@
 #include "widgets/spinner.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -226,9 +227,13 @@ void VoiceStudioScreen::showStudio(const QList<VoiceLine>& lines, const ClipLibr
     const NumFmt fmt = m_container.read(numFmtProvider(), lang).value();
     m_view = voiceStudioView(lines, library, m_onlyMissing, m_selected, pinnedLine(lines));
 
+    // The parent can still reach the folder by hand: its path goes with the message.
+    const QString folderNotice = m_folderFailed && library.recordingsDir()
+        ? texts.folderUnavailable + QLatin1Char('\n') + QDir::toNativeSeparators(*library.recordingsDir())
+        : QString();
     m_header->showState({texts.progress(fmt.n(m_view.recorded), fmt.n(lines.size())), m_view.progress(), m_onlyMissing,
-                    !m_recording, library.recordingsDir().has_value()},
-                   texts);
+                         !m_recording, library.recordingsDir().has_value(), folderNotice},
+                        texts);
     if (m_view.isEmpty()) {
         m_body->setCurrentWidget(m_celebration);
         return;
@@ -280,6 +285,7 @@ void VoiceStudioScreen::recordingOver()
 
 void VoiceStudioScreen::select(int index)
 {
+    m_folderFailed = false;
     if (m_recording || m_view.isEmpty())
         return;
     m_selected = std::clamp(index, 0, int(m_view.visible.size()) - 1);
@@ -288,6 +294,7 @@ void VoiceStudioScreen::select(int index)
 
 void VoiceStudioScreen::setOnlyMissing(bool on)
 {
+    m_folderFailed = false;
     if (!m_recording) {
         m_onlyMissing = on;
         m_selected = 0;
@@ -298,12 +305,15 @@ void VoiceStudioScreen::setOnlyMissing(bool on)
 void VoiceStudioScreen::openFolder()
 {
     const ClipLibrary* clips = library();
-    if (clips && clips->recordingsDir())
-        m_container.read(voiceStudioPlatformProvider()).openFolder(*clips->recordingsDir());
+    if (!clips || !clips->recordingsDir())
+        return;
+    m_folderFailed = !m_container.read(voiceStudioPlatformProvider()).openFolder(*clips->recordingsDir());
+    rebuild();
 }
 
 void VoiceStudioScreen::toggleRecording()
 {
+    m_folderFailed = false;
     if (m_busy || !currentLine())
         return;
     if (m_recording)

@@ -104,6 +104,9 @@ private:
     bool m_recording = false;
     bool m_onlyMissing = false;
     bool m_micRefused = false;
+    // The folder button found no file browser to start; said until the
+    // parent does something else.
+    bool m_folderFailed = false;
     // A start or stop of the recorder is under way; presses wait for it.
     bool m_busy = false;
     // From the start of a recording until its file is finished.

@@ -26,6 +26,7 @@ const VoiceStudioTexts& VoiceStudioTexts::of(AppLang lang)
         QStringLiteral("Tiko will read this line in her usual voice again."),
         QStringLiteral("Delete"),
         QStringLiteral("Cancel"),
+        QStringLiteral("The recordings folder could not be opened: no file browser started. The folder is here:"),
     };
     static const VoiceStudioTexts arabic{
         QStringLiteral("بنجهز الجمل..."),
@@ -49,6 +50,7 @@ const VoiceStudioTexts& VoiceStudioTexts::of(AppLang lang)
         QStringLiteral("تيكو هترجع تقرا الجملة دي بصوتها العادي."),
         QStringLiteral("امسح"),
         QStringLiteral("إلغاء"),
+        QStringLiteral("مقدرناش نفتح مجلد التسجيلات لأن مفيش برنامج ملفات اشتغل. المجلد موجود هنا:"),
     };
     return lang == AppLang::en ? english : arabic;
 }

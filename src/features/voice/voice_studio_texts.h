@@ -29,6 +29,7 @@ struct VoiceStudioTexts {
     QString deleteExplanation;
     QString confirmDelete;
     QString cancel;
+    QString folderUnavailable; // followed by the folder's path on a line of its own
 
     static const VoiceStudioTexts& of(AppLang lang);
 
