@@ -4,6 +4,7 @@
 #include "core/theme.h"
 #include "core/voice/voice_lines_provider.h"
 #include "core/voice_providers.h"
+#include "features/voice/recording_files.h"
 #include "features/voice/voice_line_card.h"
 #include "features/voice/voice_line_list.h"
 #include "features/voice/voice_studio_header.h"
@@ -52,25 +53,13 @@ QLabel* plainLabel(const char* name, const QFont& font)
     return label;
 }
 
-// Leaving while recording: dropping the recorder now would leave a file
-// without its end. It is stopped instead, and released once the file is
-// finished, from the next turn of the event loop rather than from inside the
-// recorder's own notification.
-void finishRecording(std::unique_ptr<AudioRecorder> recorder, Scheduler& scheduler)
-{
-    std::shared_ptr<AudioRecorder> keep(std::move(recorder));
-    keep->stop()
-        .onError([](std::exception_ptr e) { logFailure("Recording could not be finished: ", e); })
-        .onDone([keep, &scheduler] { scheduler.after(0, [keep] {}); });
-}
-
 } // namespace
 
 VoiceStudioScreen::VoiceStudioScreen(ProviderContainer& container, QWidget* parent)
     : QWidget(parent),
       m_container(container),
       m_scheduler(container.read(schedulerProvider())),
-      m_recorder(container.read(voiceStudioPlatformProvider()).makeRecorder()),
+      m_recorder(container.read(voiceStudioPlatformProvider()).makeRecorder(), m_scheduler),
       m_player(container.read(voicePlatformProvider()).makeClipPlayer()),
       m_pages(new QStackedLayout(this)),
       m_message(plainLabel("studioError", cairoFont(20, 700)))
@@ -89,11 +78,7 @@ VoiceStudioScreen::VoiceStudioScreen(ProviderContainer& container, QWidget* pare
     rebuild();
 }
 
-VoiceStudioScreen::~VoiceStudioScreen()
-{
-    if (m_recorderInUse)
-        finishRecording(std::move(m_recorder), m_scheduler);
-}
+VoiceStudioScreen::~VoiceStudioScreen() = default;
 
 QWidget* VoiceStudioScreen::buildLoadingPage()
 {
@@ -255,7 +240,7 @@ void VoiceStudioScreen::showStudio(const QList<VoiceLine>& lines, const ClipLibr
     card.position = fmt.n(m_view.current + 1) + QStringLiteral(" / ") + fmt.n(m_view.visible.size()) +
                     QStringLiteral(" · ") + line.context;
     card.text = line.text;
-    card.error = m_micRefused ? texts.microphoneRefused : QString();
+    card.error = texts.notice(m_notice, m_noticeKeptEarlier);
     card.recording = m_recording;
     card.hasClip = m_view.hasClip.at(m_view.currentLine());
     card.canPrevious = m_view.current > 0;
@@ -288,6 +273,7 @@ void VoiceStudioScreen::select(int index)
     m_folderFailed = false;
     if (m_recording || m_view.isEmpty())
         return;
+    m_notice = RecordingNotice::none; // it was about another line
     m_selected = std::clamp(index, 0, int(m_view.visible.size()) - 1);
     rebuild();
 }
@@ -298,6 +284,7 @@ void VoiceStudioScreen::setOnlyMissing(bool on)
     if (!m_recording) {
         m_onlyMissing = on;
         m_selected = 0;
+        m_notice = RecordingNotice::none;
     }
     rebuild();
 }
@@ -325,18 +312,17 @@ void VoiceStudioScreen::toggleRecording()
 void VoiceStudioScreen::stopRecording()
 {
     m_busy = true;
+    const QString id = m_recordingLine->id;
     QPointer<VoiceStudioScreen> self(this);
-    m_recorder->stop()
-        .onError([](std::exception_ptr e) { logFailure("Recording could not be finished: ", e); })
-        .onDone([self] {
-            if (!self)
-                return;
-            self->m_busy = false;
-            self->m_recording = false;
-            self->m_recorderInUse = false;
-            // The new file now exists: the status and the mark say so.
-            self->recordingOver();
-        });
+    m_recorder.stop().then([self, id](RecordingNotice notice) {
+        if (!self)
+            return;
+        self->m_busy = false;
+        self->m_recording = false;
+        self->showNotice(notice, id);
+        // A kept file now counts: the status and the mark say so.
+        self->recordingOver();
+    });
 }
 
 void VoiceStudioScreen::startRecording()
@@ -344,62 +330,35 @@ void VoiceStudioScreen::startRecording()
     m_busy = true;
     const VoiceLine line = *currentLine();
     m_recordingLine = line;
-    QPointer<VoiceStudioScreen> self(this);
-    m_recorder->hasPermission()
-        .then([self, line](bool granted) -> Future<void> {
-            if (!self)
-                return Future<void>::ready();
-            if (!granted) {
-                self->m_micRefused = true;
-                return Future<void>::ready();
-            }
-            return self->beginRecording(line);
-        })
-        .onError([](std::exception_ptr e) { logFailure("Recording could not start: ", e); })
-        .onDone([self] {
-            if (!self)
-                return;
-            self->m_busy = false;
-            if (self->m_recording) {
-                self->rebuild();
-                return;
-            }
-            self->m_recorderInUse = false;
-            self->recordingOver();
-        });
-}
-
-Future<void> VoiceStudioScreen::beginRecording(const VoiceLine& line)
-{
-    // Nothing else may be heard while the microphone listens.
-    QPointer<VoiceStudioScreen> self(this);
-    return m_container.read(narratorProvider())
-        .stop()
-        .then([self] { return self ? self->m_player->stop() : Future<void>::ready(); })
-        .then([self, line] { return self ? self->startRecorder(line) : Future<void>::ready(); });
-}
-
-Future<void> VoiceStudioScreen::startRecorder(const VoiceLine& line)
-{
     const ClipLibrary* clips = library();
-    if (!clips || !clips->recordingsDir())
-        return Future<void>::ready(); // nowhere to record to: the speech is stopped, that is all
-    const QString path = clips->recordingPath(line.id);
-    if (path.isEmpty())
-        return Future<void>::ready(); // not a clip id: no file of it may be made
-    // An older recording in another format would come back into use once
-    // the new one is deleted: it goes now.
-    const std::optional<QString> older = clips->recordedFile(line.id);
-    if (older && *older != path && !QFile::remove(*older))
-        qWarning().noquote() << "Could not delete the older recording: " + *older;
-    m_recorderInUse = true;
+    const std::optional<RecordingFiles> files = clips ? RecordingFiles::of(*clips, line.id) : std::nullopt;
     QPointer<VoiceStudioScreen> self(this);
-    return m_recorder->start(path, RecordingConfig{}).then([self] {
+    // Nothing else may be heard while the microphone listens.
+    const auto silence = [self] {
+        if (!self)
+            return Future<void>::ready();
+        return self->m_container.read(narratorProvider()).stop().then([self] {
+            return self ? self->m_player->stop().onError([](std::exception_ptr) {}) : Future<void>::ready();
+        });
+    };
+    m_recorder.start(files, silence).then([self, id = line.id](RecordingNotice notice) {
         if (!self)
             return;
-        self->m_recording = true;
-        self->m_micRefused = false;
+        self->m_busy = false;
+        self->m_recording = self->m_recorder.isRecording();
+        self->showNotice(notice, id);
+        if (self->m_recording)
+            self->rebuild();
+        else
+            self->recordingOver();
     });
+}
+
+void VoiceStudioScreen::showNotice(RecordingNotice notice, const QString& id)
+{
+    const ClipLibrary* clips = library();
+    m_notice = notice;
+    m_noticeKeptEarlier = clips && clips->recordedFile(id).has_value();
 }
 
 void VoiceStudioScreen::playCurrent()
