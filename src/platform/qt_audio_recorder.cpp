@@ -272,11 +272,14 @@ void QtAudioRecorder::onError(const QString& error)
         m_recorder->stop();
     } else if (m_stopping) {
         fail(m_stopping, m_stopTimer, error);
-    } else {
+    } else if (m_recorder->recorderState() == QMediaRecorder::RecordingState) {
         // Broken while recording: the recorder stops by itself, and the
         // stop that finishes this recording reports it.
         qWarning().noquote() << "Recording failed: " + error;
         m_broken = error;
+    } else {
+        // The capture session tries the input before any recording.
+        qWarning().noquote() << "Microphone error: " + error;
     }
 }
 

@@ -30,7 +30,9 @@ public:
     // How long opening the microphone, starting, or finishing the file may
     // take before it counts as failed.
     static constexpr int kMicrophoneTimeoutMs = 3000;
-    static constexpr int kStartTimeoutMs = 4000;
+    // Some microphones (a headset switching profile) take seconds to give
+    // their first sound.
+    static constexpr int kStartTimeoutMs = 10000;
     static constexpr int kStopTimeoutMs = 6000;
 
     explicit QtAudioRecorder(Scheduler& scheduler, MediaBackend* backend = nullptr);

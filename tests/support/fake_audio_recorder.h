@@ -25,11 +25,20 @@ struct RecorderLog {
     // for its encoder to write the end of the file.
     bool holdStop = false;
     std::optional<std::function<void()>> pendingStop;
+    // Starts wait until the test calls finishStart(), as a real recorder
+    // waits for the microphone's first sound.
+    bool holdStart = false;
+    std::optional<Promise<void>> pendingStart;
 
     void finishStop()
     {
         if (auto finish = std::exchange(pendingStop, std::nullopt))
             (*finish)();
+    }
+    void finishStart()
+    {
+        if (auto started = std::exchange(pendingStart, std::nullopt))
+            started->complete();
     }
 };
 
@@ -59,7 +68,10 @@ public:
             return Future<void>::failedWith(ArgumentError(QStringLiteral("cannot write ") + path));
         file.write("started\n");
         m_path = path;
-        return Future<void>::ready();
+        if (!m_log.holdStart)
+            return Future<void>::ready();
+        m_log.pendingStart = Promise<void>();
+        return m_log.pendingStart->future();
     }
 
     Future<qint64> stop() override

@@ -222,7 +222,8 @@ private slots:
         writeFile(rig.recording(line), "old voice");
 
         screen->card()->recordButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(screen->isRecording(), 20000);
+        // Polled closely: "at once" must stay well under the shortest recording.
+        QVERIFY(QTest::qWaitFor([&] { return screen->isRecording(); }, 20000));
         QTest::qWait(speakMs);
         screen->card()->recordButton()->click();
         if (stopTimesOut)

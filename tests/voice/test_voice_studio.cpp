@@ -265,6 +265,24 @@ private slots:
         QCOMPARE(statusOf(*screen), "Not recorded yet");
     }
 
+    void whileTheMicrophoneGetsReadyTheCardSaysSo()
+    {
+        Rig rig;
+        rig.recorder.holdStart = true;
+        auto screen = rig.screen();
+        VoiceLineCard* card = screen->card();
+        card->recordButton()->click();
+        QVERIFY(!screen->isRecording());
+        QCOMPARE(statusOf(*screen), arabic().starting);
+        for (QWidget* button : {static_cast<QWidget*>(card->recordButton()), static_cast<QWidget*>(card->playButton()),
+                                static_cast<QWidget*>(card->nextButton())})
+            QVERIFY(!button->isEnabled());
+        rig.recorder.finishStart();
+        QVERIFY(screen->isRecording());
+        QCOMPARE(statusOf(*screen), arabic().recording);
+        QVERIFY(card->recordButton()->isEnabled());
+    }
+
     void filterHidesRecordedLinesAndTheIndexShowsTheNext()
     {
         Rig rig;
@@ -487,10 +505,10 @@ private slots:
         tap(screen->header()->folderButton());
         QCOMPARE(rig.opened, QStringList{rig.folder});
         QVERIFY(notice->isVisible());
-        QCOMPARE(notice->text(), arabic().folderUnavailable + "\n" + QDir::toNativeSeparators(rig.folder));
+        QCOMPARE(notice->text(), arabic().folderUnavailable + "\n\u200E" + QDir::toNativeSeparators(rig.folder) + "\u200E");
         rig.setLang(AppLang::en);
         QVERIFY(notice->text().startsWith("The recordings folder could not be opened"));
-        screen->select(1);
+        screen->playCurrent();
         QVERIFY(!notice->isVisible());
     }
 

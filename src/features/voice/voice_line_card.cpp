@@ -133,24 +133,30 @@ void VoiceLineCard::showLine(const VoiceLineCardContent& content, const VoiceStu
     m_text->setText(content.text);
     m_error->setText(content.error);
     m_error->setVisible(!content.error.isEmpty());
-    m_status->setText(content.recording ? texts.recording : content.hasClip ? texts.recorded : texts.notRecorded);
+    m_status->setText(content.recording  ? texts.recording
+                      : content.starting ? texts.starting
+                      : content.hasClip  ? texts.recorded
+                                         : texts.notRecorded);
     setTextColor(m_status, content.recording ? colors::kErrorText : colors::kNavy);
+    // While the microphone gets ready nothing else may start either.
+    const bool locked = content.recording || content.starting;
 
     // Skipping back is the skip icon turned round: the button takes the other
     // reading direction, which mirrors its icon.
     m_previous->setLayoutDirection(rtl ? Qt::LeftToRight : Qt::RightToLeft);
     m_previous->setText(texts.previous);
-    m_previous->setEnabled(!content.recording && content.canPrevious);
+    m_previous->setEnabled(!locked && content.canPrevious);
+    m_record->setEnabled(!content.starting);
     m_record->setText(content.recording ? texts.stop : texts.record);
     m_record->setLeadingIcon(content.recording ? Icon::stop : Icon::record);
     m_record->setColors(content.recording ? colors::kNavy : colors::kWrong, Qt::white);
     m_play->setText(texts.play);
-    m_play->setEnabled(!content.recording);
+    m_play->setEnabled(!locked);
     m_next->setText(texts.next);
-    m_next->setEnabled(!content.recording && content.canNext);
+    m_next->setEnabled(!locked && content.canNext);
     m_delete->setToolTip(texts.deleteTooltip);
     m_delete->setAccessibleName(texts.deleteTooltip);
-    m_delete->setVisible(content.canDelete && !content.recording);
+    m_delete->setVisible(content.canDelete && !locked);
 }
 
 } // namespace tiko

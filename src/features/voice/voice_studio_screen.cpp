@@ -36,6 +36,7 @@ constexpr int kCelebrationPx = 80;
 constexpr int kMargin = 24;
 constexpr int kSpacing = 16;
 const QString kCelebration = QStringLiteral("🎉");
+const QString kLeftToRightMark = QStringLiteral("\u200E");
 
 void logFailure(const char* prefix, std::exception_ptr error)
 {
@@ -212,9 +213,11 @@ void VoiceStudioScreen::showStudio(const QList<VoiceLine>& lines, const ClipLibr
     const NumFmt fmt = m_container.read(numFmtProvider(), lang).value();
     m_view = voiceStudioView(lines, library, m_onlyMissing, m_selected, pinnedLine(lines));
 
-    // The parent can still reach the folder by hand: its path goes with the message.
+    // The parent can still reach the folder by hand: its path goes with the
+    // message, marked left to right so that an Arabic line keeps it in order.
     const QString folderNotice = m_folderFailed && library.recordingsDir()
-        ? texts.folderUnavailable + QLatin1Char('\n') + QDir::toNativeSeparators(*library.recordingsDir())
+        ? texts.folderUnavailable + QLatin1Char('\n') + kLeftToRightMark +
+              QDir::toNativeSeparators(*library.recordingsDir()) + kLeftToRightMark
         : QString();
     m_header->showState({texts.progress(fmt.n(m_view.recorded), fmt.n(lines.size())), m_view.progress(), m_onlyMissing,
                          !m_recording, library.recordingsDir().has_value(), folderNotice},
@@ -242,6 +245,7 @@ void VoiceStudioScreen::showStudio(const QList<VoiceLine>& lines, const ClipLibr
     card.text = line.text;
     card.error = texts.notice(m_notice, m_noticeKeptEarlier);
     card.recording = m_recording;
+    card.starting = m_busy && !m_recording;
     card.hasClip = m_view.hasClip.at(m_view.currentLine());
     card.canPrevious = m_view.current > 0;
     card.canNext = m_view.current < m_view.visible.size() - 1;
@@ -289,6 +293,12 @@ void VoiceStudioScreen::setOnlyMissing(bool on)
     rebuild();
 }
 
+void VoiceStudioScreen::dismissFolderNotice()
+{
+    if (std::exchange(m_folderFailed, false))
+        rebuild();
+}
+
 void VoiceStudioScreen::openFolder()
 {
     const ClipLibrary* clips = library();
@@ -330,6 +340,8 @@ void VoiceStudioScreen::startRecording()
     m_busy = true;
     const VoiceLine line = *currentLine();
     m_recordingLine = line;
+    m_notice = RecordingNotice::none;
+    rebuild(); // the card says the microphone is getting ready
     const ClipLibrary* clips = library();
     const std::optional<RecordingFiles> files = clips ? RecordingFiles::of(*clips, line.id) : std::nullopt;
     QPointer<VoiceStudioScreen> self(this);
@@ -363,6 +375,7 @@ void VoiceStudioScreen::showNotice(RecordingNotice notice, const QString& id)
 
 void VoiceStudioScreen::playCurrent()
 {
+    dismissFolderNotice();
     const std::optional<VoiceLine> line = currentLine();
     if (m_recording || !line)
         return;
@@ -405,6 +418,7 @@ void VoiceStudioScreen::playbackFailed(const QString& line)
 
 void VoiceStudioScreen::deleteCurrent()
 {
+    dismissFolderNotice();
     const std::optional<VoiceLine> line = currentLine();
     const ClipLibrary* clips = library();
     if (m_recording || m_busy || !line || !clips || !clips->recordedFile(line->id))

@@ -73,6 +73,7 @@ private:
     void startRecording();
     void stopRecording();
     void showNotice(RecordingNotice notice, const QString& id);
+    void dismissFolderNotice();
     void deleteRecording(const QString& id);
     void playbackEnded(const std::optional<QString>& error);
     void playbackFailed(const QString& line);

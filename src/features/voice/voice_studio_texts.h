@@ -26,6 +26,7 @@ struct VoiceStudioTexts {
     QString folderTooltip;
     QString instruction;
     QString recording;
+    QString starting;
     QString recorded;
     QString notRecorded;
     QString previous;
