@@ -20,6 +20,7 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev
   qt6-speech-flite-plugin qt6-speech-speechd-plugin
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
+  pulseaudio pulseaudio-utils
   libsqlite3-dev fonts-noto-color-emoji qt6-translations-l10n
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   xvfb xauth libxcb1-dev libxcb-xtest0-dev strace

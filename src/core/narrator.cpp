@@ -455,7 +455,25 @@ HybridNarrator::HybridNarrator(std::unique_ptr<TtsNarrator> tts, Future<ClipLibr
     : m_tts(std::move(tts)), m_clipLibrary(std::move(clipLibrary)), m_player(std::move(player)), m_scheduler(scheduler)
 {
     m_done.complete();
-    m_player->setOnComplete([this] { m_done.complete(); });
+    m_player->setOnEnd([this](const std::optional<QString>& error) { clipEnded(error); });
+}
+
+void HybridNarrator::clipEnded(const std::optional<QString>& error)
+{
+    const std::optional<PlayingClip> clip = std::exchange(m_clip, std::nullopt);
+    // A clip that broke while playing, or ended silent, still owes its
+    // sentence: it is spoken instead, unless a newer one has come.
+    if (error && clip && clip->generation == m_generation) {
+        speakInstead(*error, clip->text, clip->lang, m_done);
+        return;
+    }
+    m_done.complete();
+}
+
+Future<void> HybridNarrator::speakInstead(const QString& error, const QString& text, AppLang lang, Promise<void> done)
+{
+    qWarning().noquote() << "Voice clip failed, using TTS: " + error;
+    return speakByTts(text, lang, std::move(done));
 }
 
 Future<void> HybridNarrator::speak(const QString& text, AppLang lang)
@@ -503,16 +521,17 @@ Future<void> HybridNarrator::playClip(const AudioSource& source, const QString& 
     // On success the player's end-of-clip event completes `done`.
     started.onDone([this, started, result, done, text, lang, generation]() mutable {
         if (!started.hasError()) {
+            if (generation == m_generation)
+                m_clip = PlayingClip{generation, text, lang};
             result.complete();
             return;
         }
-        qWarning().noquote() << "Voice clip failed, using TTS: " + started.errorMessage();
         if (generation != m_generation) { // no longer wanted: speak nothing old over the new
+            qWarning().noquote() << "Voice clip failed, using TTS: " + started.errorMessage();
             result.complete();
             return;
         }
-        const Future<void> spoken = speakByTts(text, lang, done);
-        spoken.onDone([result]() mutable { result.complete(); });
+        speakInstead(started.errorMessage(), text, lang, done).onDone([result]() mutable { result.complete(); });
     });
     return result.future();
 }

@@ -156,6 +156,16 @@ private:
     Future<void> playClip(const AudioSource& source, const QString& text, AppLang lang, quint64 generation,
                           Promise<void> done);
     Future<void> speakByTts(const QString& text, AppLang lang, Promise<void> done);
+    void clipEnded(const std::optional<QString>& error);
+    // Speaks the sentence of a clip that failed, then completes `done`.
+    Future<void> speakInstead(const QString& error, const QString& text, AppLang lang, Promise<void> done);
+
+    // The sentence whose clip is playing, for speaking it should the clip break.
+    struct PlayingClip {
+        quint64 generation;
+        QString text;
+        AppLang lang;
+    };
 
     std::unique_ptr<TtsNarrator> m_tts;
     Future<ClipLibrary> m_clipLibrary;
@@ -166,6 +176,7 @@ private:
     // waiting for the library or the halt knows it is no longer wanted.
     quint64 m_generation = 0;
     Promise<void> m_done;
+    std::optional<PlayingClip> m_clip;
 };
 
 } // namespace tiko

@@ -17,6 +17,7 @@ inline const QColor kNavy{0x2B, 0x2D, 0x42};     // text
 inline const QColor kRight{0x34, 0xC7, 0x7B};    // right or done
 inline const QColor kWrong{0xFF, 0x6B, 0x6B};    // wrong
 inline const QColor kWrongLight{0xFF, 0xE3, 0xE3};
+inline const QColor kErrorText{0xE0, 0x3E, 0x3E}; // a message in red, dark enough to read on white
 inline const QColor kRevealLight{0xE6, 0xFF, 0xF1};
 } // namespace colors
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace tiko {
 
@@ -31,8 +32,13 @@ public:
     // played.
     virtual Future<void> play(const AudioSource& source) = 0;
     virtual Future<void> stop() = 0;
-    // Called each time a clip has played to its end (not when stopped).
-    virtual void setOnComplete(std::function<void()> onComplete) = 0;
+    // Called once for each clip that started, when it is over (not when it
+    // was stopped): with no error when it played to its end, with the error
+    // when it broke or ended with nothing played. A player may report a clip
+    // as started before it has read a byte of it, so a broken file often
+    // shows up here rather than in play().
+    using OnEnd = std::function<void(const std::optional<QString>& error)>;
+    virtual void setOnEnd(OnEnd onEnd) = 0;
 };
 
 } // namespace tiko

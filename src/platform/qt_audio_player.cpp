@@ -3,7 +3,6 @@
 #include "models/errors.h"
 
 #include <QAudioOutput>
-#include <QDebug>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QPointer>
@@ -37,6 +36,10 @@ void QtAudioPlayer::makePlayer()
                      });
     QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, &m_context,
                      [this](QMediaPlayer::Error, const QString& error) { onError(error); });
+    QObject::connect(m_player.get(), &QMediaPlayer::positionChanged, &m_context, [this](qint64 position) {
+        if (m_playing && position > 0)
+            m_heard = true;
+    });
 }
 
 QtAudioPlayer::~QtAudioPlayer()
@@ -62,6 +65,7 @@ Future<void> QtAudioPlayer::play(const AudioSource& source)
         return Future<void>::failedWith(ArgumentError(QStringLiteral("No audio file \"%1\"").arg(source.path)));
     settleStart();
     m_playing = false;
+    m_heard = false;
     Promise<void> starting;
     m_starting = starting;
     m_startTimer = m_scheduler.after(kStartTimeoutMs, &m_context, [this] {
@@ -130,9 +134,9 @@ void QtAudioPlayer::onEnded()
 {
     if (!m_playing)
         return;
-    m_playing = false;
-    if (m_onComplete)
-        m_onComplete();
+    // An empty or unreadable file can come to its "end" at once, silent.
+    const bool nothingPlayed = !m_heard && m_player->duration() <= 0;
+    ended(nothingPlayed ? std::optional<QString>(QStringLiteral("The clip ended with nothing played")) : std::nullopt);
 }
 
 void QtAudioPlayer::onError(const QString& error)
@@ -141,13 +145,15 @@ void QtAudioPlayer::onError(const QString& error)
         start->failWith(ArgumentError(error));
         return;
     }
-    if (!m_playing)
-        return;
-    // A clip that breaks while playing is over as far as anyone waits for it.
-    qWarning().noquote() << "Voice clip playback failed: " + error;
+    if (m_playing)
+        ended(error);
+}
+
+void QtAudioPlayer::ended(const std::optional<QString>& error)
+{
     m_playing = false;
-    if (m_onComplete)
-        m_onComplete();
+    if (m_onEnd)
+        m_onEnd(error);
 }
 
 } // namespace tiko

@@ -30,7 +30,7 @@ public:
 
     Future<void> play(const AudioSource& source) override;
     Future<void> stop() override;
-    void setOnComplete(std::function<void()> onComplete) override { m_onComplete = std::move(onComplete); }
+    void setOnEnd(OnEnd onEnd) override { m_onEnd = std::move(onEnd); }
 
 private:
     QString fileOf(const AudioSource& source) const;
@@ -42,6 +42,7 @@ private:
     void onPlaying();
     void onEnded();
     void onError(const QString& error);
+    void ended(const std::optional<QString>& error);
 
     AssetBundle m_assets;
     Scheduler& m_scheduler;
@@ -53,7 +54,8 @@ private:
     std::optional<Promise<void>> m_starting;
     Scheduler::TaskId m_startTimer = 0;
     bool m_playing = false; // started and not yet ended, stopped or broken
-    std::function<void()> m_onComplete;
+    bool m_heard = false;   // its position has moved since it started
+    OnEnd m_onEnd;
 };
 
 } // namespace tiko

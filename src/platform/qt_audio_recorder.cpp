@@ -1,8 +1,9 @@
 #include "platform/qt_audio_recorder.h"
 
 #include "models/errors.h"
+#include "platform/qt_duration_probe.h"
+#include "platform/service_thread.h"
 
-#include <QAudioDevice>
 #include <QAudioInput>
 #include <QAudioSource>
 #include <QDebug>
@@ -17,6 +18,15 @@
 #include <utility>
 
 namespace tiko {
+
+namespace {
+
+void logUnavailable(const QString& why)
+{
+    qWarning().noquote() << "Microphone unavailable: " + why;
+}
+
+} // namespace
 
 QtAudioRecorder::QtAudioRecorder(Scheduler& scheduler, MediaBackend* backend)
     : m_scheduler(scheduler), m_backend(backend)
@@ -34,15 +44,20 @@ void QtAudioRecorder::makeObjects()
     m_session = std::make_unique<QMediaCaptureSession>();
     m_input = std::make_unique<QAudioInput>();
     m_recorder = std::make_unique<QMediaRecorder>();
+    m_probe = std::make_unique<QtDurationProbe>(m_scheduler);
     m_session->setAudioInput(m_input.get());
     m_session->setRecorder(m_recorder.get());
     QObject::connect(m_recorder.get(), &QMediaRecorder::recorderStateChanged, &m_context,
                      [this](QMediaRecorder::RecorderState state) {
-                         if (state == QMediaRecorder::RecordingState)
-                             onRecording();
-                         else if (state == QMediaRecorder::StoppedState)
+                         if (state == QMediaRecorder::StoppedState)
                              onStopped();
                      });
+    // The recorder says it records as soon as it is asked to, device or
+    // not; a recording has begun once sound has been written.
+    QObject::connect(m_recorder.get(), &QMediaRecorder::durationChanged, &m_context, [this](qint64 ms) {
+        if (ms > 0)
+            settle(m_starting, m_startTimer);
+    });
     QObject::connect(m_recorder.get(), &QMediaRecorder::errorOccurred, &m_context,
                      [this](QMediaRecorder::Error, const QString& error) { onError(error); });
 }
@@ -51,6 +66,9 @@ QtAudioRecorder::~QtAudioRecorder()
 {
     m_scheduler.cancel(m_startTimer);
     m_scheduler.cancel(m_stopTimer);
+    // A try still inside a held device is left to end by itself.
+    if (m_deviceThread)
+        m_deviceThread->close(0);
     if (!m_recorder)
         return;
     QObject::disconnect(m_recorder.get(), nullptr, &m_context, nullptr);
@@ -58,36 +76,79 @@ QtAudioRecorder::~QtAudioRecorder()
     m_session->setAudioInput(nullptr);
 }
 
-Future<bool> QtAudioRecorder::hasPermission()
+template <class T>
+Future<T> QtAudioRecorder::whenReady(std::function<Future<T>()> call)
 {
     if (m_recorder)
-        return permissionNow();
+        return call();
     const QPointer<QObject> alive(&m_context);
-    return m_backend->playersReady().then([this, alive] {
+    return m_backend->playersReady().then([this, alive, call] {
         if (!alive)
-            return Future<bool>::ready(false);
+            return Future<T>::failedWith(CancelledError(QStringLiteral("The recorder is gone")));
         makeObjects();
-        return permissionNow();
+        return call();
     });
 }
 
-Future<bool> QtAudioRecorder::permissionNow()
+Future<MicrophoneState> QtAudioRecorder::checkMicrophone()
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioInput();
-    if (device.isNull())
-        return Future<bool>::ready(false);
-    // A device that is listed may still refuse to open (taken, or blocked by
-    // the system): try it once.
-    QAudioSource probe(device, device.preferredFormat());
-    const QIODevice* opened = probe.start();
-    const QAudio::Error error = probe.error();
-    probe.stop();
-    if (!opened || error != QAudio::NoError) {
-        qWarning().noquote() << "Microphone unavailable: " + device.description() + QStringLiteral(" cannot be opened");
-        return Future<bool>::ready(false);
+    return whenReady<MicrophoneState>([this] { return checkNow(); });
+}
+
+Future<MicrophoneState> QtAudioRecorder::checkNow()
+{
+    const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
+    if (inputs.isEmpty()) {
+        const bool sound = !QMediaDevices::audioOutputs().isEmpty();
+        logUnavailable(sound ? QStringLiteral("no input device") : QStringLiteral("no audio device at all"));
+        return Future<MicrophoneState>::ready(sound ? MicrophoneState::noMicrophone : MicrophoneState::noSoundSystem);
     }
-    m_input->setDevice(device);
-    return Future<bool>::ready(true);
+    QAudioDevice device = QMediaDevices::defaultAudioInput();
+    if (device.isNull())
+        device = inputs.first();
+    const QPointer<QObject> alive(&m_context);
+    return tryOpen(device).then([this, alive, device](bool ok) {
+        if (!ok) {
+            logUnavailable(device.description() + QStringLiteral(" cannot be opened"));
+            return MicrophoneState::unavailable;
+        }
+        if (alive)
+            m_input->setDevice(device);
+        return MicrophoneState::ready;
+    });
+}
+
+// A device that is listed may still refuse to open (taken, or blocked by the
+// system), or not answer at all: it is tried once, within a time-out.
+Future<bool> QtAudioRecorder::tryOpen(const QAudioDevice& device)
+{
+    if (!m_deviceThread)
+        m_deviceThread = std::make_unique<ServiceThread>(QStringLiteral("microphone"));
+    const quint64 probe = m_nextProbe++;
+    Promise<bool> answer;
+    m_opening.emplace(probe, answer);
+    // `this` travels only inside the reply, which runs on the UI thread and
+    // only while the thread is open.
+    m_deviceThread->post([this, probe, device](const ServiceThread::Reply& reply) {
+        QAudioSource source(device, device.preferredFormat());
+        const bool ok = source.start() != nullptr && source.error() == QAudio::NoError;
+        source.stop();
+        reply([this, probe, ok] { opened(probe, ok); });
+    });
+    const Future<bool> result = answer.future();
+    return firstOrTimeout(result, m_scheduler, kMicrophoneTimeoutMs).then([result](bool inTime) {
+        return inTime && result.value();
+    });
+}
+
+void QtAudioRecorder::opened(quint64 probe, bool ok)
+{
+    const auto it = m_opening.find(probe);
+    if (it == m_opening.end())
+        return;
+    Promise<bool> answer = it->second;
+    m_opening.erase(it);
+    answer.complete(ok);
 }
 
 void QtAudioRecorder::applyConfig(const QString& path, const RecordingConfig& config)
@@ -114,15 +175,7 @@ void QtAudioRecorder::applyConfig(const QString& path, const RecordingConfig& co
 
 Future<void> QtAudioRecorder::start(const QString& path, const RecordingConfig& config)
 {
-    if (m_recorder)
-        return startNow(path, config);
-    const QPointer<QObject> alive(&m_context);
-    return m_backend->playersReady().then([this, alive, path, config] {
-        if (!alive)
-            return Future<void>::failedWith(ArgumentError(QStringLiteral("The recorder is gone")));
-        makeObjects();
-        return startNow(path, config);
-    });
+    return whenReady<void>([this, path, config] { return startNow(path, config); });
 }
 
 Future<void> QtAudioRecorder::startNow(const QString& path, const RecordingConfig& config)
@@ -134,18 +187,45 @@ Future<void> QtAudioRecorder::startNow(const QString& path, const RecordingConfi
     } catch (...) {
         return Future<void>::failed(std::current_exception());
     }
+    m_path = path;
+    m_broken.reset();
     Promise<void> starting;
     m_starting = starting;
     m_startTimer = m_scheduler.after(kStartTimeoutMs, &m_context, [this] {
         m_startTimer = 0;
-        fail(m_starting, m_startTimer, QStringLiteral("Recording did not start"));
+        fail(m_starting, m_startTimer, QStringLiteral("No sound came from the microphone"));
         m_recorder->stop();
     });
     m_recorder->record(); // may report its state or an error at once
     return starting.future();
 }
 
-Future<void> QtAudioRecorder::stop()
+Future<qint64> QtAudioRecorder::stop()
+{
+    if (m_finished)
+        return *m_finished;
+    const bool recording = m_recorder && m_recorder->recorderState() != QMediaRecorder::StoppedState;
+    const Future<void> finished = finish();
+    if (!recording && !m_broken)
+        return Future<qint64>::ready(0);
+    // What the encoder says it wrote is not what a player can read back.
+    const QPointer<QObject> alive(&m_context);
+    const Future<qint64> measured = finished.then([this, alive, path = m_path] {
+        if (!alive)
+            return Future<qint64>::failedWith(CancelledError(QStringLiteral("The recorder is gone")));
+        if (std::optional<QString> broken = std::exchange(m_broken, std::nullopt))
+            return Future<qint64>::failedWith(ArgumentError(*broken));
+        return m_probe->measure(path);
+    });
+    m_finished = measured;
+    measured.onDone([this, alive] {
+        if (alive)
+            m_finished.reset();
+    });
+    return measured;
+}
+
+Future<void> QtAudioRecorder::finish()
 {
     if (m_starting)
         fail(m_starting, m_startTimer, QStringLiteral("Stopped before recording began"));
@@ -179,11 +259,6 @@ void QtAudioRecorder::fail(std::optional<Promise<void>>& pending, Scheduler::Tas
         done->failWith(ArgumentError(error));
 }
 
-void QtAudioRecorder::onRecording()
-{
-    settle(m_starting, m_startTimer);
-}
-
 void QtAudioRecorder::onStopped()
 {
     fail(m_starting, m_startTimer, QStringLiteral("Recording stopped before it began"));
@@ -197,8 +272,14 @@ void QtAudioRecorder::onError(const QString& error)
         m_recorder->stop();
     } else if (m_stopping) {
         fail(m_stopping, m_stopTimer, error);
-    } else {
+    } else if (m_recorder->recorderState() == QMediaRecorder::RecordingState) {
+        // Broken while recording: the recorder stops by itself, and the
+        // stop that finishes this recording reports it.
         qWarning().noquote() << "Recording failed: " + error;
+        m_broken = error;
+    } else {
+        // The capture session tries the input before any recording.
+        qWarning().noquote() << "Microphone error: " + error;
     }
 }
 

@@ -13,7 +13,7 @@ inline QString describe(const AudioSource& source)
 }
 
 // An audio player that records "play asset:voice/x.m4a" and "stop", and ends
-// a clip when the test says so.
+// or breaks a clip when the test says so.
 class FakeAudioPlayer final : public AudioPlayer {
 public:
     Future<void> play(const AudioSource& source) override
@@ -30,13 +30,20 @@ public:
             return Future<void>::failedWith(ArgumentError(QStringLiteral("cannot stop")));
         return Future<void>::ready();
     }
-    void setOnComplete(std::function<void()> onComplete) override { m_onComplete = std::move(onComplete); }
+    void setOnEnd(OnEnd onEnd) override { m_onEnd = std::move(onEnd); }
 
     // The clip playing now has reached its end.
     void endClip()
     {
-        if (m_onComplete)
-            m_onComplete();
+        if (m_onEnd)
+            m_onEnd(std::nullopt);
+    }
+    // The clip playing now broke after it had started, as a file that
+    // cannot be decoded does once the player has begun.
+    void breakClip(const QString& error)
+    {
+        if (m_onEnd)
+            m_onEnd(error);
     }
 
     QStringList plays() const { return calls.filter(QStringLiteral("play ")); }
@@ -46,7 +53,7 @@ public:
     bool failStop = false;
 
 private:
-    std::function<void()> m_onComplete;
+    OnEnd m_onEnd;
 };
 
 } // namespace tiko::test

@@ -14,34 +14,47 @@ namespace tiko::test {
 // What every fake recorder of one test did, in order, and how they answer.
 // It outlives the recorders, which may outlive the screen that made them.
 struct RecorderLog {
-    QStringList calls; // "make", "permission", "start PATH", "stop", "dispose"
+    QStringList calls; // "make", "check", "start PATH", "stop", "dispose"
     QList<RecordingConfig> configs;
-    bool granted = true;
+    MicrophoneState microphone = MicrophoneState::ready;
     bool failStart = false;
+    bool failStop = false;
+    // How long a finished file plays, as the recorder reports it.
+    qint64 playableMs = 1500;
     // Stops wait until the test calls finishStop(), as a real recorder waits
     // for its encoder to write the end of the file.
     bool holdStop = false;
     std::optional<std::function<void()>> pendingStop;
+    // Starts wait until the test calls finishStart(), as a real recorder
+    // waits for the microphone's first sound.
+    bool holdStart = false;
+    std::optional<Promise<void>> pendingStart;
 
     void finishStop()
     {
         if (auto finish = std::exchange(pendingStop, std::nullopt))
             (*finish)();
     }
+    void finishStart()
+    {
+        if (auto started = std::exchange(pendingStart, std::nullopt))
+            started->complete();
+    }
 };
 
 // A recorder that writes "started\n" into the file when it starts and adds
 // "finished\n" when it stops, so a test can tell a finished file from one
-// that was left as it was when recording began.
+// that was left as it was when recording began; the stop reports the
+// log's playable length, or fails.
 class FakeAudioRecorder final : public AudioRecorder {
 public:
     explicit FakeAudioRecorder(RecorderLog& log) : m_log(log) { m_log.calls.append(QStringLiteral("make")); }
     ~FakeAudioRecorder() override { m_log.calls.append(QStringLiteral("dispose")); }
 
-    Future<bool> hasPermission() override
+    Future<MicrophoneState> checkMicrophone() override
     {
-        m_log.calls.append(QStringLiteral("permission"));
-        return Future<bool>::ready(m_log.granted);
+        m_log.calls.append(QStringLiteral("check"));
+        return Future<MicrophoneState>::ready(m_log.microphone);
     }
 
     Future<void> start(const QString& path, const RecordingConfig& config) override
@@ -55,21 +68,27 @@ public:
             return Future<void>::failedWith(ArgumentError(QStringLiteral("cannot write ") + path));
         file.write("started\n");
         m_path = path;
-        return Future<void>::ready();
+        if (!m_log.holdStart)
+            return Future<void>::ready();
+        m_log.pendingStart = Promise<void>();
+        return m_log.pendingStart->future();
     }
 
-    Future<void> stop() override
+    Future<qint64> stop() override
     {
         m_log.calls.append(QStringLiteral("stop"));
         if (!m_path)
-            return Future<void>::ready();
-        Promise<void> done;
+            return Future<qint64>::ready(0);
+        Promise<qint64> done;
         const QString path = *std::exchange(m_path, std::nullopt);
-        auto finish = [path, done]() mutable {
+        auto finish = [path, done, &log = m_log]() mutable {
             QFile file(path);
             if (file.open(QIODevice::Append))
                 file.write("finished\n");
-            done.complete();
+            if (log.failStop)
+                done.failWith(ArgumentError(QStringLiteral("the encoder broke")));
+            else
+                done.complete(log.playableMs);
         };
         if (m_log.holdStop)
             m_log.pendingStop = finish;

@@ -112,6 +112,10 @@ private slots:
         QCOMPARE(library.recordingsDir(), QDir::toNativeSeparators(support.path() + "/tiko_voice"));
         const QString base = *library.recordingsDir() + QDir::separator() + "ar_" + kId;
         QCOMPARE(library.recordedFile(kId), std::nullopt);
+        // A recording still being made is no clip yet.
+        touch(library.recordingTempPath(kId));
+        QVERIFY(library.recordingTempPath(kId).startsWith(base));
+        QCOMPARE(library.recordedFile(kId), std::nullopt);
         touch(base + ".wav");
         QCOMPARE(library.recordedFile(kId), base + ".wav");
         touch(base + ".m4a");
@@ -146,6 +150,7 @@ private slots:
             touch(target);
         QCOMPARE(library.recordedFile(id), std::nullopt);
         QCOMPARE(library.recordingPath(id), QString());
+        QCOMPARE(library.recordingTempPath(id), QString());
         QVERIFY(!library.hasClip(id));
         QCOMPARE(library.sourceFor(id), std::nullopt);
     }

@@ -376,6 +376,31 @@ private slots:
         QVERIFY(f.narrator->finished().isDone());
     }
 
+    // A player may report a clip as started before it has read it: a file
+    // that cannot be decoded, or one that ends silent, breaks only then.
+    void clipThatBreaksAfterStartingFallsBackToSpeech()
+    {
+        HybridFixture f;
+        const QString id = clipId(AppLang::ar, "abc");
+        f.loadLibrary({{id, "assets/voice/ar_" + id + ".m4a"}});
+        f.narrator->speak("abc", AppLang::ar);
+        QCOMPARE(f.spoken(), QStringList());
+        const Future<void> finished = f.narrator->finished();
+        QTest::ignoreMessage(QtWarningMsg, "Voice clip failed, using TTS: The clip ended with nothing played");
+        f.player->breakClip("The clip ended with nothing played");
+        QCOMPARE(f.spoken(), QStringList{"abc"});
+        QVERIFY(!finished.isDone()); // the sentence is being said instead
+        f.tts->endSpeech();
+        f.scheduler.advance(0);
+        QVERIFY(finished.isDone());
+
+        // Once a newer sentence has begun, the old clip's failure says nothing.
+        f.narrator->speak("abc", AppLang::ar);
+        f.narrator->speak("Hello", AppLang::en);
+        f.player->breakClip("decoder error");
+        QCOMPARE(f.spoken(), (QStringList{"abc", "Hello"}));
+    }
+
     void turningOffStopsTheClip()
     {
         HybridFixture f;

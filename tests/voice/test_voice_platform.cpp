@@ -42,7 +42,7 @@ public:
         m_log.append("stop");
         return Future<void>::ready();
     }
-    void setOnComplete(std::function<void()>) override {}
+    void setOnEnd(OnEnd) override {}
 
 private:
     QStringList& m_log;

@@ -1,172 +1,47 @@
 #include "content/tiko_lines.h"
-#include "core/providers/providers.h"
 #include "core/theme.h"
 #include "core/voice/clip_id.h"
-#include "core/voice/voice_lines_provider.h"
-#include "core/voice_providers.h"
-#include "fake_audio_player.h"
-#include "fake_audio_recorder.h"
-#include "fake_narrator.h"
-#include "fake_sound_effect_player.h"
-#include "fake_text_to_speech.h"
 #include "features/voice/line_text_view.h"
+#include "features/voice/recording_files.h"
 #include "features/voice/studio_progress_bar.h"
 #include "features/voice/voice_line_card.h"
 #include "features/voice/voice_line_list.h"
 #include "features/voice/voice_studio_header.h"
-#include "features/voice/voice_studio_platform.h"
-#include "features/voice/voice_studio_screen.h"
 #include "features/voice/voice_studio_texts.h"
-#include "memory_store.h"
-#include "screen_rig.h"
-#include "platform/animation/animation_providers.h"
-#include "platform/animation/frame_clock.h"
+#include "voice_studio_rig.h"
 #include "widgets/choice_chip.h"
+#include "widgets/confirm_dialog.h"
 #include "widgets/flat_icon_button.h"
 #include "widgets/primary_button.h"
 #include "widgets/round_icon_button.h"
 
-#include <QDir>
-#include <QFile>
-#include <QLabel>
 #include <QSemaphore>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <QtTest>
 
 #include <atomic>
 
 using namespace tiko;
 using namespace tiko::test;
 
+Q_DECLARE_METATYPE(tiko::MicrophoneState)
+Q_DECLARE_METATYPE(tiko::RecordingNotice)
+
 namespace {
-
-// One lesson with three lines of its own after the 24 of the phrase book.
-const QString kMath = QStringLiteral(R"({"grade":1,"subject":"math","units":[{"id":"u1","lessons":[
-  {"id":"l1","title":{"ar":"العد","en":"Counting"},"intro":{"ar":"يلا نعد سوا","en":"Count with me"},
-   "activities":[{"type":"multipleChoice","prompt":{"ar":"عد التفاح","en":"Count"},"count":1,
-     "pool":[{"options":[1,2],"answer":0,"hint":{"ar":"عد على صوابعك","en":"Use your fingers"}}]}]}]}]})");
-constexpr int kLines = 24 + 3;
-
-QString emptyFile(int grade, const char* subject)
-{
-    return QStringLiteral(R"({"grade":%1,"subject":"%2","units":[]})").arg(grade).arg(QLatin1String(subject));
-}
-
-void writeFile(const QString& path, const QByteArray& content = "clip")
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    f.write(content);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-struct Rig {
-    // First, so it outlives a recorder still finishing its file in the
-    // scheduler when the rig goes.
-    RecorderLog recorder;
-    QTemporaryDir support;
-    QString folder = support.path() + QStringLiteral("/tiko_voice");
-    QHash<QString, QString> assetClips; // id -> asset path
-    bool hasFolder = true;
-    bool realNarrator = false;
-    std::optional<QList<VoiceLine>> lines_; // in place of the content's lines
-
-    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
-    std::shared_ptr<FakeNarrator> narrator = std::make_shared<FakeNarrator>();
-    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
-    QStringList opened;
-    QList<FakeAudioPlayer*> players; // every clip player made, in order
-    QHash<QString, QString> files;
-    std::unique_ptr<ProviderContainer> container = std::make_unique<ProviderContainer>();
-
-    Rig()
-    {
-        QDir().mkpath(folder);
-        for (int grade = 1; grade <= 3; ++grade)
-            for (const char* subject : {"math", "science"})
-                files.insert(QStringLiteral("assets/content/grade%1/%2.json").arg(grade).arg(QLatin1String(subject)),
-                             emptyFile(grade, subject));
-        files.insert(QStringLiteral("assets/content/grade1/math.json"), kMath);
-    }
-
-    // Binds the fakes; call once the fields above are set.
-    ProviderContainer& bind()
-    {
-        ProviderContainer& c = *container;
-        c.overrideWithValue<KeyValueStore>(storeProvider(), store);
-        c.overrideWithValue<Scheduler>(schedulerProvider(), clock);
-        c.overrideWithValue<SoundEffects>(sfxProvider(), std::make_shared<FakeSoundEffects>());
-        if (!realNarrator)
-            c.overrideWithValue<Narrator>(narratorProvider(), narrator);
-        c.overrideWithValue(voicePlatformProvider(), std::make_shared<VoicePlatform>(VoicePlatform{
-            [] { return std::make_unique<FakeTextToSpeech>(); },
-            [this] {
-                auto player = std::make_unique<FakeAudioPlayer>();
-                players.append(player.get());
-                return player;
-            },
-            [] { return std::unique_ptr<SoundEffectPlayer>(); },
-        }));
-        c.overrideWithValue(voiceStudioPlatformProvider(), std::make_shared<VoiceStudioPlatform>(VoiceStudioPlatform{
-            [this] { return std::make_unique<FakeAudioRecorder>(recorder); },
-            [this](const QString& f) { opened.append(f); },
-        }));
-        serveContent(c, files);
-        if (lines_)
-            c.overrideWithValue(voiceLinesProvider(), std::make_shared<AsyncValue<QList<VoiceLine>>>(
-                                                          Future<QList<VoiceLine>>::ready(*lines_)));
-        const ClipLibrary library(assetClips, hasFolder ? std::optional<QString>(folder) : std::nullopt);
-        c.overrideWithValue(clipLibraryProvider(),
-                            std::make_shared<AsyncValue<ClipLibrary>>(Future<ClipLibrary>::ready(library)));
-        c.read(frameClockProvider()).setFinishAll(true);
-        return c;
-    }
-
-    std::unique_ptr<VoiceStudioScreen> screen(QSize size = {1280, 720})
-    {
-        auto s = std::make_unique<VoiceStudioScreen>(bind());
-        s->resize(size);
-        s->show();
-        waitForLines();
-        clock->advance(0);
-        return s;
-    }
-
-    // The lines come from a thread of their own, through the event loop.
-    void waitForLines()
-    {
-        if (!QTest::qWaitFor([this] { return !container->read(voiceLinesProvider()).isLoading(); }))
-            qFatal("the voice lines did not arrive");
-    }
-
-    QList<VoiceLine> lines() { return container->read(voiceLinesProvider()).value(); }
-    QString recording(const VoiceLine& line, const char* ext = "m4a") const
-    {
-        return QDir::toNativeSeparators(folder) + QDir::separator() + "ar_" + line.id + "." + ext;
-    }
-    void setLang(AppLang lang)
-    {
-        container->read(settingsProvider()).update([lang](const AppSettings& s) { return s.copyWith(lang); });
-    }
-};
-
-QString statusOf(VoiceStudioScreen& s)
-{
-    return s.findChild<QLabel*>("statusLabel")->text();
-}
 
 void tap(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// The question open over `screen`, if any; an answered one goes later.
+ConfirmDialog* openDialog(QWidget& screen)
+{
+    for (ConfirmDialog* dialog : screen.findChildren<ConfirmDialog*>())
+        if (dialog->isVisible())
+            return dialog;
+    return nullptr;
 }
 
 const VoiceStudioTexts& arabic()
@@ -321,7 +196,7 @@ private slots:
         VoiceLineCard* card = screen->card();
         card->recordButton()->click();
         QVERIFY(screen->isRecording());
-        QCOMPARE(rig.recorder.calls, (QStringList{"make", "permission", "start " + rig.recording(line)}));
+        QCOMPARE(rig.recorder.calls, (QStringList{"make", "check", "start " + rig.temp(line)}));
         QCOMPARE(rig.narrator->stops, 1); // nothing else is heard while recording
         QCOMPARE(rig.players.first()->calls, QStringList{"stop"});
         const RecordingConfig config = rig.recorder.configs.first();
@@ -349,14 +224,63 @@ private slots:
         QVERIFY(card->deleteButton()->isVisible());
         QCOMPARE(screen->header()->progressLabel()->text(), "١ من ٢٧ جملة متسجلة");
 
-        // Play uses the recording; Delete removes it and the line speaks again.
+        // Play uses the recording; one that breaks once playing is spoken
+        // instead. Delete removes it and the line speaks again.
         card->playButton()->click();
         QCOMPARE(rig.players.first()->plays(), QStringList{"play file:" + rig.recording(line)});
+        QVERIFY(rig.narrator->spoken.isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, "Voice studio playback failed, using TTS: decoder error");
+        rig.players.first()->breakClip("decoder error");
+        QCOMPARE(rig.narrator->spoken, QStringList{"ar: " + line.text});
         tap(card->deleteButton());
+        openDialog(*screen)->confirmButton()->click();
         QVERIFY(!QFile::exists(rig.recording(line)));
         QCOMPARE(statusOf(*screen), arabic().notRecorded);
         card->playButton()->click();
         QCOMPARE(rig.narrator->last(), "ar: " + line.text);
+    }
+
+    void deletingARecordingAsksFirst()
+    {
+        Rig rig;
+        auto screen = rig.screen();
+        const VoiceLine line = *screen->currentLine();
+        writeFile(rig.recording(line), "a parent's voice");
+        screen->select(0); // shows what is on disk now
+        tap(screen->card()->deleteButton());
+        ConfirmDialog* dialog = openDialog(*screen);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QLabel*>()->text(), arabic().deleteQuestion);
+        QCOMPARE(dialog->confirmButton()->text(), arabic().confirmDelete);
+        dialog->cancelButton()->click();
+        QCOMPARE(readFile(rig.recording(line)), "a parent's voice");
+        QCOMPARE(statusOf(*screen), arabic().recorded);
+
+        rig.setLang(AppLang::en);
+        tap(screen->card()->deleteButton());
+        dialog = openDialog(*screen);
+        QCOMPARE(dialog->cancelButton()->text(), "Cancel");
+        dialog->confirmButton()->click();
+        QVERIFY(!QFile::exists(rig.recording(line)));
+        QCOMPARE(statusOf(*screen), "Not recorded yet");
+    }
+
+    void whileTheMicrophoneGetsReadyTheCardSaysSo()
+    {
+        Rig rig;
+        rig.recorder.holdStart = true;
+        auto screen = rig.screen();
+        VoiceLineCard* card = screen->card();
+        card->recordButton()->click();
+        QVERIFY(!screen->isRecording());
+        QCOMPARE(statusOf(*screen), arabic().starting);
+        for (QWidget* button : {static_cast<QWidget*>(card->recordButton()), static_cast<QWidget*>(card->playButton()),
+                                static_cast<QWidget*>(card->nextButton())})
+            QVERIFY(!button->isEnabled());
+        rig.recorder.finishStart();
+        QVERIFY(screen->isRecording());
+        QCOMPARE(statusOf(*screen), arabic().recording);
+        QVERIFY(card->recordButton()->isEnabled());
     }
 
     void filterHidesRecordedLinesAndTheIndexShowsTheNext()
@@ -368,7 +292,17 @@ private slots:
         QVERIFY(screen->onlyMissing());
         screen->select(5);
         screen->card()->recordButton()->click();
+        // The parent is still reading this line, whatever appears on disk
+        // and refreshes the screen meanwhile (here the line's own file, which
+        // the recorder of an earlier version made at once).
+        writeFile(rig.recording(lines.at(5)), "copied in");
+        rig.setLang(AppLang::en);
+        QCOMPARE(screen->currentLine()->text, lines.at(5).text);
+        QCOMPARE(screen->card()->findChild<LineTextView*>("lineText")->text(), lines.at(5).text);
+        QCOMPARE(screen->view().visible.size(), kLines);
+        QCOMPARE(statusOf(*screen), VoiceStudioTexts::of(AppLang::en).recording);
         screen->card()->recordButton()->click();
+        QCOMPARE(readFile(rig.recording(lines.at(5))), "started\nfinished\n");
         QCOMPARE(screen->view().visible.size(), kLines - 1);
         QCOMPARE(screen->view().current, 5);
         QCOMPARE(screen->currentLine()->text, lines.at(6).text);
@@ -438,44 +372,99 @@ private slots:
         QCOMPARE(QDir(rig.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 
-    void recordingOverAnOlderRecording_data()
+    // The new recording takes the place of the earlier one only once it
+    // plays long enough; otherwise the earlier one stays and the card says why.
+    void aRecordingReplacesTheEarlierOneOnlyWithSound_data()
     {
-        QTest::addColumn<QString>("extension");
-        QTest::addColumn<bool>("kept"); // the old file is still there after recording
-        QTest::newRow("wav is removed first") << "wav" << false;
-        QTest::newRow("m4a is overwritten") << "m4a" << true;
+        QTest::addColumn<QString>("earlier"); // the extension of the line's earlier recording, or ""
+        QTest::addColumn<qint64>("playableMs");
+        QTest::addColumn<bool>("failStop");
+        QTest::addColumn<RecordingNotice>("notice");
+        QTest::newRow("sound replaces an m4a") << "m4a" << qint64(1500) << false << RecordingNotice::none;
+        QTest::newRow("sound replaces a wav") << "wav" << qint64(1500) << false << RecordingNotice::none;
+        QTest::newRow("first recording") << "" << qint64(kShortestRecordingMs) << false << RecordingNotice::none;
+        QTest::newRow("too short keeps the m4a") << "m4a" << qint64(kShortestRecordingMs - 1) << false
+                                                 << RecordingNotice::empty;
+        QTest::newRow("nothing playable keeps the wav") << "wav" << qint64(0) << false << RecordingNotice::empty;
+        QTest::newRow("too short, nothing before") << "" << qint64(200) << false << RecordingNotice::empty;
+        QTest::newRow("a broken file keeps the m4a") << "m4a" << qint64(1500) << true << RecordingNotice::failed;
     }
-    void recordingOverAnOlderRecording()
+    void aRecordingReplacesTheEarlierOneOnlyWithSound()
     {
-        QFETCH(QString, extension);
-        QFETCH(bool, kept);
+        QFETCH(QString, earlier);
+        QFETCH(qint64, playableMs);
+        QFETCH(bool, failStop);
+        QFETCH(RecordingNotice, notice);
         Rig rig;
+        rig.recorder.playableMs = playableMs;
+        rig.recorder.failStop = failStop;
         auto screen = rig.screen();
         const VoiceLine line = *screen->currentLine();
-        const QString old = rig.recording(line, qPrintable(extension));
-        writeFile(old, "old voice");
+        const QString old = earlier.isEmpty() ? QString() : rig.recording(line, qPrintable(earlier));
+        if (!old.isEmpty())
+            writeFile(old, "old voice");
         screen->card()->recordButton()->click();
-        QCOMPARE(QFile::exists(old), kept);
-        QCOMPARE(readFile(rig.recording(line)), "started\n");
+        if (!old.isEmpty())
+            QCOMPARE(readFile(old), "old voice"); // untouched while recording
         screen->card()->recordButton()->click();
-        QCOMPARE(*rig.container->read(clipLibraryProvider()).value().recordedFile(line.id), rig.recording(line));
+
+        QVERIFY(!QFile::exists(rig.temp(line)));
+        const std::optional<QString> recorded = rig.container->read(clipLibraryProvider()).value().recordedFile(line.id);
+        auto* error = screen->card()->findChild<QLabel*>("errorLabel");
+        if (notice == RecordingNotice::none) {
+            QCOMPARE(recorded, rig.recording(line));
+            QCOMPARE(readFile(rig.recording(line)), "started\nfinished\n");
+            QVERIFY(old.isEmpty() || old == rig.recording(line) || !QFile::exists(old));
+            QVERIFY(!error->isVisible());
+            return;
+        }
+        QCOMPARE(recorded, old.isEmpty() ? std::nullopt : std::optional<QString>(old));
+        if (!old.isEmpty())
+            QCOMPARE(readFile(old), "old voice");
+        QVERIFY(error->isVisible());
+        QCOMPARE(error->text(), arabic().notice(notice, !old.isEmpty()));
+        rig.setLang(AppLang::en);
+        QCOMPARE(error->text(), VoiceStudioTexts::of(AppLang::en).notice(notice, !old.isEmpty()));
     }
 
-    void microphoneRefusedShowsTheMessageUntilARecordingStarts()
+    // Why no recording began, in words that fit the cause; the next
+    // recording that starts clears it.
+    void recordingThatCannotStartSaysWhy_data()
     {
+        QTest::addColumn<MicrophoneState>("microphone");
+        QTest::addColumn<bool>("failStart");
+        QTest::addColumn<RecordingNotice>("notice");
+        QTest::newRow("no sound system") << MicrophoneState::noSoundSystem << false << RecordingNotice::noSoundSystem;
+        QTest::newRow("no microphone") << MicrophoneState::noMicrophone << false << RecordingNotice::noMicrophone;
+        QTest::newRow("microphone busy or blocked")
+            << MicrophoneState::unavailable << false << RecordingNotice::microphoneUnavailable;
+        QTest::newRow("recorder fails to start") << MicrophoneState::ready << true << RecordingNotice::couldNotStart;
+    }
+    void recordingThatCannotStartSaysWhy()
+    {
+        QFETCH(MicrophoneState, microphone);
+        QFETCH(bool, failStart);
+        QFETCH(RecordingNotice, notice);
         Rig rig;
-        rig.recorder.granted = false;
+        rig.recorder.microphone = microphone;
+        rig.recorder.failStart = failStart;
         auto screen = rig.screen();
+        const VoiceLine line = *screen->currentLine();
+        writeFile(rig.recording(line), "old voice");
         screen->card()->recordButton()->click();
         QVERIFY(!screen->isRecording());
+        QCOMPARE(rig.recorder.calls.filter("start").size(), failStart ? 1 : 0);
+        QCOMPARE(readFile(rig.recording(line)), "old voice");
+        QVERIFY(!QFile::exists(rig.temp(line)));
         auto* error = screen->card()->findChild<QLabel*>("errorLabel");
-        QCOMPARE(error->text(), arabic().microphoneRefused);
         QVERIFY(error->isVisible());
-        QCOMPARE(rig.recorder.calls, (QStringList{"make", "permission"}));
+        QCOMPARE(error->text(), arabic().notice(notice, true));
+        QCOMPARE(statusOf(*screen), arabic().recorded);
         rig.setLang(AppLang::en);
-        QCOMPARE(error->text(), "Microphone access is off. Allow it in the device settings.");
+        QCOMPARE(error->text(), VoiceStudioTexts::of(AppLang::en).notice(notice, true));
 
-        rig.recorder.granted = true;
+        rig.recorder.microphone = MicrophoneState::ready;
+        rig.recorder.failStart = false;
         screen->card()->recordButton()->click();
         QVERIFY(screen->isRecording());
         QVERIFY(!error->isVisible());
@@ -490,7 +479,7 @@ private slots:
         screen->card()->recordButton()->click();
         QCOMPARE(rig.narrator->stops, 1);
         QVERIFY(!screen->isRecording());
-        QCOMPARE(rig.recorder.calls, (QStringList{"make", "permission"}));
+        QCOMPARE(rig.recorder.calls, (QStringList{"make", "check"}));
     }
 
     void folderButtonOpensTheRecordingsFolder()
@@ -506,6 +495,23 @@ private slots:
 #endif
     }
 
+    void folderButtonWithoutAFileBrowserSaysSo()
+    {
+        Rig rig;
+        rig.browserStarts = false;
+        auto screen = rig.screen();
+        QLabel* notice = screen->header()->noticeLabel();
+        QVERIFY(!notice->isVisible());
+        tap(screen->header()->folderButton());
+        QCOMPARE(rig.opened, QStringList{rig.folder});
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), arabic().folderUnavailable + "\n\u200E" + QDir::toNativeSeparators(rig.folder) + "\u200E");
+        rig.setLang(AppLang::en);
+        QVERIFY(notice->text().startsWith("The recordings folder could not be opened"));
+        screen->playCurrent();
+        QVERIFY(!notice->isVisible());
+    }
+
     void leavingWhileRecordingFinishesTheFile()
     {
         Rig rig;
@@ -516,8 +522,9 @@ private slots:
         QVERIFY(screen->isRecording());
         screen.reset();
         // Stopped, but kept until its file is finished.
-        QCOMPARE(rig.recorder.calls.mid(2), (QStringList{"start " + rig.recording(line), "stop"}));
-        QCOMPARE(readFile(rig.recording(line)), "started\n");
+        QCOMPARE(rig.recorder.calls.mid(2), (QStringList{"start " + rig.temp(line), "stop"}));
+        QCOMPARE(readFile(rig.temp(line)), "started\n");
+        QVERIFY(!QFile::exists(rig.recording(line)));
         rig.recorder.finishStop();
         QCOMPARE(readFile(rig.recording(line)), "started\nfinished\n");
         QVERIFY(!rig.recorder.calls.contains("dispose"));

@@ -164,6 +164,13 @@ QString ClipLibrary::recordingPath(const QString& id) const
     return join(*m_recordingsDir, QStringLiteral("ar_") + id + QStringLiteral(".m4a"));
 }
 
+QString ClipLibrary::recordingTempPath(const QString& id) const
+{
+    if (!m_recordingsDir || !isClipId(id))
+        return {};
+    return join(*m_recordingsDir, QStringLiteral("ar_") + id + QStringLiteral(".recording.m4a"));
+}
+
 bool ClipLibrary::hasClips() const
 {
     return !m_assetClips.isEmpty() || (m_recordingsDir && !QDir(*m_recordingsDir).isEmpty(QDir::Files));

@@ -49,6 +49,9 @@ public:
     // Where the studio records this id; "" without a recordings folder or
     // for an id that is not a clip id.
     QString recordingPath(const QString& id) const;
+    // Where a recording of this id is written until it is known to be good,
+    // beside recordingPath; no query takes it for a clip. "" as above.
+    QString recordingTempPath(const QString& id) const;
     bool isBundled(const QString& id) const { return m_assetClips.contains(id); }
     bool hasClip(const QString& id) const { return recordedFile(id) || isBundled(id); }
     // Whether any sentence has a clip now: an asset clip or a file in the

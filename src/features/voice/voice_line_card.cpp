@@ -18,7 +18,6 @@ const QColor VoiceLineCard::kRecordingColor(0xFF, 0xE6, 0xEE);
 
 namespace {
 const QColor kGrey(0x6B, 0x6E, 0x85);
-const QColor kErrorRed(0xE0, 0x3E, 0x3E);
 constexpr int kButtonFontPx = 18;
 const QString kRightToLeftMark = QStringLiteral("\u200F");
 
@@ -69,7 +68,7 @@ VoiceLineCard::VoiceLineCard(FrameClock& clock, QWidget* parent)
       m_position(makeLabel("positionLabel", 14, 600, kGrey)),
       m_textScroll(new QScrollArea),
       m_text(new LineTextView),
-      m_error(makeLabel("errorLabel", 16, 700, kErrorRed)),
+      m_error(makeLabel("errorLabel", 16, 700, colors::kErrorText)),
       m_status(makeLabel("statusLabel", 18, 800, colors::kNavy))
 {
     setObjectName(QStringLiteral("voiceLineCard"));
@@ -134,24 +133,30 @@ void VoiceLineCard::showLine(const VoiceLineCardContent& content, const VoiceStu
     m_text->setText(content.text);
     m_error->setText(content.error);
     m_error->setVisible(!content.error.isEmpty());
-    m_status->setText(content.recording ? texts.recording : content.hasClip ? texts.recorded : texts.notRecorded);
-    setTextColor(m_status, content.recording ? kErrorRed : colors::kNavy);
+    m_status->setText(content.recording  ? texts.recording
+                      : content.starting ? texts.starting
+                      : content.hasClip  ? texts.recorded
+                                         : texts.notRecorded);
+    setTextColor(m_status, content.recording ? colors::kErrorText : colors::kNavy);
+    // While the microphone gets ready nothing else may start either.
+    const bool locked = content.recording || content.starting;
 
     // Skipping back is the skip icon turned round: the button takes the other
     // reading direction, which mirrors its icon.
     m_previous->setLayoutDirection(rtl ? Qt::LeftToRight : Qt::RightToLeft);
     m_previous->setText(texts.previous);
-    m_previous->setEnabled(!content.recording && content.canPrevious);
+    m_previous->setEnabled(!locked && content.canPrevious);
+    m_record->setEnabled(!content.starting);
     m_record->setText(content.recording ? texts.stop : texts.record);
     m_record->setLeadingIcon(content.recording ? Icon::stop : Icon::record);
     m_record->setColors(content.recording ? colors::kNavy : colors::kWrong, Qt::white);
     m_play->setText(texts.play);
-    m_play->setEnabled(!content.recording);
+    m_play->setEnabled(!locked);
     m_next->setText(texts.next);
-    m_next->setEnabled(!content.recording && content.canNext);
+    m_next->setEnabled(!locked && content.canNext);
     m_delete->setToolTip(texts.deleteTooltip);
     m_delete->setAccessibleName(texts.deleteTooltip);
-    m_delete->setVisible(content.canDelete && !content.recording);
+    m_delete->setVisible(content.canDelete && !locked);
 }
 
 } // namespace tiko

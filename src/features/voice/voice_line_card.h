@@ -20,6 +20,7 @@ struct VoiceLineCardContent {
     QString text;
     QString error;    // "" when there is none
     bool recording = false;
+    bool starting = false; // Record was pressed; the microphone is not recording yet
     bool hasClip = false;
     bool canPrevious = false;
     bool canNext = false;

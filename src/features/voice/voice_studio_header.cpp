@@ -17,6 +17,7 @@ namespace tiko {
 namespace {
 constexpr int kTitlePx = 26;
 constexpr int kProgressPx = 15;
+constexpr int kNoticePx = 15;
 const QColor kGrey(0x6B, 0x6E, 0x85);
 
 QLabel* makeLabel(const char* name, const QFont& font, const QColor& color)
@@ -39,8 +40,11 @@ VoiceStudioHeader::VoiceStudioHeader(FrameClock& clock, QWidget* parent)
       m_progress(makeLabel("progressLabel", cairoFont(kProgressPx, 700), kGrey)),
       m_bar(new StudioProgressBar),
       m_filter(new ChoiceChip(clock, QString())),
-      m_folder(new RoundIconButton(clock, Icon::folder))
+      m_folder(new RoundIconButton(clock, Icon::folder)),
+      m_notice(makeLabel("noticeLabel", cairoFont(kNoticePx, 700), colors::kErrorText))
 {
+    m_notice->setWordWrap(true);
+    m_notice->hide();
     m_back->setObjectName(QStringLiteral("backButton"));
     m_filter->setObjectName(QStringLiteral("filterChip"));
     m_folder->setObjectName(QStringLiteral("folderButton"));
@@ -55,7 +59,12 @@ VoiceStudioHeader::VoiceStudioHeader(FrameClock& clock, QWidget* parent)
     progressColumn->addWidget(m_progress);
     progressColumn->addWidget(m_bar);
 
-    auto* row = new QHBoxLayout(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    column->addWidget(m_notice);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
     row->addWidget(m_back);
@@ -79,6 +88,8 @@ void VoiceStudioHeader::showState(const Content& content, const VoiceStudioTexts
     m_filter->setEnabled(content.filterEnabled);
     m_folder->setTooltip(texts.folderTooltip);
     m_folder->setVisible(content.hasFolder);
+    m_notice->setText(content.notice);
+    m_notice->setVisible(!content.notice.isEmpty());
 }
 
 } // namespace tiko

@@ -14,7 +14,8 @@ struct VoiceStudioTexts;
 
 // The studio's top row, in reading order: the back button, the title, the
 // progress text over its bar, the filter chip and, when there is a
-// recordings folder, the folder button.
+// recordings folder, the folder button. Under it, when there is one, a
+// notice about the row's buttons (the folder that could not be opened).
 class VoiceStudioHeader final : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ public:
         bool onlyMissing = false;
         bool filterEnabled = true;
         bool hasFolder = false;
+        QString notice; // under the row, in red; "" for none
     };
 
     explicit VoiceStudioHeader(FrameClock& clock, QWidget* parent = nullptr);
@@ -34,6 +36,7 @@ public:
     ChoiceChip* filterChip() const { return m_filter; }
     RoundIconButton* folderButton() const { return m_folder; }
     QLabel* progressLabel() const { return m_progress; }
+    QLabel* noticeLabel() const { return m_notice; }
     StudioProgressBar* progressBar() const { return m_bar; }
 
 signals:
@@ -48,6 +51,7 @@ private:
     StudioProgressBar* m_bar;
     ChoiceChip* m_filter;
     RoundIconButton* m_folder;
+    QLabel* m_notice;
 };
 
 } // namespace tiko

@@ -18,7 +18,7 @@ const Provider<VoiceStudioPlatform>& voiceStudioPlatformProvider()
             MediaBackend* media = &c.read(mediaBackendProvider());
             return std::make_shared<VoiceStudioPlatform>(VoiceStudioPlatform{
                 [&scheduler, media] { return std::make_unique<QtAudioRecorder>(scheduler, media); },
-                [](const QString& folder) { openInFileBrowser(folder); },
+                [](const QString& folder) { return openInFileBrowser(folder); },
             });
         }};
     return provider;
@@ -36,11 +36,13 @@ FileBrowserCommand fileBrowserCommand(const QString& folder)
 #endif
 }
 
-void openInFileBrowser(const QString& folder)
+bool openInFileBrowser(const QString& folder)
 {
     const FileBrowserCommand command = fileBrowserCommand(folder);
-    if (!QProcess::startDetached(command.program, command.arguments))
-        qWarning().noquote() << "Could not open the recordings folder: " + command.program + QStringLiteral(" did not start");
+    if (QProcess::startDetached(command.program, command.arguments))
+        return true;
+    qWarning().noquote() << "Could not open the recordings folder: " + command.program + QStringLiteral(" did not start");
+    return false;
 }
 
 } // namespace tiko

@@ -15,7 +15,8 @@ namespace tiko {
 // recorder per visit, and the file browser. Tests bind fakes here.
 struct VoiceStudioPlatform {
     std::function<std::unique_ptr<AudioRecorder>()> makeRecorder;
-    std::function<void(const QString& folder)> openFolder;
+    // False when no file browser could be started.
+    std::function<bool(const QString& folder)> openFolder;
 };
 const Provider<VoiceStudioPlatform>& voiceStudioPlatformProvider();
 
@@ -28,7 +29,8 @@ struct FileBrowserCommand {
 FileBrowserCommand fileBrowserCommand(const QString& folder);
 
 // Starts the file browser on `folder` without waiting for it, and never
-// through a shell, so the folder's name is only ever an argument.
-void openInFileBrowser(const QString& folder);
+// through a shell, so the folder's name is only ever an argument. False when
+// it could not be started (logged).
+bool openInFileBrowser(const QString& folder);
 
 } // namespace tiko

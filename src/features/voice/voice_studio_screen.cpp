@@ -4,17 +4,20 @@
 #include "core/theme.h"
 #include "core/voice/voice_lines_provider.h"
 #include "core/voice_providers.h"
+#include "features/voice/recording_files.h"
 #include "features/voice/voice_line_card.h"
 #include "features/voice/voice_line_list.h"
 #include "features/voice/voice_studio_header.h"
 #include "features/voice/voice_studio_platform.h"
 #include "features/voice/voice_studio_texts.h"
 #include "platform/animation/animation_providers.h"
+#include "widgets/confirm_dialog.h"
 #include "widgets/emoji.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/spinner.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +36,7 @@ constexpr int kCelebrationPx = 80;
 constexpr int kMargin = 24;
 constexpr int kSpacing = 16;
 const QString kCelebration = QStringLiteral("🎉");
+const QString kLeftToRightMark = QStringLiteral("\u200E");
 
 void logFailure(const char* prefix, std::exception_ptr error)
 {
@@ -50,30 +54,19 @@ QLabel* plainLabel(const char* name, const QFont& font)
     return label;
 }
 
-// Leaving while recording: dropping the recorder now would leave a file
-// without its end. It is stopped instead, and released once the file is
-// finished, from the next turn of the event loop rather than from inside the
-// recorder's own notification.
-void finishRecording(std::unique_ptr<AudioRecorder> recorder, Scheduler& scheduler)
-{
-    std::shared_ptr<AudioRecorder> keep(std::move(recorder));
-    keep->stop()
-        .onError([](std::exception_ptr e) { logFailure("Recording could not be finished: ", e); })
-        .onDone([keep, &scheduler] { scheduler.after(0, [keep] {}); });
-}
-
 } // namespace
 
 VoiceStudioScreen::VoiceStudioScreen(ProviderContainer& container, QWidget* parent)
     : QWidget(parent),
       m_container(container),
       m_scheduler(container.read(schedulerProvider())),
-      m_recorder(container.read(voiceStudioPlatformProvider()).makeRecorder()),
+      m_recorder(container.read(voiceStudioPlatformProvider()).makeRecorder(), m_scheduler),
       m_player(container.read(voicePlatformProvider()).makeClipPlayer()),
       m_pages(new QStackedLayout(this)),
       m_message(plainLabel("studioError", cairoFont(20, 700)))
 {
     setObjectName(QStringLiteral("VoiceStudioScreen"));
+    m_player->setOnEnd([this](const std::optional<QString>& error) { playbackEnded(error); });
     m_loadingPage = buildLoadingPage();
     m_pages->addWidget(m_loadingPage);
     m_pages->addWidget(m_message);
@@ -86,11 +79,7 @@ VoiceStudioScreen::VoiceStudioScreen(ProviderContainer& container, QWidget* pare
     rebuild();
 }
 
-VoiceStudioScreen::~VoiceStudioScreen()
-{
-    if (m_recorderInUse)
-        finishRecording(std::move(m_recorder), m_scheduler);
-}
+VoiceStudioScreen::~VoiceStudioScreen() = default;
 
 QWidget* VoiceStudioScreen::buildLoadingPage()
 {
@@ -222,11 +211,17 @@ void VoiceStudioScreen::showStudio(const QList<VoiceLine>& lines, const ClipLibr
     m_pages->setCurrentWidget(m_studioPage);
     const AppLang lang = m_container.read(uiLangProvider()).value();
     const NumFmt fmt = m_container.read(numFmtProvider(), lang).value();
-    m_view = voiceStudioView(lines, library, m_onlyMissing, m_selected);
+    m_view = voiceStudioView(lines, library, m_onlyMissing, m_selected, pinnedLine(lines));
 
+    // The parent can still reach the folder by hand: its path goes with the
+    // message, marked left to right so that an Arabic line keeps it in order.
+    const QString folderNotice = m_folderFailed && library.recordingsDir()
+        ? texts.folderUnavailable + QLatin1Char('\n') + kLeftToRightMark +
+              QDir::toNativeSeparators(*library.recordingsDir()) + kLeftToRightMark
+        : QString();
     m_header->showState({texts.progress(fmt.n(m_view.recorded), fmt.n(lines.size())), m_view.progress(), m_onlyMissing,
-                    !m_recording, library.recordingsDir().has_value()},
-                   texts);
+                         !m_recording, library.recordingsDir().has_value(), folderNotice},
+                        texts);
     if (m_view.isEmpty()) {
         m_body->setCurrentWidget(m_celebration);
         return;
@@ -248,8 +243,9 @@ void VoiceStudioScreen::showStudio(const QList<VoiceLine>& lines, const ClipLibr
     card.position = fmt.n(m_view.current + 1) + QStringLiteral(" / ") + fmt.n(m_view.visible.size()) +
                     QStringLiteral(" · ") + line.context;
     card.text = line.text;
-    card.error = m_micRefused ? texts.microphoneRefused : QString();
+    card.error = texts.notice(m_notice, m_noticeKeptEarlier);
     card.recording = m_recording;
+    card.starting = m_busy && !m_recording;
     card.hasClip = m_view.hasClip.at(m_view.currentLine());
     card.canPrevious = m_view.current > 0;
     card.canNext = m_view.current < m_view.visible.size() - 1;
@@ -257,32 +253,64 @@ void VoiceStudioScreen::showStudio(const QList<VoiceLine>& lines, const ClipLibr
     m_card->showLine(card, texts);
 }
 
+std::optional<int> VoiceStudioScreen::pinnedLine(const QList<VoiceLine>& lines) const
+{
+    if (!m_recordingLine)
+        return std::nullopt;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines.at(i).id == m_recordingLine->id)
+            return int(i);
+    return std::nullopt;
+}
+
+// The filter applies again from here: with "Not recorded only" on, the line
+// just recorded leaves the list and the same place shows the next one.
+void VoiceStudioScreen::recordingOver()
+{
+    m_recordingLine.reset();
+    m_selected = m_view.current;
+    rebuild();
+}
+
 void VoiceStudioScreen::select(int index)
 {
+    m_folderFailed = false;
     if (m_recording || m_view.isEmpty())
         return;
+    m_notice = RecordingNotice::none; // it was about another line
     m_selected = std::clamp(index, 0, int(m_view.visible.size()) - 1);
     rebuild();
 }
 
 void VoiceStudioScreen::setOnlyMissing(bool on)
 {
+    m_folderFailed = false;
     if (!m_recording) {
         m_onlyMissing = on;
         m_selected = 0;
+        m_notice = RecordingNotice::none;
     }
     rebuild();
+}
+
+void VoiceStudioScreen::dismissFolderNotice()
+{
+    if (std::exchange(m_folderFailed, false))
+        rebuild();
 }
 
 void VoiceStudioScreen::openFolder()
 {
     const ClipLibrary* clips = library();
-    if (clips && clips->recordingsDir())
-        m_container.read(voiceStudioPlatformProvider()).openFolder(*clips->recordingsDir());
+    if (!clips || !clips->recordingsDir())
+        return;
+    m_folderFailed = !m_container.read(voiceStudioPlatformProvider()).openFolder(*clips->recordingsDir());
+    rebuild();
 }
 
 void VoiceStudioScreen::toggleRecording()
 {
+    m_folderFailed = false;
     if (m_busy || !currentLine())
         return;
     if (m_recording)
@@ -294,81 +322,60 @@ void VoiceStudioScreen::toggleRecording()
 void VoiceStudioScreen::stopRecording()
 {
     m_busy = true;
+    const QString id = m_recordingLine->id;
     QPointer<VoiceStudioScreen> self(this);
-    m_recorder->stop()
-        .onError([](std::exception_ptr e) { logFailure("Recording could not be finished: ", e); })
-        .onDone([self] {
-            if (!self)
-                return;
-            self->m_busy = false;
-            self->m_recording = false;
-            self->m_recorderInUse = false;
-            // The new file now exists: the status and the mark say so.
-            self->rebuild();
-        });
+    m_recorder.stop().then([self, id](RecordingNotice notice) {
+        if (!self)
+            return;
+        self->m_busy = false;
+        self->m_recording = false;
+        self->showNotice(notice, id);
+        // A kept file now counts: the status and the mark say so.
+        self->recordingOver();
+    });
 }
 
 void VoiceStudioScreen::startRecording()
 {
     m_busy = true;
     const VoiceLine line = *currentLine();
-    QPointer<VoiceStudioScreen> self(this);
-    m_recorder->hasPermission()
-        .then([self, line](bool granted) -> Future<void> {
-            if (!self)
-                return Future<void>::ready();
-            if (!granted) {
-                self->m_micRefused = true;
-                return Future<void>::ready();
-            }
-            return self->beginRecording(line);
-        })
-        .onError([](std::exception_ptr e) { logFailure("Recording could not start: ", e); })
-        .onDone([self] {
-            if (!self)
-                return;
-            self->m_busy = false;
-            if (!self->m_recording)
-                self->m_recorderInUse = false;
-            self->rebuild();
-        });
-}
-
-Future<void> VoiceStudioScreen::beginRecording(const VoiceLine& line)
-{
-    // Nothing else may be heard while the microphone listens.
-    QPointer<VoiceStudioScreen> self(this);
-    return m_container.read(narratorProvider())
-        .stop()
-        .then([self] { return self ? self->m_player->stop() : Future<void>::ready(); })
-        .then([self, line] { return self ? self->startRecorder(line) : Future<void>::ready(); });
-}
-
-Future<void> VoiceStudioScreen::startRecorder(const VoiceLine& line)
-{
+    m_recordingLine = line;
+    m_notice = RecordingNotice::none;
+    rebuild(); // the card says the microphone is getting ready
     const ClipLibrary* clips = library();
-    if (!clips || !clips->recordingsDir())
-        return Future<void>::ready(); // nowhere to record to: the speech is stopped, that is all
-    const QString path = clips->recordingPath(line.id);
-    if (path.isEmpty())
-        return Future<void>::ready(); // not a clip id: no file of it may be made
-    // An older recording in another format would come back into use once
-    // the new one is deleted: it goes now.
-    const std::optional<QString> older = clips->recordedFile(line.id);
-    if (older && *older != path && !QFile::remove(*older))
-        qWarning().noquote() << "Could not delete the older recording: " + *older;
-    m_recorderInUse = true;
+    const std::optional<RecordingFiles> files = clips ? RecordingFiles::of(*clips, line.id) : std::nullopt;
     QPointer<VoiceStudioScreen> self(this);
-    return m_recorder->start(path, RecordingConfig{}).then([self] {
+    // Nothing else may be heard while the microphone listens.
+    const auto silence = [self] {
+        if (!self)
+            return Future<void>::ready();
+        return self->m_container.read(narratorProvider()).stop().then([self] {
+            return self ? self->m_player->stop().onError([](std::exception_ptr) {}) : Future<void>::ready();
+        });
+    };
+    m_recorder.start(files, silence).then([self, id = line.id](RecordingNotice notice) {
         if (!self)
             return;
-        self->m_recording = true;
-        self->m_micRefused = false;
+        self->m_busy = false;
+        self->m_recording = self->m_recorder.isRecording();
+        self->showNotice(notice, id);
+        if (self->m_recording)
+            self->rebuild();
+        else
+            self->recordingOver();
     });
+}
+
+void VoiceStudioScreen::showNotice(RecordingNotice notice, const QString& id)
+{
+    const ClipLibrary* clips = library();
+    m_notice = notice;
+    m_noticeKeptEarlier = clips && clips->recordedFile(id).has_value();
 }
 
 void VoiceStudioScreen::playCurrent()
 {
+    dismissFolderNotice();
     const std::optional<VoiceLine> line = currentLine();
     if (m_recording || !line)
         return;
@@ -384,21 +391,59 @@ void VoiceStudioScreen::playCurrent()
             return;
         }
         narrator.stop();
+        self->m_playedLine = line.text;
         self->m_player->play(*source).onError([self, line](std::exception_ptr e) {
             logFailure("Voice studio playback failed, using TTS: ", e);
             if (self)
-                self->m_container.read(narratorProvider()).speak(line.text, AppLang::ar);
+                self->playbackFailed(line.text);
         });
     });
 }
 
+void VoiceStudioScreen::playbackEnded(const std::optional<QString>& error)
+{
+    const std::optional<QString> line = std::exchange(m_playedLine, std::nullopt);
+    if (error && line) {
+        qWarning().noquote() << "Voice studio playback failed, using TTS: " + *error;
+        playbackFailed(*line);
+    }
+}
+
+// The line is heard all the same, by text-to-speech.
+void VoiceStudioScreen::playbackFailed(const QString& line)
+{
+    m_playedLine.reset();
+    m_container.read(narratorProvider()).speak(line, AppLang::ar);
+}
+
 void VoiceStudioScreen::deleteCurrent()
 {
+    dismissFolderNotice();
     const std::optional<VoiceLine> line = currentLine();
     const ClipLibrary* clips = library();
-    if (m_recording || m_busy || !line || !clips)
+    if (m_recording || m_busy || !line || !clips || !clips->recordedFile(line->id))
         return;
-    if (const std::optional<QString> file = clips->recordedFile(line->id); file && !QFile::remove(*file))
+    const VoiceStudioTexts& texts = VoiceStudioTexts::of(m_container.read(uiLangProvider()).value());
+    auto* dialog = new ConfirmDialog(m_container.read(frameClockProvider()), this);
+    dialog->setObjectName(QStringLiteral("deleteDialog"));
+    dialog->setTitle(texts.deleteQuestion);
+    dialog->setMessage(texts.deleteExplanation);
+    dialog->setCancelText(texts.cancel);
+    dialog->setConfirmText(texts.confirmDelete);
+    dialog->setDestructive(true);
+    connect(dialog, &ConfirmDialog::finished, this, [this, id = line->id](bool confirmed) {
+        if (confirmed)
+            deleteRecording(id);
+    });
+    dialog->open();
+}
+
+void VoiceStudioScreen::deleteRecording(const QString& id)
+{
+    const ClipLibrary* clips = library();
+    if (m_recording || m_busy || !clips)
+        return;
+    if (const std::optional<QString> file = clips->recordedFile(id); file && !QFile::remove(*file))
         qWarning().noquote() << "Could not delete the recording: " + *file;
     // The line falls back to its asset clip, if any, else to text-to-speech.
     rebuild();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/voice/voice_lines.h"
+#include "features/voice/line_recording.h"
 #include "features/voice/voice_studio_view.h"
 #include "platform/audio_player.h"
-#include "platform/audio_recorder.h"
 
 #include <QWidget>
 
@@ -34,10 +34,12 @@ class VoiceStudioScreen final : public QWidget {
 public:
     explicit VoiceStudioScreen(ProviderContainer& container, QWidget* parent = nullptr);
     // Leaving while recording stops the recording and lets its file be
-    // finished before the recorder goes.
+    // finished, and kept or dropped, before the recorder goes.
     ~VoiceStudioScreen() override;
 
     bool isRecording() const { return m_recording; }
+    // Record or Stop was pressed and the recorder has not answered yet.
+    bool isBusy() const { return m_busy; }
     bool onlyMissing() const { return m_onlyMissing; }
     // The error text shown instead of the studio, or "".
     QString errorText() const;
@@ -56,6 +58,7 @@ public:
     // Record when idle, stop when recording.
     void toggleRecording();
     void playCurrent();
+    // Asks first; the recording goes only once the parent confirms.
     void deleteCurrent();
     void openFolder();
 
@@ -68,13 +71,18 @@ private:
     const QList<VoiceLine>* lines() const;
     const ClipLibrary* library() const;
     void startRecording();
-    Future<void> beginRecording(const VoiceLine& line);
-    Future<void> startRecorder(const VoiceLine& line);
     void stopRecording();
+    void showNotice(RecordingNotice notice, const QString& id);
+    void dismissFolderNotice();
+    void deleteRecording(const QString& id);
+    void playbackEnded(const std::optional<QString>& error);
+    void playbackFailed(const QString& line);
+    void recordingOver();
+    std::optional<int> pinnedLine(const QList<VoiceLine>& lines) const;
 
     ProviderContainer& m_container;
     Scheduler& m_scheduler;
-    std::unique_ptr<AudioRecorder> m_recorder;
+    LineRecording m_recorder;
     std::unique_ptr<AudioPlayer> m_player;
 
     QStackedLayout* m_pages;
@@ -89,14 +97,23 @@ private:
     QLabel* m_celebration = nullptr;
 
     VoiceStudioView m_view;
+    // The text of the line whose clip the studio's player is playing.
+    std::optional<QString> m_playedLine;
     int m_selected = 0;
+    // The line being recorded, from the press of Record until its file is
+    // done: it stays on the card, and the file is named after it.
+    std::optional<VoiceLine> m_recordingLine;
     bool m_recording = false;
     bool m_onlyMissing = false;
-    bool m_micRefused = false;
+    // Why the last press of Record or Stop gave no recording, until the
+    // next recording starts or another line is chosen.
+    RecordingNotice m_notice = RecordingNotice::none;
+    bool m_noticeKeptEarlier = false; // the line still had its earlier recording
+    // The folder button found no file browser to start; said until the
+    // parent does something else.
+    bool m_folderFailed = false;
     // A start or stop of the recorder is under way; presses wait for it.
     bool m_busy = false;
-    // From the start of a recording until its file is finished.
-    bool m_recorderInUse = false;
 };
 
 } // namespace tiko

@@ -6,6 +6,18 @@
 
 namespace tiko {
 
+// What the card tells the parent about recording: why none began, or why
+// the last one was not kept.
+enum class RecordingNotice {
+    none,
+    noSoundSystem,
+    noMicrophone,
+    microphoneUnavailable,
+    couldNotStart,
+    failed,
+    empty,
+};
+
 // The voice studio's own texts, one set per interface language.
 struct VoiceStudioTexts {
     QString preparing;
@@ -14,6 +26,7 @@ struct VoiceStudioTexts {
     QString folderTooltip;
     QString instruction;
     QString recording;
+    QString starting;
     QString recorded;
     QString notRecorded;
     QString previous;
@@ -22,11 +35,25 @@ struct VoiceStudioTexts {
     QString play;
     QString next;
     QString deleteTooltip;
-    QString microphoneRefused;
+    QString noSoundSystem;
+    QString noMicrophone;
+    QString microphoneUnavailable;
+    QString couldNotStart;
+    QString recordingFailed;
+    QString recordingEmpty;
+    QString earlierKept; // after recordingFailed or recordingEmpty, when the line had a recording
     QString progressMiddle; // between the recorded count and the number of lines
     QString progressEnd;    // after the number of lines
+    QString deleteQuestion;
+    QString deleteExplanation;
+    QString confirmDelete;
+    QString cancel;
+    QString folderUnavailable; // followed by the folder's path on a line of its own
 
     static const VoiceStudioTexts& of(AppLang lang);
+
+    // The text of `notice`; "" for none.
+    QString notice(RecordingNotice notice, bool earlierKept) const;
 
     // "3 of 120 lines recorded", with the numbers already formatted.
     QString progress(const QString& recordedCount, const QString& lineCount) const

@@ -5,7 +5,7 @@
 namespace tiko {
 
 VoiceStudioView voiceStudioView(const QList<VoiceLine>& lines, const ClipLibrary& library, bool onlyMissing,
-                                int selected)
+                                int selected, std::optional<int> pinned)
 {
     VoiceStudioView view;
     view.hasClip.reserve(lines.size());
@@ -14,8 +14,11 @@ VoiceStudioView voiceStudioView(const QList<VoiceLine>& lines, const ClipLibrary
         view.hasClip.append(has);
         if (has)
             ++view.recorded;
-        if (!onlyMissing || !has)
+        if (!onlyMissing || !has || pinned == int(i)) {
+            if (pinned == int(i))
+                selected = int(view.visible.size());
             view.visible.append(int(i));
+        }
     }
     if (!view.visible.isEmpty())
         view.current = std::clamp(selected, 0, int(view.visible.size()) - 1);

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <optional>
+
 namespace tiko {
 
 // What the studio shows for the catalogue, the clips there are now and its
@@ -24,8 +26,11 @@ struct VoiceStudioView {
 };
 
 // `onlyMissing` shows only the lines without a clip; `selected` is clamped
-// to the visible lines.
+// to the visible lines. A `pinned` line (the catalogue index of the one being
+// recorded) stays visible and current whatever its clip says: its file exists
+// from the start of the recording, and the card must not move to another
+// sentence while the parent reads this one.
 VoiceStudioView voiceStudioView(const QList<VoiceLine>& lines, const ClipLibrary& library, bool onlyMissing,
-                                int selected);
+                                int selected, std::optional<int> pinned = std::nullopt);
 
 } // namespace tiko
