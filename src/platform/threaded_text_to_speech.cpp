@@ -2,15 +2,32 @@
 
 #include "models/errors.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tiko {
 
 // The engine as the thread sees it: made at the first call, freed as the
 // thread ends. Touched on that thread only.
 struct ThreadedTextToSpeech::EngineSlot {
+    // An engine's first calls (connecting, listing every voice of every
+    // language) leave megabytes freed but held in this thread's heap.
+    static constexpr int kTrimmedCalls = 12;
+
     EngineFactory make;
     std::unique_ptr<TextToSpeech> engine;
     bool made = false;
     QString error;
+    int calls = 0;
+
+    void afterCall()
+    {
+#ifdef __GLIBC__
+        if (++calls <= kTrimmedCalls)
+            malloc_trim(0); // hands them back to the system
+#endif
+    }
 
     // `ended` is given to the engine when it is made.
     TextToSpeech* get(const std::function<void()>& ended)
@@ -32,7 +49,7 @@ struct ThreadedTextToSpeech::EngineSlot {
 };
 
 ThreadedTextToSpeech::ThreadedTextToSpeech(EngineFactory makeEngine)
-    : m_slot(std::make_shared<EngineSlot>(EngineSlot{std::move(makeEngine), {}, false, {}})),
+    : m_slot(std::make_shared<EngineSlot>(EngineSlot{std::move(makeEngine), {}, false, {}, 0})),
       m_thread(QStringLiteral("text-to-speech"))
 {
     m_thread.setOnEnd([slot = m_slot] { slot->engine.reset(); });
@@ -81,6 +98,7 @@ Future<QVariant> ThreadedTextToSpeech::post(Op op)
         } catch (...) {
             result = Future<QVariant>::failed(std::current_exception());
         }
+        slot->afterCall();
         result.then([this, id, reply](const QVariant& value) { reply([this, id, value] { deliver(id, true, value, {}); }); })
             .onError([this, id, reply](std::exception_ptr e) {
                 reply([this, id, error = errorText(e)] { deliver(id, false, {}, error); });
