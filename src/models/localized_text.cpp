@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 namespace tiko {
 
@@ -31,7 +32,9 @@ QString scalarText(const QJsonValue& value)
         // size is checked first: a huge number does not fit the integer.
         if (qAbs(d) < 1e15 && d == static_cast<double>(static_cast<qint64>(d)))
             return QString::number(static_cast<qint64>(d));
-        return QString::number(d, 'g', 17);
+        // As written: the shortest text that reads back as the same number
+        // (0.3, not 0.29999999999999999).
+        return QString::number(d, 'g', QLocale::FloatingPointShortest);
     }
     if (value.isArray())
         return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));

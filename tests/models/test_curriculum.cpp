@@ -38,6 +38,8 @@ private slots:
         QTest::newRow("string") << R"("قطة")" << "قطة" << "قطة" << true << true;
         QTest::newRow("digits as string") << R"("12")" << "12" << "12" << true << true;
         QTest::newRow("digits as number") << "12" << "12" << "12" << true << true;
+        QTest::newRow("decimal as written") << "0.3" << "0.3" << "0.3" << true << true;
+        QTest::newRow("negative decimal") << "-2.75" << "-2.75" << "-2.75" << true << true;
         QTest::newRow("only en") << R"({"en":"cat"})" << "cat" << "cat" << false << true;
         QTest::newRow("only ar") << R"({"ar":"قطة","fr":"chat"})" << "قطة" << "قطة" << true << false;
         QTest::newRow("both") << R"({"ar":"قطة","en":"cat"})" << "قطة" << "cat" << true << true;

@@ -260,7 +260,7 @@ private slots:
         QTest::addColumn<QString>("withRecords");
         QTest::addColumn<QString>("withoutRecords");
         QTest::addColumn<QString>("missingFile");
-        QTest::newRow("arabic digits") << "ar" << true << "٢ من ٣ دروس · ٦٥%" << "٠ من ٣ دروس" << "٠ من ٠ دروس";
+        QTest::newRow("arabic digits") << "ar" << true << "٢ من ٣ دروس · ٦٥٪" << "٠ من ٣ دروس" << "٠ من ٠ دروس";
         QTest::newRow("western digits") << "ar" << false << "2 من 3 دروس · 65%" << "0 من 3 دروس" << "0 من 0 دروس";
         QTest::newRow("english") << "en" << true << "2 of 3 lessons · 65%" << "0 of 3 lessons" << "0 of 0 lessons";
     }
@@ -396,7 +396,7 @@ private slots:
         // The card now shows the grade 2 lessons.
         ProfileProgressCard* rebuilt = dashboard->cardFor("s");
         QVERIFY(rebuilt->gradeChip(2)->isChecked());
-        QCOMPARE(rebuilt->subjectLineText(Subject::math), QStringLiteral("١ من ١ دروس · ١٠٠%"));
+        QCOMPARE(rebuilt->subjectLineText(Subject::math), QStringLiteral("١ من ١ دروس · ١٠٠٪"));
     }
 
     void deleteAsksFirst()

@@ -1,5 +1,7 @@
 #include "features/parents/parents_texts.h"
 
+#include <algorithm>
+
 namespace tiko {
 
 namespace {
@@ -90,8 +92,12 @@ QString ParentsTexts::subjectLine(const QString& done, const QString& count, con
 {
     QString line = done + (lang == AppLang::en ? QStringLiteral(" of ") : QStringLiteral(" من ")) + count
         + (lang == AppLang::en ? QStringLiteral(" lessons") : QStringLiteral(" دروس"));
-    if (!accuracy.isEmpty())
-        line += QStringLiteral(" · ") + accuracy + QLatin1Char('%');
+    if (!accuracy.isEmpty()) {
+        // With Arabic-Indic digits the percent sign is Arabic too.
+        const bool arabicDigits = std::any_of(accuracy.cbegin(), accuracy.cend(),
+                                              [](QChar c) { return c >= QChar(0x0660) && c <= QChar(0x0669); });
+        line += QStringLiteral(" · ") + accuracy + (arabicDigits ? QChar(0x066A) : QLatin1Char('%'));
+    }
     return line;
 }
 
