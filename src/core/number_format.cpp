@@ -17,6 +17,17 @@ QString NumFmt::digits(const QString& text) const
     return out;
 }
 
+QString NumFmt::westernDigits(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if (u >= 0x0660 && u <= 0x0669)
+            c = QChar(char16_t(u'0' + (u - 0x0660)));
+    }
+    return out;
+}
+
 QString NumFmt::money(qint64 piasters) const
 {
     const qint64 pounds = piasters / 100;

@@ -16,6 +16,8 @@ struct NumFmt {
     // The text with 0-9 mapped to ٠-٩ (Arabic with Arabic digits only).
     QString digits(const QString& text) const;
     QString n(qint64 value) const { return digits(QString::number(value)); }
+    // The other way: ٠-٩ mapped to 0-9, whatever the language.
+    static QString westernDigits(const QString& text);
     // The text in this language by the display rule, digits mapped.
     QString text(const LocalizedText& text) const { return digits(text.display(lang)); }
     // An amount in piasters, in words: "2 pounds 50 pt", "٢ جنيه و ٥٠ قرش".

@@ -62,6 +62,9 @@ private slots:
         QCOMPARE(ar.digits(QStringLiteral("عندي 3 تفاحات 🍎 و12 موزة ٥")),
                  QStringLiteral("عندي ٣ تفاحات 🍎 و١٢ موزة ٥"));
         QCOMPARE(ar.digits(QStringLiteral("3.5")), QStringLiteral("٣.٥"));
+        // And back, leaving everything else as it is.
+        QCOMPARE(NumFmt::westernDigits(QStringLiteral("عندي ٣ تفاحات 🍎 و١٢ موزة 5 ٠٩")),
+                 QStringLiteral("عندي 3 تفاحات 🍎 و12 موزة 5 09"));
         LocalizedText onlyEn;
         onlyEn.en = QStringLiteral("7 cats");
         QCOMPARE(ar.text(onlyEn), QStringLiteral("٧ cats"));

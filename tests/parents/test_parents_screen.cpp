@@ -191,9 +191,11 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("byButton");
-        QTest::newRow("enter") << "" << "" << false;
-        QTest::newRow("spaces around, enter") << "  " << " " << false;
-        QTest::newRow("spaces around, button") << " " << "  " << true;
+        QTest::addColumn<bool>("arabicDigits");
+        QTest::newRow("enter") << "" << "" << false << false;
+        QTest::newRow("arabic-indic digits, enter") << "" << "" << false << true;
+        QTest::newRow("spaces around, enter") << "  " << " " << false << false;
+        QTest::newRow("spaces around, button") << " " << "  " << true << false;
     }
 
     void rightAnswerUnlocks()
@@ -201,13 +203,15 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, after);
         QFETCH(bool, byButton);
+        QFETCH(bool, arabicDigits);
         Rig rig;
         rig.router().push(QStringLiteral("/parents"));
         ParentsScreen* screen = rig.parents();
         ParentsGate* gate = screen->gate();
         QLineEdit* edit = gate->answerField()->lineEdit();
-        type(edit, before + QString::number(gate->a() * gate->b()) + after);
-        QCOMPARE(edit->text().trimmed(), QString::number(gate->a() * gate->b()));
+        const QString answer = NumFmt{AppLang::ar, arabicDigits}.n(gate->a() * gate->b());
+        type(edit, before + answer + after);
+        QCOMPARE(edit->text().trimmed(), answer);
         if (byButton)
             tap(gate->checkButton());
         else
@@ -225,7 +229,7 @@ private slots:
         rig.router().push(QStringLiteral("/parents"));
         QLineEdit* edit = rig.parents()->gate()->answerField()->lineEdit();
         type(edit, QStringLiteral("1a2-b٣x+3"));
-        QCOMPARE(edit->text(), QStringLiteral("123"));
+        QCOMPARE(edit->text(), QStringLiteral("12٣3")); // Arabic-Indic digits are digits
     }
 
     void wrongAnswerClearsTheFieldAndKeepsTheMessage()

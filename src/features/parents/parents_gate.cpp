@@ -1,5 +1,7 @@
 #include "features/parents/parents_gate.h"
 
+#include "core/number_format.h"
+
 #include "widgets/plain_label.h"
 #include "core/theme.h"
 #include "features/parents/parents_texts.h"
@@ -44,8 +46,10 @@ ParentsGate::ParentsGate(FrameClock& clock, AppLang lang, QWidget* parent)
     edit->setFont(cairoFont(kAnswerPx, 700));
     edit->setAlignment(Qt::AlignCenter);
     edit->setInputMethodHints(Qt::ImhDigitsOnly);
-    // Digits only; spaces around them slip in easily and are forgiven.
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\s*[0-9]*\\s*")), edit));
+    // Digits only, Western or Arabic-Indic (an Arabic keyboard types those);
+    // spaces around them slip in easily and are forgiven.
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\s*[0-9\u0660-\u0669]*\\s*")), edit));
     m_field->setMaxLength(kMaxAnswerLength);
     m_field->setFixedWidth(kWidth);
     m_button->setLeadingIcon(Icon::lock);
@@ -102,7 +106,7 @@ void ParentsGate::newQuestion()
 void ParentsGate::check()
 {
     bool ok = false;
-    const int answer = m_field->text().trimmed().toInt(&ok);
+    const int answer = NumFmt::westernDigits(m_field->text().trimmed()).toInt(&ok);
     if (ok && answer == m_a * m_b) {
         emit unlocked();
         return;
