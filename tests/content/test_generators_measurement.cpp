@@ -172,10 +172,16 @@ private slots:
             QCOMPARE(q.options.size(), 4);
             QCOMPARE(*answer(q).text, LocalizedText::both(timeText(h, m)));
             QCOMPARE(answer(q).text->ar, answer(q).text->en);
-            const QStringList wrong{timeText(m == 0 ? 12 : m / 5, (h % 12) * 5), timeText(h % 12 + 1, m),
+            const QStringList wrong{timeText(m / 5 == 0 ? 12 : m / 5, (h % 12) * 5), timeText(h % 12 + 1, m),
                                     timeText(h == 1 ? 12 : h - 1, m), timeText(h, (m + 15) % 60)};
-            for (const ChoiceOption& o : q.options)
+            for (const ChoiceOption& o : q.options) {
                 QVERIFY(o == answer(q) || wrong.contains(*o.text->en));
+                // Every option is a time a clock can show.
+                const QStringList parts = o.text->en->split(QLatin1Char(':'));
+                QCOMPARE(parts.size(), 2);
+                QVERIFY2(parts[0].toInt() >= 1 && parts[0].toInt() <= 12, qPrintable(*o.text->en));
+                QVERIFY2(parts[1].size() == 2 && parts[1].toInt() < 60, qPrintable(*o.text->en));
+            }
             QVERIFY(sameTexts(q.prompt, QStringLiteral("الساعة كام؟"), QStringLiteral("What time is it?")));
             QVERIFY(sameTexts(*q.hint, QStringLiteral("العقرب القصير للساعات، والطويل للدقايق."),
                               QStringLiteral("The short hand shows hours; the long hand shows minutes.")));

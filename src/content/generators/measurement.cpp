@@ -47,10 +47,12 @@ QString timeText(int hour, int minute)
 }
 
 // The readings a child typically gets wrong: the hands swapped, an hour off
-// either way, a quarter too far.
+// either way, a quarter too far. Read as an hour, a minute hand short of the
+// first five minutes points at 12, never at 0.
 QStringList wrongTimes(int h, int m)
 {
-    return {timeText(m == 0 ? 12 : m / 5, (h % 12) * 5), timeText(h % 12 + 1, m), timeText(h == 1 ? 12 : h - 1, m),
+    const int swappedHour = m / 5 == 0 ? 12 : m / 5;
+    return {timeText(swappedHour, (h % 12) * 5), timeText(h % 12 + 1, m), timeText(h == 1 ? 12 : h - 1, m),
             timeText(h, (m + 15) % 60)};
 }
 
