@@ -359,7 +359,7 @@ private slots:
         QTest::addColumn<NumFmt>("fmt");
         QTest::addColumn<QStringList>("onScreen"); // left to right
         QTest::newRow("Arabic interface") << Qt::RightToLeft << kArabicDigits
-                                          << QStringList{"٧", "=", "?", "+", "٣"};
+                                          << QStringList{"٧", "=", "؟", "+", "٣"};
         QTest::newRow("English interface") << Qt::LeftToRight << kEnglish << QStringList{"3", "+", "?", "=", "7"};
     }
 

@@ -175,8 +175,9 @@ PictureLayout EquationPicture::layoutFor(const QSizeF&) const
             const QString text = m_fmt.n(*number);
             terms.append(box(PictureItem::Kind::text, textSize(text, font), text, kViolet));
         } else if (const QString* sign = std::get_if<QString>(&part)) {
-            if (*sign == QLatin1String("?"))
-                terms.append(box(PictureItem::Kind::gap, QSizeF(kGapWidth, kGapHeight), *sign));
+            if (*sign == QLatin1String("?")) // the gap asks in the lesson's language
+                terms.append(box(PictureItem::Kind::gap, QSizeF(kGapWidth, kGapHeight),
+                                 m_fmt.lang == AppLang::ar ? QStringLiteral("؟") : *sign));
             else
                 terms.append(box(PictureItem::Kind::text, textSize(*sign, font), *sign));
         } else {
