@@ -4,8 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace tiko;
 
@@ -30,12 +35,60 @@ struct FakeLoader {
     }
 };
 
+// Sentences shown to the child: their Arabic must have Arabic words, not
+// only digits and signs (a hint "6 + 2 + 6 + 2." says nothing).
+const QStringList kSentenceKeys{QStringLiteral("title"), QStringLiteral("intro"), QStringLiteral("prompt"),
+                                QStringLiteral("q"), QStringLiteral("hint")};
+
+bool hasArabicLetter(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.script() == QChar::Script_Arabic && c.isLetter();
+    });
+}
+
+// "path: text" for every Arabic sentence under `value` without an Arabic word.
+void collectWordless(const QJsonValue& value, const QString& path, QStringList& found)
+{
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            collectWordless(array.at(i), path + QStringLiteral("[%1]").arg(i), found);
+        return;
+    }
+    if (!value.isObject())
+        return;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString at = path + QLatin1Char('.') + it.key();
+        const QJsonValue text = it.value().isObject() ? it.value().toObject().value(QStringLiteral("ar")) : it.value();
+        if (kSentenceKeys.contains(it.key()) && text.isString() && !hasArabicLetter(text.toString()))
+            found.append(at + QStringLiteral(": ") + text.toString());
+        collectWordless(it.value(), at, found);
+    }
+}
+
 } // namespace
 
 class TestContentRepository : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyArabicSentenceHasArabicWords()
+    {
+        QStringList found;
+        const AssetBundle assets;
+        for (int grade = 1; grade <= 3; ++grade) {
+            for (const QString& subject : {QStringLiteral("math"), QStringLiteral("science"), QStringLiteral("english")}) {
+                const QString path = QStringLiteral("content/grade%1/%2.json").arg(grade).arg(subject);
+                QFile file(QDir(assets.root()).filePath(path));
+                QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+                collectWordless(QJsonDocument::fromJson(file.readAll()).object(), path, found);
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
     void assetPaths()
     {
         QCOMPARE(ContentRepository::assetPath(2, Subject::science), QStringLiteral("assets/content/grade2/science.json"));
