@@ -91,6 +91,19 @@ struct EngineMaker {
     FakeTextToSpeech* latest = nullptr;
 };
 
+// A TtsNarrator whose engines hang from the start, as against a speech
+// server that accepts and never answers.
+struct HangingFixture {
+    explicit HangingFixture(bool hangs = true)
+    {
+        engines.hangs = hangs;
+        narrator = std::make_unique<TtsNarrator>(engines.factory(), scheduler);
+    }
+    EngineMaker engines;
+    VirtualScheduler scheduler;
+    std::unique_ptr<TtsNarrator> narrator;
+};
+
 // The warnings written while it lives.
 class WarningLog {
 public:
@@ -493,10 +506,10 @@ private slots:
 
     void pausesBetweenTriesGrow()
     {
-        EngineMaker engines;
-        engines.hangs = true;
-        VirtualScheduler scheduler;
-        TtsNarrator narrator(engines.factory(), scheduler);
+        HangingFixture f;
+        EngineMaker& engines = f.engines;
+        VirtualScheduler& scheduler = f.scheduler;
+        TtsNarrator& narrator = *f.narrator;
         WarningLog log;
         narrator.speak("One", AppLang::en);
         scheduler.advance(TtsNarrator::kStartTimeoutMs); // first outage
@@ -517,10 +530,10 @@ private slots:
     // after its deadline is used again at once, not replaced.
     void slowStartAnswersAfterItsDeadline()
     {
-        EngineMaker engines;
-        engines.hangs = true;
-        VirtualScheduler scheduler;
-        TtsNarrator narrator(engines.factory(), scheduler);
+        HangingFixture f;
+        EngineMaker& engines = f.engines;
+        VirtualScheduler& scheduler = f.scheduler;
+        TtsNarrator& narrator = *f.narrator;
         WarningLog log;
         narrator.speak("One", AppLang::en);
         scheduler.advance(TtsNarrator::kStartTimeoutMs);
@@ -542,10 +555,10 @@ private slots:
 
     void lateAnswersSpeakNothingOverANewerSentence()
     {
-        EngineMaker engines;
-        engines.hangs = true;
-        VirtualScheduler scheduler;
-        TtsNarrator narrator(engines.factory(), scheduler);
+        HangingFixture f;
+        EngineMaker& engines = f.engines;
+        VirtualScheduler& scheduler = f.scheduler;
+        TtsNarrator& narrator = *f.narrator;
         narrator.speak("old", AppLang::en);
         narrator.speak("new", AppLang::en);
         // The engine answers late, but within its deadline.
@@ -559,9 +572,10 @@ private slots:
 
     void stopDoesNotWaitForAHungEngine()
     {
-        EngineMaker engines;
-        VirtualScheduler scheduler;
-        TtsNarrator narrator(engines.factory(), scheduler);
+        HangingFixture f(false); // it stops answering after the first sentence
+        EngineMaker& engines = f.engines;
+        VirtualScheduler& scheduler = f.scheduler;
+        TtsNarrator& narrator = *f.narrator;
         narrator.speak("Hello", AppLang::en);
         engines.latest->hanging = true;
         const Future<void> stopped = narrator.stop();
