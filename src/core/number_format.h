@@ -13,7 +13,10 @@ struct NumFmt {
     AppLang lang = AppLang::ar;
     bool arabicDigits = true;
 
-    // The text with 0-9 mapped to ٠-٩ (Arabic with Arabic digits only).
+    // In Arabic, the text with every digit in the chosen style: 0-9 become
+    // ٠-٩ with Arabic digits, ٠-٩ become 0-9 with Western ones, so digits
+    // written into Arabic sentences follow the setting too. A digit inside a
+    // Latin word ("H2O") stays as written. Other languages: unchanged.
     QString digits(const QString& text) const;
     QString n(qint64 value) const { return digits(QString::number(value)); }
     // The other way: ٠-٩ mapped to 0-9, whatever the language.

@@ -56,6 +56,38 @@ private slots:
         QCOMPARE((NumFmt{AppLang::ar, false}.money(piasters)), arabicWestern);
     }
 
+    // Digits already written into a sentence follow the setting as well, in
+    // both directions; Latin words and other languages keep theirs.
+    void sentencesFollowTheDigitSetting_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<bool>("arabicDigits");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const int ar = int(AppLang::ar);
+        const int en = int(AppLang::en);
+        QTest::newRow("western: Arabic-Indic in a sentence")
+            << ar << false << "قرّب الرقم لأقرب ١٠" << "قرّب الرقم لأقرب 10";
+        QTest::newRow("western: mixed styles and an emoji")
+            << ar << false << "٣ تفاحات 🍎 و12، و١٢٠" << "3 تفاحات 🍎 و12، و120";
+        QTest::newRow("arabic: mixed styles") << ar << true << "٣ تفاحات و12" << "٣ تفاحات و١٢";
+        QTest::newRow("arabic: Latin word kept") << ar << true << "H2O و 3 mp3" << "H2O و ٣ mp3";
+        QTest::newRow("western: Latin word kept") << ar << false << "A٤ و ٤" << "A٤ و 4";
+        QTest::newRow("english keeps Western") << en << false << "Count by 5s: 5, 10" << "Count by 5s: 5, 10";
+        QTest::newRow("english keeps Arabic-Indic") << en << true << "٣ قطط" << "٣ قطط";
+    }
+
+    void sentencesFollowTheDigitSetting()
+    {
+        QFETCH(int, lang);
+        QFETCH(bool, arabicDigits);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const NumFmt fmt{AppLang(lang), arabicDigits};
+        QCOMPARE(fmt.digits(text), expected);
+        QCOMPARE(fmt.text(LocalizedText::both(text)), expected);
+    }
+
     void textsChangeOnlyTheirDigits()
     {
         const NumFmt ar{AppLang::ar, true};
