@@ -445,7 +445,8 @@ private slots:
     {
         QFETCH(QJsonObject, params);
         QFETCH(int, digits);
-        // Arabic templates: {n} the child, {a} and {b} the numbers.
+        // Arabic templates: {n} the child, {has} and {bought} the child's
+        // forms of "has" and "bought", {a} and {b} the numbers.
         struct StoryForm {
             QRegularExpression en;
             bool adding;
@@ -455,17 +456,18 @@ private slots:
         const QString who = "^(Tiko|Omar|Mariam|Youssef|Salma|Ali)";
         const StoryForm forms[] = {
             {QRegularExpression(who + " has (\\d+) beads and buys (\\d+) more\\. How many beads now\\?$"), true,
-             "📿", "{n} معاه {a} خرزة، واشترى {b} خرزة كمان. بقى معاه كام خرزة؟"},
+             "📿", "{n} {has} {a} خرزة، و{bought} {b} خرزة كمان. بقى {has} كام خرزة؟"},
             {QRegularExpression("^()The library has (\\d+) books and (\\d+) new books arrive\\. "
                                 "How many books now\\?$"),
              true, "📚", "في المكتبة {a} كتاب، ووصل {b} كتاب جديد. بقى في المكتبة كام كتاب؟"},
             {QRegularExpression(who + " has (\\d+) pounds and buys a toy for (\\d+) pounds\\. How much is left\\?$"),
-             false, "🧸", "{n} معاه {a} جنيه، واشترى لعبة بـ {b} جنيه. فضل معاه كام جنيه؟"},
+             false, "🧸", "{n} {has} {a} جنيه، و{bought} لعبة بـ {b} جنيه. فضل {has} كام جنيه؟"},
             {QRegularExpression("^()A farm has (\\d+) hens\\. The farmer sells (\\d+)\\. How many hens are left\\?$"),
              false, "🐔", "في المزرعة {a} فرخة، والفلاح باع {b} فرخة. فضل كام فرخة؟"},
         };
         const QHash<QString, QString> arabicName{{"Tiko", "تيكو"},   {"Omar", "عمر"},   {"Mariam", "مريم"},
                                                  {"Youssef", "يوسف"}, {"Salma", "سلمى"}, {"Ali", "علي"}};
+        const QSet<QString> girls{"Tiko", "Mariam", "Salma"};
         QSet<QString> seen;
         for (quint64 seed = 0; seed < kSeeds; ++seed) {
             const ChoiceQuestion q = generate("wordProblem", params, seed);
@@ -493,6 +495,8 @@ private slots:
             const int answer = form->adding ? a + b : a - b;
             const QString arabic = QString(form->ar)
                                        .replace("{n}", arabicName.value(m.captured(1)))
+                                       .replace("{has}", girls.contains(m.captured(1)) ? "معاها" : "معاه")
+                                       .replace("{bought}", girls.contains(m.captured(1)) ? "اشترت" : "اشترى")
                                        .replace("{a}", m.captured(2))
                                        .replace("{b}", m.captured(3));
             const QString problem =
@@ -506,6 +510,41 @@ private slots:
         }
         // Both unnamed stories and each named one with all six children.
         QCOMPARE(seen.size(), 2 + 2 * 6);
+    }
+
+    // A thousand stories with fixed seeds, read word by word: whatever the
+    // story, every form of "has" and "bought" about a girl (Tiko is one) is
+    // feminine and about a boy masculine, and a story without a child has none.
+    void storiesAgreeWithTheirChild()
+    {
+        const QSet<QString> girls{"تيكو", "مريم", "سلمى"};
+        const QSet<QString> boys{"عمر", "يوسف", "علي"};
+        const QSet<QString> feminine{"معاها", "اشترت"};
+        const QSet<QString> masculine{"معاه", "اشترى"};
+        const QRegularExpression between("[\\s،.؟]+");
+        int named = 0;
+        QStringList wrong;
+        for (quint64 seed = 0; seed < 1000; ++seed) {
+            const QString ar = generate("wordProblem", {}, seed).prompt.ar.value_or("");
+            QStringList words = ar.split(between, Qt::SkipEmptyParts);
+            QSet<QString> forms;
+            for (QString& word : words) {
+                if (word.startsWith("و") && (feminine.contains(word.mid(1)) || masculine.contains(word.mid(1))))
+                    word = word.mid(1);
+                if (feminine.contains(word) || masculine.contains(word))
+                    forms.insert(word);
+            }
+            const QString who = words.value(0);
+            const bool girl = girls.contains(who);
+            if (girl || boys.contains(who))
+                ++named;
+            const QSet<QString> expected = girl ? feminine : boys.contains(who) ? masculine : QSet<QString>{};
+            if (forms != expected)
+                wrong.append(describe(ar, seed));
+        }
+        QVERIFY2(named > 300, qPrintable(QString::number(named)));
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 of 1000 wrong, first: ").arg(wrong.size())
+                                              + wrong.value(0)));
     }
 
     // Worked out by hand from the steps and the random source's algorithm;
@@ -542,19 +581,19 @@ private slots:
              "3 groups of 4. How many altogether?", "3 مجموعات، وفي كل مجموعة 4. المجموع كام؟"},
             {"wordProblem", {}, 0, EmojiVisual{"📿"}, {355, 345, 365, 319}, 0,
              "Mariam has 337 beads and buys 18 more. How many beads now?",
-             "مريم معاه 337 خرزة، واشترى 18 خرزة كمان. بقى معاه كام خرزة؟"},
+             "مريم معاها 337 خرزة، واشترت 18 خرزة كمان. بقى معاها كام خرزة؟"},
             {"wordProblem", {}, 1, EmojiVisual{"📚"}, {537, 663, 673, 653}, 1,
              "The library has 600 books and 63 new books arrive. How many books now?",
              "في المكتبة 600 كتاب، ووصل 63 كتاب جديد. بقى في المكتبة كام كتاب؟"},
             {"wordProblem", {}, 7, EmojiVisual{"🧸"}, {214, 852, 234, 224}, 3,
              "Tiko has 538 pounds and buys a toy for 314 pounds. How much is left?",
-             "تيكو معاه 538 جنيه، واشترى لعبة بـ 314 جنيه. فضل معاه كام جنيه؟"},
+             "تيكو معاها 538 جنيه، واشترت لعبة بـ 314 جنيه. فضل معاها كام جنيه؟"},
             {"wordProblem", {}, 9, EmojiVisual{"🐔"}, {36, 46, 26, 1098}, 0,
              "A farm has 567 hens. The farmer sells 531. How many hens are left?",
              "في المزرعة 567 فرخة، والفلاح باع 531 فرخة. فضل كام فرخة؟"},
             {"wordProblem", QJsonObject({{"digits", 2}}), 3, EmojiVisual{"📿"}, {27, 17, 7, 13}, 1,
              "Mariam has 15 beads and buys 2 more. How many beads now?",
-             "مريم معاه 15 خرزة، واشترى 2 خرزة كمان. بقى معاه كام خرزة؟"},
+             "مريم معاها 15 خرزة، واشترت 2 خرزة كمان. بقى معاها كام خرزة؟"},
         };
         for (const Golden& g : goldens) {
             const ChoiceQuestion q = generate(g.key, g.params, g.seed);

@@ -245,14 +245,19 @@ Question equalGroups(const QJsonObject& params, Random& random)
 struct Child {
     QString ar;
     QString en;
+    bool girl;
+
+    // Egyptian Arabic agrees the verb and the pronoun with the one who acts.
+    QString has() const { return girl ? QStringLiteral("معاها") : QStringLiteral("معاه"); }
+    QString bought() const { return girl ? QStringLiteral("اشترت") : QStringLiteral("اشترى"); }
 };
 
 const Child& pickChild(Random& random)
 {
     static const Child children[] = {
-        {QStringLiteral("تيكو"), QStringLiteral("Tiko")},     {QStringLiteral("عمر"), QStringLiteral("Omar")},
-        {QStringLiteral("مريم"), QStringLiteral("Mariam")},   {QStringLiteral("يوسف"), QStringLiteral("Youssef")},
-        {QStringLiteral("سلمى"), QStringLiteral("Salma")},    {QStringLiteral("علي"), QStringLiteral("Ali")},
+        {QStringLiteral("تيكو"), QStringLiteral("Tiko"), true},     {QStringLiteral("عمر"), QStringLiteral("Omar"), false},
+        {QStringLiteral("مريم"), QStringLiteral("Mariam"), true},   {QStringLiteral("يوسف"), QStringLiteral("Youssef"), false},
+        {QStringLiteral("سلمى"), QStringLiteral("Salma"), true},    {QStringLiteral("علي"), QStringLiteral("Ali"), false},
     };
     return children[random.nextInt(6)];
 }
@@ -287,8 +292,9 @@ StoryProblem addingProblem(const Child& child, int digits, const QJsonObject& pa
     const QString b = num(o.b);
     return {o.a + o.b,
             o.a - o.b,
-            {{child.ar + QStringLiteral(" معاه ") + a + QStringLiteral(" خرزة، واشترى ") + b
-                  + QStringLiteral(" خرزة كمان. بقى معاه كام خرزة؟"),
+            {{child.ar + QLatin1Char(' ') + child.has() + QLatin1Char(' ') + a + QStringLiteral(" خرزة، و")
+                  + child.bought() + QLatin1Char(' ') + b + QStringLiteral(" خرزة كمان. بقى ") + child.has()
+                  + QStringLiteral(" كام خرزة؟"),
               child.en + QStringLiteral(" has ") + a + QStringLiteral(" beads and buys ") + b
                   + QStringLiteral(" more. How many beads now?"),
               QStringLiteral("📿")},
@@ -308,8 +314,9 @@ StoryProblem subtractingProblem(const Child& child, int digits, Random& random)
     const QString b = num(small);
     return {big - small,
             big + small,
-            {{child.ar + QStringLiteral(" معاه ") + a + QStringLiteral(" جنيه، واشترى لعبة بـ ") + b
-                  + QStringLiteral(" جنيه. فضل معاه كام جنيه؟"),
+            {{child.ar + QLatin1Char(' ') + child.has() + QLatin1Char(' ') + a + QStringLiteral(" جنيه، و")
+                  + child.bought() + QStringLiteral(" لعبة بـ ") + b + QStringLiteral(" جنيه. فضل ") + child.has()
+                  + QStringLiteral(" كام جنيه؟"),
               child.en + QStringLiteral(" has ") + a + QStringLiteral(" pounds and buys a toy for ") + b
                   + QStringLiteral(" pounds. How much is left?"),
               QStringLiteral("🧸")},
