@@ -3,6 +3,7 @@
 #include "content/generators/measurement.h"
 #include "content/generators/number_sense.h"
 #include "content/generators/operations.h"
+#include "content/question_repeats.h"
 
 #include "models/errors.h"
 
@@ -55,14 +56,16 @@ const MathGeneratorRegistry& mathGenerators()
     return registry;
 }
 
-QList<Question> generateMath(const ActivitySpec& spec, Random& random)
+QList<Question> generateMath(const ActivitySpec& spec, Random& random, const Question* previous)
 {
     const MathGenerator& generator = lookUp(spec.generator.value_or(QString()));
     QList<Question> questions;
     // Only a reservation: a larger count (refused by the question factory) still grows.
     questions.reserve(std::clamp(spec.count, 0, kReservedQuestions));
-    for (int i = 0; i < spec.count; ++i)
-        questions.append(generator(spec.params, random));
+    for (int i = 0; i < spec.count; ++i) {
+        questions.append(drawUnlike(previous, [&] { return generator(spec.params, random); }));
+        previous = &questions.last();
+    }
     return questions;
 }
 

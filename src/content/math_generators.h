@@ -40,9 +40,11 @@ private:
 const MathGeneratorRegistry& mathGenerators();
 
 // The activity's questions: its generator called `count` times with its
-// params and the same source, in call order. An unregistered key fails with
-// FormatError `Unknown math generator "<key>"`.
-QList<Question> generateMath(const ActivitySpec& spec, Random& random);
+// params and the same source, in call order. A question that asks what the
+// one before it asked (`previous` for the first, the end of the activity
+// before) is drawn again, a bounded number of times. An unregistered key
+// fails with FormatError `Unknown math generator "<key>"`.
+QList<Question> generateMath(const ActivitySpec& spec, Random& random, const Question* previous = nullptr);
 
 // One question of the generator `key`; the same error for an unknown key.
 Question generateMath(const QString& key, const QJsonObject& params, Random& random);

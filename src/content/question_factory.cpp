@@ -2,6 +2,7 @@
 
 #include "content/math_generators.h"
 #include "content/option_utils.h"
+#include "content/question_repeats.h"
 #include "models/errors.h"
 #include "models/json_read.h"
 
@@ -317,7 +318,7 @@ QList<Question> QuestionBuilder::buildSpell(Random& random)
     });
 }
 
-QList<Question> QuestionBuilder::buildMatch(Random& random)
+QList<Question> QuestionBuilder::buildMatch(Random& random, const Question* previous)
 {
     const int pairs = intParam(m_spec.params, QStringLiteral("pairs"), kDefaultPairs);
     // A board with nothing to join could never be finished.
@@ -326,16 +327,19 @@ QList<Question> QuestionBuilder::buildMatch(Random& random)
     QList<Question> out;
     out.reserve(qMax(0, m_spec.count));
     for (int n = 0; n < m_spec.count; ++n) {
-        MatchQuestion q;
-        q.prompt = m_spec.prompt;
-        for (int i : sample(m_positions, pairs, random))
-            q.pairs.append(m_items->pairs.at(i, [&] { return readMatchPair(m_spec.pool.at(i)); }));
-        out.append(std::move(q));
+        out.append(drawUnlike(previous, [&]() -> Question {
+            MatchQuestion q;
+            q.prompt = m_spec.prompt;
+            for (int i : sample(m_positions, pairs, random))
+                q.pairs.append(m_items->pairs.at(i, [&] { return readMatchPair(m_spec.pool.at(i)); }));
+            return q;
+        }));
+        previous = &out.last();
     }
     return out;
 }
 
-QList<Question> QuestionBuilder::buildSort(Random& random)
+QList<Question> QuestionBuilder::buildSort(Random& random, const Question* previous)
 {
     if (!m_items->groups)
         m_items->groups = sortGroups(m_spec);
@@ -353,17 +357,21 @@ QList<Question> QuestionBuilder::buildSort(Random& random)
     QList<Question> out;
     out.reserve(qMax(0, m_spec.count));
     for (int n = 0; n < m_spec.count; ++n) {
-        SortQuestion q;
-        q.prompt = m_spec.prompt;
-        q.groups = groups;
-        for (int i : chooseSortItems(m_items->groupMembers, m_spec.pool.size(), perQuestion, random))
-            q.items.append(m_items->sortItems.at(i, [&] { return readSortItem(m_spec.pool.at(i), groupOf.at(i)); }));
-        out.append(std::move(q));
+        out.append(drawUnlike(previous, [&]() -> Question {
+            SortQuestion q;
+            q.prompt = m_spec.prompt;
+            q.groups = groups;
+            for (int i : chooseSortItems(m_items->groupMembers, m_spec.pool.size(), perQuestion, random))
+                q.items.append(
+                    m_items->sortItems.at(i, [&] { return readSortItem(m_spec.pool.at(i), groupOf.at(i)); }));
+            return q;
+        }));
+        previous = &out.last();
     }
     return out;
 }
 
-QList<Question> QuestionBuilder::build(Random& random)
+QList<Question> QuestionBuilder::build(Random& random, const Question* previous)
 {
     // Some kinds make exactly "count" questions, so a runaway count would
     // never finish building.
@@ -371,7 +379,7 @@ QList<Question> QuestionBuilder::build(Random& random)
         throw RangeError(QStringLiteral("\"count\" %1 is more than the %2 questions an activity can have")
                              .arg(m_spec.count).arg(kMaxQuestions));
     if (m_spec.generator)
-        return generateMath(m_spec, random);
+        return generateMath(m_spec, random, previous);
     if (m_spec.pool.isEmpty())
         throw FormatError(QStringLiteral("Activity \"%1\" needs a generator or a pool").arg(name(m_spec.type)));
     switch (m_spec.type) {
@@ -379,16 +387,29 @@ QList<Question> QuestionBuilder::build(Random& random)
     case ActivityType::balloonPop: return buildChoice(random);
     case ActivityType::listenAndPick: return buildListen(random);
     case ActivityType::spellWord: return buildSpell(random);
-    case ActivityType::dragMatch: return buildMatch(random);
-    case ActivityType::sortIntoGroups: return buildSort(random);
+    case ActivityType::dragMatch: return buildMatch(random, previous);
+    case ActivityType::sortIntoGroups: return buildSort(random, previous);
     case ActivityType::numberLine: break;
     }
     throw FormatError(QStringLiteral("numberLine needs a generator"));
 }
 
-QList<Question> buildQuestions(const ActivitySpec& spec, Random& random)
+QList<Question> buildQuestions(const ActivitySpec& spec, Random& random, const Question* previous)
 {
-    return QuestionBuilder(spec).build(random);
+    return QuestionBuilder(spec).build(random, previous);
+}
+
+QList<QList<Question>> buildLessonQuestions(const QList<ActivitySpec>& activities, Random& random)
+{
+    QList<QList<Question>> built;
+    built.reserve(activities.size());
+    std::optional<Question> last;
+    for (const ActivitySpec& activity : activities) {
+        built.append(buildQuestions(activity, random, last ? &*last : nullptr));
+        if (!built.last().isEmpty())
+            last = built.last().last();
+    }
+    return built;
 }
 
 } // namespace tiko

@@ -14,7 +14,17 @@ namespace tiko {
 // names one, else sampled from its pool by its type. Every number comes from
 // `random`, drawn in a fixed order, so one seed always gives the same
 // questions. Bad content fails with a FormatError, TypeError or RangeError.
-QList<Question> buildQuestions(const ActivitySpec& spec, Random& random);
+// Within the activity no question asks what the one before it asked (a
+// bounded number of redraws); `previous`, when given, is the question before
+// the first, so that two activities in a row do not meet on the same one.
+// Questions sampled from a pool without putting items back cannot repeat
+// inside their activity and are not compared with `previous`.
+QList<Question> buildQuestions(const ActivitySpec& spec, Random& random, const Question* previous = nullptr);
+
+// The questions of one lesson run, one list per activity in order, all from
+// the one source; each activity's first question is compared with the last
+// question built before it.
+QList<QList<Question>> buildLessonQuestions(const QList<ActivitySpec>& activities, Random& random);
 
 // The same for building one activity many times (with many seeds): what a
 // pool item says is read from the content the first time the item is drawn
@@ -29,7 +39,7 @@ public:
     QuestionBuilder& operator=(const QuestionBuilder&) = delete;
 
     const ActivitySpec& spec() const { return m_spec; }
-    QList<Question> build(Random& random);
+    QList<Question> build(Random& random, const Question* previous = nullptr);
 
 private:
     struct Items;
@@ -40,8 +50,8 @@ private:
     QList<Question> buildChoice(Random& random);
     QList<Question> buildListen(Random& random);
     QList<Question> buildSpell(Random& random);
-    QList<Question> buildMatch(Random& random);
-    QList<Question> buildSort(Random& random);
+    QList<Question> buildMatch(Random& random, const Question* previous);
+    QList<Question> buildSort(Random& random, const Question* previous);
 
     ActivitySpec m_spec;
     QList<int> m_positions; // 0 .. pool size - 1: drawing these draws the pool

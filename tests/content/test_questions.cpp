@@ -49,6 +49,41 @@ QPair<QString, QString> failure(const std::function<void()>& run)
     return {QStringLiteral("none"), {}};
 }
 
+// A JSON array as text, its elements in a fixed order.
+QString sortedText(const QJsonArray& array)
+{
+    QStringList elements;
+    for (const QJsonValue& v : array)
+        elements.append(QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact)));
+    elements.sort();
+    return elements.join(',');
+}
+
+// What a question asks the child, whatever order its screen shows things in
+// and whichever distractors it offers.
+QString whatIsAsked(const Question& q)
+{
+    QJsonObject o = questionToJson(q);
+    if (const ChoiceQuestion* c = q.as<ChoiceQuestion>()) {
+        o.remove("options");
+        o.remove("answerIndex");
+        o.insert("answer", optionToJson(c->options.at(c->answerIndex)));
+    }
+    for (const char* key : {"pairs", "items"})
+        if (o.contains(key))
+            o.insert(key, sortedText(o.value(key).toArray()));
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+// The first place where a question asks what the one before it asked.
+QString firstRepeat(const QList<Question>& run)
+{
+    for (qsizetype i = 1; i < run.size(); ++i)
+        if (whatIsAsked(run.at(i)) == whatIsAsked(run.at(i - 1)))
+            return QStringLiteral("question %1 repeats %2").arg(i).arg(whatIsAsked(run.at(i)));
+    return {};
+}
+
 const ChoiceQuestion& choice(const Question& q)
 {
     return *q.as<ChoiceQuestion>();
@@ -389,6 +424,60 @@ private slots:
             outcomes.insert(builderError.section(':', 0, 0));
         }
         QCOMPARE(outcomes.size(), badItem ? 2 : 1);
+    }
+
+    // Small settings that repeat a question often when drawn freely.
+    void noQuestionTwiceInARow_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<int>("count");
+        QTest::newRow("number line of nine ticks")
+            << R"({"type":"numberLine","generator":"numberLine","count":6,"params":{"step":1,"digits":1}})" << 6;
+        QTest::newRow("even or odd up to 3")
+            << R"({"type":"multipleChoice","generator":"evenOdd","count":4,"params":{"max":3}})" << 4;
+        QTest::newRow("match four of five") << R"({"type":"dragMatch","count":3,"pool":[
+            {"a":1,"b":"one"},{"a":2,"b":"two"},{"a":3,"b":"three"},{"a":4,"b":"four"},{"a":5,"b":"five"}]})" << 3;
+        QTest::newRow("sort three of four") << R"({"type":"sortIntoGroups","count":3,"params":{"items":3},
+            "groups":[{"label":"a"},{"label":"b"}],
+            "pool":[{"item":"a1","group":0},{"item":"a2","group":0},{"item":"b1","group":1},
+                    {"item":"b2","group":1}]})" << 3;
+    }
+    void noQuestionTwiceInARow()
+    {
+        QFETCH(QString, json);
+        QFETCH(int, count);
+        for (quint64 seed = 0; seed < 200; ++seed) {
+            const QList<Question> run = build(json, seed);
+            QCOMPARE(run.size(), count);
+            const QString repeat = firstRepeat(run);
+            QVERIFY2(repeat.isEmpty(), qPrintable(repeat + " (seed " + QString::number(seed) + ")"));
+        }
+    }
+
+    // Two activities of one lesson counting by 10s up to 60 can show only
+    // three patterns; the second must not open with the one the first ended on.
+    void noQuestionTwiceInARowAcrossActivities()
+    {
+        const ActivitySpec counting =
+            activity(R"({"type":"multipleChoice","generator":"skipCount","count":2,"params":{"steps":[10],"max":60}})");
+        const ActivitySpec empty = activity(R"({"type":"multipleChoice","generator":"skipCount","count":0})");
+        for (quint64 seed = 0; seed < 200; ++seed) {
+            Random random(seed);
+            const QList<QList<Question>> lesson = buildLessonQuestions({counting, empty, counting}, random);
+            QCOMPARE(lesson.size(), 3);
+            QVERIFY(lesson.at(1).isEmpty());
+            const QString repeat = firstRepeat(lesson.at(0) + lesson.at(2));
+            QVERIFY2(repeat.isEmpty(), qPrintable(repeat + " (seed " + QString::number(seed) + ")"));
+        }
+    }
+
+    // A setting with one possible question still gives every question.
+    void redrawingEnds()
+    {
+        const QList<Question> run =
+            build(R"({"type":"multipleChoice","generator":"fraction","count":3,"params":{"maxParts":2}})");
+        QCOMPARE(run.size(), 3);
+        QCOMPARE(whatIsAsked(run.at(2)), whatIsAsked(run.at(0)));
     }
 
     void sameSeedSameQuestions()

@@ -63,8 +63,8 @@ int runQuestions(const QStringList& args)
     // One source for the whole run, as a lesson draws it.
     Random random(parseSeed(a.option(QStringLiteral("seed"))));
     QJsonArray activities;
-    for (const ActivitySpec& spec : lesson->activities)
-        activities.append(questionsToJson(buildQuestions(spec, random)));
+    for (const QList<Question>& questions : buildLessonQuestions(lesson->activities, random))
+        activities.append(questionsToJson(questions));
     printJson(activities);
     return 0;
 }

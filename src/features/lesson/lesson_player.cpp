@@ -93,8 +93,7 @@ void LessonPlayer::start()
 {
     QList<QList<Question>> built;
     try {
-        for (const ActivitySpec& activity : std::as_const(m_lesson.activities))
-            built.append(buildQuestions(activity, m_random));
+        built = buildLessonQuestions(m_lesson.activities, m_random);
     } catch (const std::exception&) {
         m_error = errorText(std::current_exception());
         emit changed();
