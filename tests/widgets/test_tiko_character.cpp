@@ -343,7 +343,9 @@ private slots:
         const TikoPicture picture = TikoPicture::load(AssetBundle(empty.path()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Mascot picture unavailable: assets/images/tiko.png"));
         QVERIFY(!picture.hasOutfit(0));
-        QVERIFY(!picture.hasOutfit(0)); // asked again: read and logged once
+        // Asked again, it is neither read nor logged again.
+        QTest::failOnWarning(QRegularExpression("^Mascot picture unavailable"));
+        QVERIFY(!picture.hasOutfit(0));
     }
 
     // An outfit without its picture is drawn as the vector figure in that
