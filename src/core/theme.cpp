@@ -17,6 +17,39 @@ constexpr int kButtonFontPx = 22;
 constexpr int kButtonWeight = 800;
 constexpr int kButtonRadius = 24;
 constexpr int kFieldRadius = 18;
+constexpr int kScrollBarWidth = 10; // the thumb is 6 of it, 2 clear on each side
+constexpr int kThumbMinLength = 40;
+constexpr int kTipRadius = 8;
+constexpr int kTipFontPx = 16;
+
+// Scroll bars: a slim rounded thumb on no track and without arrows. The
+// accent purple reads on white, on the lavender of the game cards and on
+// dark pages alike; a thin light rim keeps it apart from a dark page.
+// Tool tips: a white rounded card in the application's font, not the
+// system's yellow box.
+QString scrollBarAndTipSheet()
+{
+    return QStringLiteral(
+               "QScrollBar:vertical { background: transparent; width: %1px; margin: 2px; border: none; }"
+               "QScrollBar:horizontal { background: transparent; height: %1px; margin: 2px; border: none; }"
+               "QScrollBar::handle { background: %2; border: 1px solid rgba(255, 255, 255, 110);"
+               " border-radius: %3px; }"
+               "QScrollBar::handle:vertical { min-height: %4px; }"
+               "QScrollBar::handle:horizontal { min-width: %4px; }"
+               "QScrollBar::handle:hover, QScrollBar::handle:pressed { background: %5; }"
+               "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }"
+               "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"
+               "QToolTip { background: white; color: %6; border: 2px solid %2; border-radius: %7px;"
+               " padding: 4px 10px; font-family: \"%8\"; font-size: %9px; font-weight: 700; }")
+        .arg(kScrollBarWidth)
+        .arg(colors::kAccent.name())
+        .arg((kScrollBarWidth - 4) / 2)
+        .arg(kThumbMinLength)
+        .arg(colors::kAccent.darker(120).name(), colors::kNavy.name())
+        .arg(kTipRadius)
+        .arg(kFontFamily)
+        .arg(kTipFontPx);
+}
 
 QString styleSheetFor()
 {
@@ -40,7 +73,8 @@ QString styleSheetFor()
         .arg(kButtonWeight)
         .arg(kButtonRadius)
         .arg(colors::kAccent.lighter(112).name(), colors::kAccent.darker(115).name(), colors::kNavy.name())
-        .arg(kFieldRadius);
+        .arg(kFieldRadius)
+        + scrollBarAndTipSheet();
 }
 
 } // namespace

@@ -146,14 +146,18 @@ void drawPeople(QPainter& p, const QColor& c)
     fill(p, personPath(16.5, 9, 2.8, 10, 20), c);
 }
 
-void drawLock(QPainter& p, const QColor& c, const QRectF& body)
+// A padlock; an open one has its shackle lifted, the right leg out of the
+// body with a gap under it.
+void drawLock(QPainter& p, const QColor& c, const QRectF& body, bool open = false)
 {
     const double w = body.width();
+    const double lift = open ? w * 0.2 : 0.0;
+    const double top = body.top() - lift;
     QPainterPath shackle;
     shackle.moveTo(body.left() + w * 0.22, body.top());
-    shackle.lineTo(body.left() + w * 0.22, body.top() - w * 0.28);
-    shackle.arcTo(QRectF(body.left() + w * 0.22, body.top() - w * 0.56, w * 0.56, w * 0.56), 180, -180);
-    shackle.lineTo(body.left() + w * 0.78, body.top());
+    shackle.lineTo(body.left() + w * 0.22, top - w * 0.28);
+    shackle.arcTo(QRectF(body.left() + w * 0.22, top - w * 0.56, w * 0.56, w * 0.56), 180, -180);
+    shackle.lineTo(body.left() + w * 0.78, open ? top - w * 0.12 : body.top());
     stroke(p, shackle, c, w * 0.15);
     QPainterPath box;
     box.addRoundedRect(body, w * 0.14, w * 0.14);
@@ -169,6 +173,32 @@ void drawParentsLock(QPainter& p, const QColor& c)
     // A gap round the small lock keeps the two shapes apart.
     fillExcept(p, personPath(9, 7, 3.4, 13, 20.5), QRectF(12.2, 9.6, 10.6, 13.2), 2.4, c);
     drawLock(p, c, QRectF(13.5, 15, 8, 6.5));
+}
+
+void drawRocket(QPainter& p, const QColor& c)
+{
+    QPainterPath body;
+    body.moveTo(12, 1.8);
+    body.cubicTo(16.6, 4.8, 16.8, 11, 15.3, 16.2);
+    body.lineTo(8.7, 16.2);
+    body.cubicTo(7.2, 11, 7.4, 4.8, 12, 1.8);
+    QPainterPath fins;
+    for (double side : {-1.0, 1.0}) {
+        fins.moveTo(12 + side * 3.6, 10.5);
+        fins.lineTo(12 + side * 7.2, 14.6);
+        fins.lineTo(12 + side * 7.2, 18.4);
+        fins.lineTo(12 + side * 2.8, 16.2);
+        fins.closeSubpath();
+    }
+    fill(p, fins, c);
+    // The window is left open, seen through to what lies behind.
+    fillExcept(p, body, QRectF(9.9, 6.6, 4.2, 4.2), 2.1, c);
+    QPainterPath flame;
+    flame.moveTo(10, 17.6);
+    flame.lineTo(14, 17.6);
+    flame.quadTo(13.8, 20.2, 12, 22.6);
+    flame.quadTo(10.2, 20.2, 10, 17.6);
+    fill(p, flame, c);
 }
 
 void drawPlay(QPainter& p, const QColor& c)
@@ -337,6 +367,8 @@ void drawIcon(QPainter& p, Icon icon, const QColor& c)
     case Icon::star: fill(p, starPath(12, 12.8, 10.5, 0.48), c); break;
     case Icon::starOutline: stroke(p, starPath(12, 12.8, 9.5, 0.48), c, 2.0); break;
     case Icon::lock: drawLock(p, c, QRectF(5, 10, 14, 11)); break;
+    case Icon::unlock: drawLock(p, c, QRectF(5.5, 11.5, 13, 10), true); break;
+    case Icon::rocket: drawRocket(p, c); break;
     case Icon::microphone: drawMicrophone(p, c); break;
     case Icon::record:
         fill(

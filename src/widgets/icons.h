@@ -24,6 +24,8 @@ enum class Icon {
     star,
     starOutline,
     lock,
+    unlock, // an open padlock
+    rocket, // points straight up: a start that runs with either reading direction
     microphone,
     record,
     stop,

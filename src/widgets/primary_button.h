@@ -32,6 +32,7 @@ public:
     PrimaryButton(FrameClock& clock, const QString& text, QWidget* parent = nullptr);
 
     void setLeadingIcon(std::optional<Icon> icon);
+    std::optional<Icon> leadingIcon() const { return m_icon; }
     // Other colours for other roles (a red "delete", a white "cancel").
     void setColors(const QColor& background, const QColor& foreground);
     QColor background() const { return m_background.target(); }

@@ -7,16 +7,23 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QFontMetricsF>
 
 namespace tiko {
 
 namespace {
 const QColor kOutline(0xD8, 0xD2, 0xF5);
+const QColor kLabel(0x6E, 0x70, 0x90);
 constexpr double kOutlineWidth = 2.5;
+// A labelled field keeps its text below the label.
+constexpr int kTextTop = 24;
+constexpr int kTextBottom = 2;
+constexpr double kLabelBaseline = 22; // of the label above the text
 } // namespace
 
 TextField::TextField(FrameClock& clock, QWidget* parent)
-    : QWidget(parent), m_edit(new QLineEdit(this)), m_outline(clock, kGlideMs, kOutline)
+    : QWidget(parent), m_edit(new QLineEdit(this)), m_outline(clock, kGlideMs, kOutline),
+      m_labelUp(clock, kGlideMs, 0.0)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusProxy(m_edit);
@@ -32,7 +39,9 @@ TextField::TextField(FrameClock& clock, QWidget* parent)
     layout->setContentsMargins(kPadH, 0, kPadH, 0);
     layout->addWidget(m_edit);
     m_outline.setOnFrame([this] { update(); });
+    m_labelUp.setOnFrame([this] { update(); });
     connect(m_edit, &QLineEdit::textChanged, this, &TextField::textChanged);
+    connect(m_edit, &QLineEdit::textChanged, this, &TextField::followLabel);
     connect(m_edit, &QLineEdit::returnPressed, this, &TextField::returnPressed);
 }
 
@@ -48,7 +57,21 @@ void TextField::setText(const QString& text)
 
 void TextField::setPlaceholder(const QString& text)
 {
-    m_edit->setPlaceholderText(text);
+    if (text == m_label)
+        return;
+    const bool hadLabel = !m_label.isEmpty();
+    m_label = text;
+    if (hadLabel != !m_label.isEmpty()) {
+        layout()->setContentsMargins(kPadH, m_label.isEmpty() ? 0 : kTextTop, kPadH,
+                                     m_label.isEmpty() ? 0 : kTextBottom);
+        updateGeometry();
+    }
+    update();
+}
+
+void TextField::followLabel()
+{
+    m_labelUp.setTarget(m_edit->hasFocus() || !m_edit->text().isEmpty() ? 1.0 : 0.0);
 }
 
 void TextField::setMaxLength(int length)
@@ -58,8 +81,10 @@ void TextField::setMaxLength(int length)
 
 bool TextField::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         m_outline.setTarget(event->type() == QEvent::FocusIn ? colors::kAccent : kOutline);
+        followLabel();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -71,6 +96,28 @@ void TextField::paintEvent(QPaintEvent*)
     p.setPen(QPen(m_outline.value(), kOutlineWidth));
     p.setBrush(isEnabled() ? QColor(Qt::white) : colors::kCream);
     p.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), kRadius, kRadius);
+    paintLabel(p);
+}
+
+void TextField::paintLabel(QPainter& p)
+{
+    if (m_label.isEmpty())
+        return;
+    const double up = m_labelUp.value();
+    const double restPx = m_edit->font().pixelSize() > 0 ? m_edit->font().pixelSize() : kFontPx;
+    const QFont font = cairoFont(lerp(restPx, kLabelPx, up), up > 0.5 ? 700 : 600);
+    const QFontMetricsF metrics(font);
+    // At rest it sits where a hint would, in the middle of the field.
+    const double restBaseline = (height() - metrics.height()) / 2 + metrics.ascent();
+    const double baseline = lerp(restBaseline, kLabelBaseline, up);
+    const QRectF line(kPadH, baseline - metrics.ascent(), width() - 2 * kPadH, metrics.height());
+    const QColor raised = m_edit->hasFocus() ? colors::kAccent : kLabel;
+    p.setFont(font);
+    p.setPen(lerp(kLabel, raised, up));
+    p.setLayoutDirection(layoutDirection());
+    // At the reading start, whichever way the field reads.
+    const Qt::Alignment side = Qt::AlignAbsolute | (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft);
+    p.drawText(line, int(side | Qt::AlignTop | Qt::TextSingleLine), metrics.elidedText(m_label, Qt::ElideRight, line.width()));
 }
 
 } // namespace tiko

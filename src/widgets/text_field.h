@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QPainter;
 
 namespace tiko {
 
@@ -12,6 +13,10 @@ namespace tiko {
 // Cairo text, an outline that turns purple while it has focus. The text runs
 // in the widget's reading direction. Validators and input hints go on
 // lineEdit().
+//
+// Its label (setPlaceholder) never disappears: it sits inside the empty
+// field like a hint and glides up above the text, smaller, as soon as the
+// field has focus or text, so a child who types still sees what is asked.
 class TextField : public QWidget {
     Q_OBJECT
 public:
@@ -20,18 +25,24 @@ public:
     static constexpr int kFontPx = 22;
     static constexpr int kPadH = 18;
     static constexpr int kGlideMs = 200;
+    static constexpr int kLabelledHeight = 78; // room for the label above the text
+    static constexpr int kLabelPx = 14;
 
     TextField(FrameClock& clock, QWidget* parent = nullptr);
 
     QString text() const;
     void setText(const QString& text);
+    // The field's label; empty: none.
     void setPlaceholder(const QString& text);
+    QString placeholder() const { return m_label; }
+    // Whether the label is (or is gliding) above the text.
+    bool labelAbove() const { return m_labelUp.target() > 0.5; }
     void setMaxLength(int length);
     QLineEdit* lineEdit() const { return m_edit; }
     QColor shownOutline() const { return m_outline.value(); }
 
-    QSize sizeHint() const override { return QSize(320, kHeight); }
-    QSize minimumSizeHint() const override { return QSize(120, kHeight); }
+    QSize sizeHint() const override { return QSize(320, fieldHeight()); }
+    QSize minimumSizeHint() const override { return QSize(120, fieldHeight()); }
 
 signals:
     void textChanged(const QString& text);
@@ -42,8 +53,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int fieldHeight() const { return m_label.isEmpty() ? kHeight : kLabelledHeight; }
+    void followLabel();
+    void paintLabel(QPainter& p);
+
     QLineEdit* m_edit;
     AnimatedValue<QColor> m_outline;
+    QString m_label;
+    AnimatedValue<double> m_labelUp; // 0: inside the empty field, 1: above the text
 };
 
 } // namespace tiko

@@ -180,7 +180,7 @@ void TikoCharacter::repaintMoving()
 
 bool TikoCharacter::drawsPicture() const
 {
-    return m_picture.isLoaded();
+    return m_picture.hasOutfit(m_outfit);
 }
 
 QMarginsF TikoCharacter::overflowFor(double size)
@@ -278,7 +278,7 @@ QRect TikoCharacter::movingRect()
     const TikoMotion motion = tikoMotionFor(m_mood, t, m_size);
     QRectF figure = figureRect(box);
     if (drawsPicture()) {
-        const QRectF& ink = m_picture.inkRect();
+        const QRectF& ink = m_picture.inkRect(m_outfit);
         figure = QRectF(figure.x() + ink.x() * figure.width(), figure.y() + ink.y() * figure.height(),
                         ink.width() * figure.width(), ink.height() * figure.height());
     } else { // the vector figure bobs a little beyond its box
@@ -354,12 +354,13 @@ const QPixmap& TikoCharacter::scaledPicture(const QSizeF& figure)
 {
     const qreal dpr = devicePixelRatioF();
     const QSize pixels(qRound(figure.width() * dpr), qRound(figure.height() * dpr));
-    if (m_pictureCache.isNull() || m_pictureCache.size() != pixels) {
+    if (m_pictureCache.isNull() || m_pictureCache.size() != pixels || m_pictureOutfit != m_outfit) {
         // Scaling down once with area sampling keeps her lines clean; per
         // frame only the small turn and scale remain.
-        m_pictureCache
-            = QPixmap::fromImage(m_picture.image().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_pictureCache = QPixmap::fromImage(
+            m_picture.image(m_outfit).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         m_pictureCache.setDevicePixelRatio(dpr);
+        m_pictureOutfit = m_outfit;
     }
     return m_pictureCache;
 }

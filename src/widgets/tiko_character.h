@@ -37,8 +37,8 @@ TikoMotion tikoMotionFor(TikoMood mood, double t, double size);
 // talking, hops and cheering.
 int frameStrideFor(TikoMood mood);
 
-// Tiko on screen: her glow, the figure (the mascot picture, or the vector
-// figure when there is none), the outfit's emoji and the mood's decorations,
+// Tiko on screen: her glow, the figure (the picture of the outfit she
+// wears, or the vector figure in that outfit when it has none), the outfit's emoji and the mood's decorations,
 // kept gently moving on a 2400 ms cycle while she can be seen (shown, in a
 // window that is exposed, not minimised and not covered).
 //
@@ -134,7 +134,8 @@ private:
     double m_opacity = 1.0;
     double m_shownPhase = 0; // the phase of the last frame, which paints use
     // What stays the same from frame to frame is drawn once.
-    QPixmap m_pictureCache; // the picture at the figure's size on screen
+    QPixmap m_pictureCache; // the worn outfit's picture at the figure's size on screen
+    int m_pictureOutfit = -1;
     QPixmap m_glowCache; // at its place's fraction of a pixel, drawn unscaled
     QPoint m_glowAt; // its top-left corner, in device pixels
     int m_glowOutfit = -1;

@@ -24,15 +24,16 @@ const std::vector<TikoOutfit>& tikoOutfits()
 {
     static const std::vector<TikoOutfit> outfits{
         {LocalizedText::of(QStringLiteral("توهج وردي"), QStringLiteral("Pink sparkle")), kPink,
-         QColor(0xFF, 0xD1, 0x66), 0, std::nullopt},
+         QColor(0xFF, 0xD1, 0x66), 0, std::nullopt, QColor(0xFF, 0xD6, 0xE7), TikoAccessory::handbag},
         {LocalizedText::of(QStringLiteral("توهج السماء"), QStringLiteral("Sky sparkle")), kSkyBlue, kWhite, 10,
-         std::nullopt},
+         std::nullopt, kWhite, TikoAccessory::wand},
         {LocalizedText::of(QStringLiteral("تاج الورد"), QStringLiteral("Flower crown")), QColor(0x52, 0xB7, 0x88),
-         QColor(0xFF, 0x8F, 0xAB), 25, QStringLiteral("🌸")},
+         QColor(0xFF, 0x8F, 0xAB), 25, QStringLiteral("🌸"), QColor(0xFF, 0xE1, 0xEA), TikoAccessory::flowerCrown},
         {LocalizedText::of(QStringLiteral("العالِمة الصغيرة"), QStringLiteral("Little scientist")),
-         QColor(0x7B, 0x5C, 0xFA), QColor(0x7B, 0x5C, 0xFA), 45, QStringLiteral("🔬")},
+         QColor(0x7B, 0x5C, 0xFA), QColor(0x7B, 0x5C, 0xFA), 45, QStringLiteral("🔬"), QColor(0xFF, 0xFF, 0xFF),
+         TikoAccessory::goggles},
         {LocalizedText::of(QStringLiteral("الأميرة"), QStringLiteral("Princess")), QColor(0xFF, 0xC5, 0x3D),
-         QColor(0xFF, 0xC5, 0x3D), 70, QStringLiteral("👑")},
+         QColor(0xFF, 0xC5, 0x3D), 70, QStringLiteral("👑"), QColor(0xFF, 0xF1, 0xC2), TikoAccessory::cape},
     };
     return outfits;
 }

@@ -19,6 +19,10 @@ const QColor kHair(0x5A, 0x36, 0x26);
 const QColor kMouth(0xB5, 0x2D, 0x48);
 const QColor kBubble(0xDD, 0xE0, 0xEA);
 const QColor kCheek(0xFF, 0x8F, 0xAB);
+const QColor kGold(0xFF, 0xD1, 0x66);
+const QColor kCape(0xD6, 0x28, 0x39);
+const QColor kGoggleFrame(0x5B, 0x5F, 0x7A);
+const QColor kGoggleLens(0xA8, 0xE6, 0xFF);
 constexpr double kBlinkFrom = 0.93;
 constexpr double kBlinkTo = 0.98;
 
@@ -134,13 +138,141 @@ void paintDress(QPainter& p, const Figure& f)
     dress.lineTo(f.at(0.27, 0.82));
     dress.quadTo(f.at(0, 0.87), f.at(-0.27, 0.82));
     dress.closeSubpath();
-    p.setPen(QPen(withOpacity(colors::kNavy, 0.12), 0.01 * f.W));
+    p.setPen(Qt::NoPen);
     p.setBrush(f.outfit->color);
+    p.drawPath(dress);
+    // The trim: a band along the hem, in the dress's second colour.
+    p.save();
+    p.setClipPath(dress, Qt::IntersectClip);
+    QPainterPath hem;
+    hem.moveTo(f.at(0.3, 0.8));
+    hem.quadTo(f.at(0, 0.85), f.at(-0.3, 0.8));
+    p.setPen(QPen(f.outfit->trim, 0.07 * f.H, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(hem);
+    p.restore();
+    p.setPen(QPen(withOpacity(colors::kNavy, 0.12), 0.01 * f.W));
+    p.setBrush(Qt::NoBrush);
     p.drawPath(dress);
 
     const QRectF collar = boxAround(f.at(0, 0.53), 0.18 * f.W, 0.06 * f.H);
     strokeArc(p, collar, 0, 180, Qt::white, 0.025 * f.W);
     paintStar(p, f.at(0.1, 0.72), 0.035 * f.W, f.outfit->starColor());
+}
+
+// Behind her, from the shoulders down to her ankles.
+void paintCape(QPainter& p, const Figure& f)
+{
+    QPainterPath cape;
+    cape.moveTo(f.at(-0.13, 0.54));
+    cape.quadTo(f.at(-0.3, 0.68), f.at(-0.36, 0.9));
+    cape.quadTo(f.at(0, 0.95), f.at(0.36, 0.9));
+    cape.quadTo(f.at(0.3, 0.68), f.at(0.13, 0.54));
+    cape.closeSubpath();
+    p.setPen(QPen(withOpacity(colors::kNavy, 0.12), 0.01 * f.W));
+    p.setBrush(kCape);
+    p.drawPath(cape);
+}
+
+QPainterPath heartPath(const QPointF& at, double r)
+{
+    QPainterPath heart;
+    heart.moveTo(at.x(), at.y() + r);
+    heart.cubicTo(at.x() - 1.6 * r, at.y() - 0.1 * r, at.x() - 0.7 * r, at.y() - 1.2 * r, at.x(), at.y() - 0.4 * r);
+    heart.cubicTo(at.x() + 0.7 * r, at.y() - 1.2 * r, at.x() + 1.6 * r, at.y() - 0.1 * r, at.x(), at.y() + r);
+    return heart;
+}
+
+// Hanging from her left hand, wherever the mood puts it: a purse wider
+// at the bottom, with a flap and a heart.
+void paintHandbag(QPainter& p, const Figure& f, const QPointF& hand)
+{
+    const double top = hand.y() + 0.03 * f.H;
+    const double bottom = top + 0.06 * f.H;
+    const QRectF handle(hand.x() - 0.05 * f.W, hand.y() - 0.005 * f.H, 0.1 * f.W, 0.07 * f.H);
+    strokeArc(p, handle, 180, 360, mixed(f.outfit->accent, Qt::black, 0.3), 0.012 * f.W);
+    QPainterPath bag;
+    bag.moveTo(hand.x() - 0.06 * f.W, top);
+    bag.lineTo(hand.x() + 0.06 * f.W, top);
+    bag.lineTo(hand.x() + 0.08 * f.W, bottom);
+    bag.lineTo(hand.x() - 0.08 * f.W, bottom);
+    bag.closeSubpath();
+    p.setPen(QPen(withOpacity(colors::kNavy, 0.15), 0.008 * f.W, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.setBrush(f.outfit->accent);
+    p.drawPath(bag);
+    QPainterPath flap;
+    flap.moveTo(hand.x() - 0.06 * f.W, top);
+    flap.lineTo(hand.x(), top + 0.025 * f.H);
+    flap.lineTo(hand.x() + 0.06 * f.W, top);
+    flap.closeSubpath();
+    p.setBrush(mixed(f.outfit->accent, Qt::black, 0.12));
+    p.drawPath(flap);
+    p.setPen(Qt::NoPen);
+    p.setBrush(f.outfit->color);
+    p.drawPath(heartPath(QPointF(hand.x(), top + 0.04 * f.H), 0.018 * f.W));
+}
+
+// Held up and out from her left hand, a gold star at its tip.
+void paintWand(QPainter& p, const Figure& f, const QPointF& hand)
+{
+    const QPointF tip = hand + QPointF(-0.04 * f.W, -0.17 * f.H);
+    p.setPen(roundPen(withOpacity(colors::kNavy, 0.25), 0.03 * f.W));
+    p.drawLine(hand, tip);
+    p.setPen(roundPen(Qt::white, 0.018 * f.W));
+    p.drawLine(hand, tip);
+    paintStar(p, tip, 0.08 * f.W, mixed(kGold, Qt::black, 0.12));
+    paintStar(p, tip, 0.065 * f.W, kGold);
+    disc(p, tip, 0.015 * f.W, Qt::white);
+}
+
+void paintHeldAccessory(QPainter& p, const Figure& f)
+{
+    const QPointF left = handsFor(f).first;
+    if (f.outfit->accessory == TikoAccessory::handbag)
+        paintHandbag(p, f, left);
+    else if (f.outfit->accessory == TikoAccessory::wand)
+        paintWand(p, f, left);
+}
+
+void paintFlower(QPainter& p, const QPointF& at, double r, const QColor& petals)
+{
+    for (int k = 0; k < 5; ++k) {
+        const double a = (k * 72.0 - 90.0) * M_PI / 180.0;
+        disc(p, at + QPointF(r * std::cos(a), r * std::sin(a)), 0.85 * r, petals);
+    }
+    disc(p, at, 0.6 * r, kGold);
+}
+
+// Four flowers along the headband, two on each side, the top left free.
+void paintFlowerCrown(QPainter& p, const Figure& f)
+{
+    const double r = 0.93 * f.F;
+    for (double deg : {222.0, 248.0, 292.0, 318.0}) {
+        const double a = deg * M_PI / 180.0;
+        paintFlower(p, QPointF(f.cx + r * std::cos(a), f.g + r * std::sin(a)), 0.11 * f.F, f.outfit->accent);
+    }
+}
+
+// Pushed up on her fringe, held by the headband.
+void paintGoggles(QPainter& p, const Figure& f)
+{
+    const double y = f.g - 0.68 * f.F;
+    p.setPen(roundPen(kGoggleFrame, 0.08 * f.F));
+    p.drawLine(QPointF(f.cx - 0.1 * f.F, y), QPointF(f.cx + 0.1 * f.F, y));
+    for (double side : {-1.0, 1.0}) {
+        const QPointF lens(f.cx + side * 0.3 * f.F, y);
+        disc(p, lens, 0.23 * f.F, kGoggleFrame);
+        disc(p, lens, 0.17 * f.F, kGoggleLens);
+        disc(p, lens + QPointF(-0.06 * f.F, -0.06 * f.F), 0.05 * f.F, Qt::white);
+    }
+}
+
+void paintHeadAccessory(QPainter& p, const Figure& f)
+{
+    if (f.outfit->accessory == TikoAccessory::flowerCrown)
+        paintFlowerCrown(p, f);
+    else if (f.outfit->accessory == TikoAccessory::goggles)
+        paintGoggles(p, f);
 }
 
 void paintNeck(QPainter& p, const Figure& f)
@@ -282,7 +414,8 @@ TikoPainter::TikoPainter(double t, TikoMood mood, TikoOutfit outfit) : m_t(t), m
 bool TikoPainter::shouldRepaint(const TikoPainter& previous) const
 {
     return m_t != previous.m_t || m_mood != previous.m_mood || m_outfit.color != previous.m_outfit.color
-        || m_outfit.accent != previous.m_outfit.accent;
+        || m_outfit.accent != previous.m_outfit.accent || m_outfit.trim != previous.m_outfit.trim
+        || m_outfit.accessory != previous.m_outfit.accessory;
 }
 
 void TikoPainter::paint(QPainter& p, const QSizeF& size) const
@@ -295,10 +428,13 @@ void TikoPainter::paint(QPainter& p, const QSizeF& size) const
     const double b = bob(f);
     p.translate(0, b);
     paintShadow(p, f, b);
+    if (m_outfit.accessory == TikoAccessory::cape)
+        paintCape(p, f);
     paintLegs(p, f);
     paintShoes(p, f);
     paintArms(p, f);
     paintDress(p, f);
+    paintHeldAccessory(p, f);
     paintNeck(p, f);
     paintHairBack(p, f);
     paintPigtails(p, f);
@@ -306,6 +442,7 @@ void TikoPainter::paint(QPainter& p, const QSizeF& size) const
     paintFace(p, f);
     paintFringe(p, f);
     paintHeadband(p, f);
+    paintHeadAccessory(p, f);
     paintEyes(p, f);
     paintCheeks(p, f);
     paintMouth(p, f);

@@ -2,6 +2,7 @@
 
 #include "core/providers/providers.h"
 #include "platform/asset_bundle.h"
+#include "widgets/tiko_outfit.h"
 
 #include <QDebug>
 #include <QImageReader>
@@ -34,22 +35,50 @@ QRectF inkOf(const QImage& image)
 
 } // namespace
 
-TikoPicture::TikoPicture(QImage image)
-    : m_image(image.isNull() ? QImage() : image.convertToFormat(QImage::Format_ARGB32_Premultiplied)),
-      m_ink(inkOf(m_image))
+QString TikoPicture::assetPathFor(int outfit)
 {
+    outfit = clampOutfit(outfit);
+    return outfit == 0 ? QStringLiteral("assets/images/tiko.png")
+                       : QStringLiteral("assets/images/tiko_%1.png").arg(outfit);
 }
 
 TikoPicture TikoPicture::load(const AssetBundle& assets)
 {
-    const QString file = assets.filePath(kAssetPath);
-    QImageReader reader(file);
+    TikoPicture pictures;
+    pictures.m_root = assets.root();
+    return pictures;
+}
+
+const TikoPicture::Loaded& TikoPicture::loaded(int outfit) const
+{
+    outfit = clampOutfit(outfit);
+    m_loaded.resize(tikoOutfits().size());
+    std::optional<Loaded>& slot = m_loaded[size_t(outfit)];
+    if (slot)
+        return *slot;
+    slot.emplace();
+    if (m_root.isEmpty())
+        return *slot;
+    const QString path = assetPathFor(outfit);
+    QImageReader reader(AssetBundle(m_root).filePath(path));
     QImage image = reader.read();
     if (image.isNull()) {
-        qWarning().noquote() << "Mascot picture unavailable: " + kAssetPath + ": " + reader.errorString();
-        return TikoPicture();
+        qWarning().noquote() << "Mascot picture unavailable: " + path + ": " + reader.errorString();
+        return *slot;
     }
-    return TikoPicture(std::move(image));
+    slot->image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    slot->ink = inkOf(slot->image);
+    return *slot;
+}
+
+const QImage& TikoPicture::image(int outfit) const
+{
+    return loaded(outfit).image;
+}
+
+const QRectF& TikoPicture::inkRect(int outfit) const
+{
+    return loaded(outfit).ink;
 }
 
 const Provider<TikoPicture>& tikoPictureProvider()

@@ -6,32 +6,46 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 namespace tiko {
 
 class AssetBundle;
 
-// The mascot picture, loaded once for the whole program. When it cannot be
-// loaded the mascot draws her vector figure instead.
+// The mascot pictures, one per outfit, shared by the whole program. Each is
+// read the first time a mascot wears that outfit and then kept, so a first
+// start reads only the picture she wears. An outfit whose picture cannot be
+// loaded is drawn as the vector figure in that outfit.
 class TikoPicture {
 public:
-    static inline const QString kAssetPath = QStringLiteral("assets/images/tiko.png");
+    // The asset path of an outfit's picture: "assets/images/tiko.png" for
+    // the first, "assets/images/tiko_N.png" for outfit N.
+    static QString assetPathFor(int outfit);
 
-    // No picture: every mascot uses the vector figure.
+    // No pictures: every mascot uses the vector figure.
     TikoPicture() = default;
-    explicit TikoPicture(QImage image);
-    // Loads kAssetPath from the bundle; a missing or broken file logs one line
-    // and leaves the picture empty.
+    // The pictures of the bundle, each read when first needed; a missing or
+    // broken file logs one line then and leaves that outfit without one.
     static TikoPicture load(const AssetBundle& assets);
 
-    bool isLoaded() const { return !m_image.isNull(); }
-    const QImage& image() const { return m_image; }
-    // Where the picture is not fully transparent, as shares of its width and
-    // height (0..1): what must be repainted when she moves.
-    const QRectF& inkRect() const { return m_ink; }
+    // Whether outfit `outfit` (clamped to the table) has a picture.
+    bool hasOutfit(int outfit) const { return !image(outfit).isNull(); }
+    // The outfit's picture, or a null image.
+    const QImage& image(int outfit) const;
+    // Where the outfit's picture is not fully transparent, as shares of its
+    // width and height (0..1): what must be repainted when she moves.
+    const QRectF& inkRect(int outfit) const;
 
 private:
-    QImage m_image;
-    QRectF m_ink;
+    struct Loaded {
+        QImage image;
+        QRectF ink;
+    };
+    const Loaded& loaded(int outfit) const;
+
+    QString m_root; // empty: no pictures at all
+    mutable std::vector<std::optional<Loaded>> m_loaded; // by outfit number
 };
 
 const Provider<TikoPicture>& tikoPictureProvider();

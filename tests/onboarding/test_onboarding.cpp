@@ -170,11 +170,18 @@ private slots:
         tap(bubble->speakerButton());
         QCOMPARE(rig.narrator->spoken.size(), 2);
 
-        // Start waits for a character that shows.
+        // Start waits for a character that shows. It shows a rocket, which
+        // points up, not a play triangle pointing against Arabic reading.
         auto* start = child<PrimaryButton>(screen, "startButton");
-        QLineEdit* edit = child<TextField>(screen, "nameField")->lineEdit();
+        QCOMPARE(start->leadingIcon(), std::optional<Icon>(Icon::rocket));
+        auto* field = child<TextField>(screen, "nameField");
+        QLineEdit* edit = field->lineEdit();
         QVERIFY(!start->isEnabled());
+        // The field's label stays above the name while it is typed.
+        QCOMPARE(field->placeholder(), QStringLiteral("اسمك"));
+        QVERIFY(edit->placeholderText().isEmpty());
         type(edit, "   ");
+        QVERIFY(field->labelAbove());
         QVERIFY(!start->isEnabled());
         edit->insert(QStringLiteral("\u200B\u200D"));
         QVERIFY(!start->isEnabled());

@@ -170,6 +170,7 @@ private slots:
         QVERIFY(screen);
         QCOMPARE(screen->title(), QStringLiteral("للكبار فقط"));
         ParentsGate* gate = screen->gate();
+        QCOMPARE(gate->checkButton()->leadingIcon(), std::optional<Icon>(Icon::unlock)); // an open padlock
         QSet<int> firsts, seconds;
         for (int i = 0; i < 400; ++i) {
             firsts.insert(gate->a());
@@ -264,9 +265,15 @@ private slots:
         QTest::addColumn<QString>("withRecords");
         QTest::addColumn<QString>("withoutRecords");
         QTest::addColumn<QString>("missingFile");
-        QTest::newRow("arabic digits") << "ar" << true << "٢ من ٣ دروس · ٦٥٪" << "٠ من ٣ دروس" << "٠ من ٠ دروس";
-        QTest::newRow("western digits") << "ar" << false << "2 من 3 دروس · 65%" << "0 من 3 دروس" << "0 من 0 دروس";
-        QTest::newRow("english") << "en" << true << "2 of 3 lessons · 65%" << "0 of 3 lessons" << "0 of 0 lessons";
+        QTest::addColumn<QString>("stars");
+        // The parts are parted by the Arabic comma or a dash, never by a
+        // raised dot, which beside Arabic-Indic digits reads as a zero.
+        QTest::newRow("arabic digits") << "ar" << true << "٢ من ٣ دروس، ٦٥٪" << "٠ من ٣ دروس" << "٠ من ٠ دروس"
+                                       << "\u200F، ⭐ ٦";
+        QTest::newRow("western digits") << "ar" << false << "2 من 3 دروس، 65%" << "0 من 3 دروس" << "0 من 0 دروس"
+                                        << "\u200F، ⭐ 6";
+        QTest::newRow("english") << "en" << true << "2 of 3 lessons – 65%" << "0 of 3 lessons" << "0 of 0 lessons"
+                                 << " – ⭐ 6";
     }
 
     void subjectLines()
@@ -276,6 +283,7 @@ private slots:
         QFETCH(QString, withRecords);
         QFETCH(QString, withoutRecords);
         QFETCH(QString, missingFile);
+        QFETCH(QString, stars);
         // Salma: 8 of 10 and 5 of 10 in two of the three lessons, plus a
         // lesson of another grade that does not count here.
         QJsonObject progress{{"m1", record(2, 8, 10)}, {"m3", record(1, 5, 10)}, {"n1", record(3, 10, 10)}};
@@ -293,6 +301,7 @@ private slots:
         QCOMPARE(salma->subjectLineText(Subject::science), missingFile);
         QCOMPARE(salma->subjectLineText(Subject::english), missingFile);
         QCOMPARE(salma->subjectBar(Subject::english)->value(), 0.0);
+        QCOMPARE(salma->findChild<QLabel*>(QStringLiteral("profileStars"))->text(), stars);
         QVERIFY(!dashboard->showsNoProfilesText());
     }
 
@@ -400,7 +409,7 @@ private slots:
         // The card now shows the grade 2 lessons.
         ProfileProgressCard* rebuilt = dashboard->cardFor("s");
         QVERIFY(rebuilt->gradeChip(2)->isChecked());
-        QCOMPARE(rebuilt->subjectLineText(Subject::math), QStringLiteral("١ من ١ دروس · ١٠٠٪"));
+        QCOMPARE(rebuilt->subjectLineText(Subject::math), QStringLiteral("١ من ١ دروس، ١٠٠٪"));
     }
 
     void deleteAsksFirst()

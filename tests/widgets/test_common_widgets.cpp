@@ -3,6 +3,7 @@
 #include "platform/asset_bundle.h"
 #include "widgets/big_card.h"
 #include "widgets/flat_icon_button.h"
+#include "widgets/icons.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/shake.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QtTest>
 
 #include <memory>
@@ -45,6 +47,34 @@ protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
 
+QImage iconImage(Icon icon, Qt::LayoutDirection direction = Qt::LeftToRight)
+{
+    QImage image(96, 96, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    paintIcon(p, icon, QRectF(0, 0, 96, 96), Qt::black, direction);
+    return image;
+}
+
+// The share of the inked pixels of either icon that only one of them inks.
+double inkDifference(const QImage& a, const QImage& b)
+{
+    int inked = 0, differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const int p = qAlpha(a.pixel(x, y)), q = qAlpha(b.pixel(x, y));
+            inked += (p > 128 || q > 128) ? 1 : 0;
+            differing += std::abs(p - q) > 128 ? 1 : 0;
+        }
+    return inked ? double(differing) / inked : 0.0;
+}
+
+// Where a point of the icons' 24 × 24 grid lands in iconImage().
+int inkAt(const QImage& image, double gx, double gy)
+{
+    return qAlpha(image.pixel(int(gx * 4), int(gy * 4)));
+}
+
 const QString kLongArabic
     = QStringLiteral("هيا نتعلم الجمع معا، عندنا ثلاث تفاحات وأضفنا تفاحتين فكم تفاحة صار عندنا الآن؟");
 const QString kLongEnglish
@@ -56,6 +86,29 @@ class TestCommonWidgets : public QObject {
     Q_OBJECT
 
 private slots:
+    // Start shows a rocket: it points up, so it reads the same in both
+    // directions, and it is not the play triangle. The gate shows an open
+    // padlock: its shackle stands free of the body on one side.
+    void startAndGateIconsSayWhatTheyDo()
+    {
+        const QImage rocket = iconImage(Icon::rocket);
+        const QImage play = iconImage(Icon::play);
+        QVERIFY(inkDifference(rocket, rocket.mirrored(true, false)) < 0.03);
+        QCOMPARE(iconImage(Icon::rocket, Qt::RightToLeft), rocket);
+        QVERIFY(inkDifference(play, play.mirrored(true, false)) > 0.3); // the triangle points one way
+        QVERIFY(inkDifference(rocket, play) > 0.3);
+        QVERIFY2(inkAt(rocket, 12, 3.5) > 200, "its nose at the top");
+        QVERIFY2(inkAt(rocket, 12, 8.7) == 0, "its window");
+
+        const QImage closed = iconImage(Icon::lock);
+        const QImage open = iconImage(Icon::unlock);
+        for (const QImage* lock : {&closed, &open})
+            QVERIFY2(inkAt(*lock, 8, 18) > 200, "a body");
+        QVERIFY2(inkAt(closed, 15.9, 9.2) > 200, "the closed shackle enters the body");
+        QVERIFY2(inkAt(open, 15.9, 9.2) == 0, "the open one stands free");
+        QVERIFY(inkDifference(closed, open) > 0.15);
+    }
+
     // A large card's shadow is made from the picture of a smaller one,
     // stretched along the sides: it must be the whole blur, with no seam.
     void largeShadowLooksLikeItsWholeBlur_data()

@@ -255,6 +255,67 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("<b>"));
     }
 
+    // A field's label never disappears: it rests inside the empty field and
+    // stays above the text, at the reading start, while a child types.
+    void textFieldKeepsItsLabelWhileTyping_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("left to right") << Qt::LeftToRight << "Your name" << "Sara";
+        QTest::newRow("right to left") << Qt::RightToLeft << "اسمك" << "سلمى";
+    }
+    void textFieldKeepsItsLabelWhileTyping()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(QString, label);
+        QFETCH(QString, typed);
+        clock->setFinishAll(true);
+        QWidget window;
+        window.setLayoutDirection(direction);
+        auto* bare = new TextField(*clock, &window); // first: it takes the window's focus
+        auto* labelled = new TextField(*clock, &window);
+        labelled->setPlaceholder(label);
+        QCOMPARE(labelled->sizeHint().height(), TextField::kLabelledHeight);
+        for (TextField* field : {labelled, bare})
+            field->resize(320, TextField::kLabelledHeight);
+        labelled->move(0, 100);
+        window.resize(320, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!labelled->labelAbove());
+        labelled->setFocus();
+        QTRY_VERIFY(labelled->lineEdit()->hasFocus());
+        QVERIFY(labelled->labelAbove());
+        labelled->lineEdit()->insert(typed);
+        bare->lineEdit()->insert(typed);
+        labelled->clearFocus();
+        QVERIFY2(labelled->labelAbove(), "it stays up while there is text");
+
+        const auto image = [](TextField* field) {
+            QImage img(field->size(), QImage::Format_ARGB32);
+            img.fill(Qt::white);
+            field->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+            return img;
+        };
+        const QImage withLabel = image(labelled), without = image(bare);
+        // The band above the text: the label's ink, and nothing of it without one.
+        int ink = 0;
+        double sumX = 0;
+        for (int y = 4; y < 24; ++y)
+            for (int x = 0; x < withLabel.width(); ++x) {
+                QVERIFY(without.pixelColor(x, y).lightness() > 200 || x < 4 || x > withLabel.width() - 5);
+                if (withLabel.pixelColor(x, y).lightness() < 180) {
+                    ++ink;
+                    sumX += x;
+                }
+            }
+        QVERIFY2(ink > 40, qPrintable(QString::number(ink)));
+        const bool atLeft = sumX / ink < withLabel.width() / 2.0;
+        QCOMPARE(atLeft, direction == Qt::LeftToRight);
+        QCOMPARE(labelled->text(), typed);
+    }
+
     void dialogAnswersOnceAndGoes()
     {
         QWidget host;

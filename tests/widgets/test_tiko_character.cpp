@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QTemporaryDir>
@@ -252,38 +253,120 @@ private slots:
         QVERIFY2(vividPixels(img, crown) > 100, "crown");
     }
 
-    // The picture was drawn from the vector figure, so both paths look alike:
-    // they differ far less than the vector figure does from itself in another
-    // dress.
+    // Each outfit's picture was drawn from the vector figure in that outfit,
+    // so both paths look alike: they differ far less than the vector figure
+    // does from itself in another outfit.
+    void pictureAndFallbackLookAlike_data()
+    {
+        QTest::addColumn<int>("outfit");
+        for (int outfit = 0; outfit < int(tikoOutfits().size()); ++outfit)
+            QTest::newRow(qPrintable(tikoOutfitAt(outfit).name.display(AppLang::en))) << outfit;
+    }
     void pictureAndFallbackLookAlike()
     {
+        QFETCH(int, outfit);
         const TikoPicture picture = TikoPicture::load(AssetBundle());
-        QVERIFY2(picture.isLoaded(), "the shipped mascot picture loads");
+        QVERIFY2(picture.hasOutfit(outfit), "the shipped mascot picture loads");
         // The figure's proportions, and pixels enough for the largest figure
         // on a screen of scale 2.
-        const QSize size = picture.image().size();
-        QVERIFY(std::abs(double(size.width()) / size.height() - TikoPainter::kAspect) < 0.005);
-        QVERIFY(size.height() >= 2 * 1.25 * 190);
-        QCOMPARE(picture.image().pixelColor(0, 0).alpha(), 0);
+        const QImage& image = picture.image(outfit);
+        QVERIFY(std::abs(double(image.width()) / image.height() - TikoPainter::kAspect) < 0.005);
+        QVERIFY(image.height() >= 2 * 1.25 * 190);
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
         clock->setFinishAll(true);
         TikoPicture none;
-        TikoCharacter withPicture(*clock, picture, TikoMood::idle, 0, 190);
-        TikoCharacter vector(*clock, none, TikoMood::idle, 0, 190);
+        TikoCharacter withPicture(*clock, picture, TikoMood::idle, outfit, 190);
+        TikoCharacter vector(*clock, none, TikoMood::idle, outfit, 190);
         QVERIFY(withPicture.drawsPicture());
         const QImage shown = widgetImage(withPicture);
         const double alike = meanDifference(shown, widgetImage(vector));
-        vector.setOutfit(1);
-        const double otherDress = meanDifference(shown, widgetImage(vector));
+        vector.setOutfit((outfit + 1) % int(tikoOutfits().size()));
+        const double otherOutfit = meanDifference(shown, widgetImage(vector));
         QVERIFY2(alike < 8, qPrintable(QString::number(alike)));
-        QVERIFY2(otherDress > 4 * alike, qPrintable(QString::number(otherDress)));
+        QVERIFY2(otherOutfit > 4 * alike, qPrintable(QString::number(otherOutfit)));
+    }
+
+    // A child sees the outfit she earned on Tiko herself, from the shipped
+    // picture as from the vector figure: its dress with its trim, and its
+    // one accessory.
+    void eachOutfitWearsItsOwnLook_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<int>("outfit");
+        QTest::addColumn<QPointF>("accessoryAt"); // in shares of the figure's W and H, x from the centre
+        QTest::addColumn<QColor>("accessory");
+        const double F = 0.26, toH = TikoPainter::kAspect; // head radius in W; W in H
+        const double flowerX = 0.93 * F * std::cos(248 * M_PI / 180);
+        const double flowerY = 0.3 + 0.93 * F * std::sin(248 * M_PI / 180) * toH;
+        const struct {
+            const char* name;
+            QPointF at;
+            QColor color;
+        } rows[] = {
+            {"Pink sparkle: handbag", {-0.32, 0.84}, QColor(0xFF, 0xD1, 0x66)},
+            {"Sky sparkle: star wand", {-0.32, 0.61 - 0.035 * toH}, QColor(0xFF, 0xD1, 0x66)},
+            {"Flower crown: flowers", {flowerX, flowerY}, QColor(0xFF, 0xD1, 0x66)},
+            {"Little scientist: goggles", {-0.3 * F + 0.01, 0.3 - 0.68 * F * toH + 0.01}, QColor(0xA8, 0xE6, 0xFF)},
+            {"Princess: cape", {-0.31, 0.86}, QColor(0xD6, 0x28, 0x39)},
+        };
+        for (bool picture : {true, false})
+            for (int outfit = 0; outfit < 5; ++outfit)
+                QTest::addRow("%s, %s", picture ? "picture" : "vector", rows[outfit].name)
+                    << picture << outfit << rows[outfit].at << rows[outfit].color;
+    }
+    void eachOutfitWearsItsOwnLook()
+    {
+        QFETCH(bool, picture);
+        QFETCH(int, outfit);
+        QFETCH(QPointF, accessoryAt);
+        QFETCH(QColor, accessory);
+        clock->setFinishAll(true);
+        const TikoPicture pictures = picture ? TikoPicture::load(AssetBundle()) : TikoPicture();
+        TikoCharacter tiko(*clock, pictures, TikoMood::idle, outfit, 400); // at rest: no motion
+        QCOMPARE(tiko.drawsPicture(), picture);
+        const QImage img = widgetImage(tiko);
+        const QRectF box = tiko.boxRect();
+        const double fh = box.height(), fw = fh * TikoPainter::kAspect;
+        const auto at = [&](double xW, double yH) {
+            return img.pixelColor(QPointF(box.center().x() + xW * fw, box.bottom() - fh + yH * fh).toPoint());
+        };
+        const TikoOutfit& look = tikoOutfitAt(outfit);
+        QVERIFY2(near(at(-0.12, 0.7), look.color, 12), "the dress");
+        QVERIFY2(near(at(-0.05, 0.82), look.trim, 12), "the trim along the hem");
+        const QColor seen = at(accessoryAt.x(), accessoryAt.y());
+        QVERIFY2(near(seen, accessory, 16), qPrintable(seen.name()));
     }
 
     void missingPictureIsLoggedAndLeftEmpty()
     {
         QTemporaryDir empty;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Mascot picture unavailable: assets/images/tiko.png"));
         const TikoPicture picture = TikoPicture::load(AssetBundle(empty.path()));
-        QVERIFY(!picture.isLoaded());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Mascot picture unavailable: assets/images/tiko.png"));
+        QVERIFY(!picture.hasOutfit(0));
+        // Asked again, it is neither read nor logged again.
+        QTest::failOnWarning(QRegularExpression("^Mascot picture unavailable"));
+        QVERIFY(!picture.hasOutfit(0));
+    }
+
+    // An outfit without its picture is drawn as the vector figure in that
+    // outfit; the others keep their pictures.
+    void missingOutfitPictureFallsBackToItsVectorFigure()
+    {
+        QTemporaryDir assets;
+        QVERIFY(QDir(assets.path()).mkpath(QStringLiteral("images")));
+        const AssetBundle shipped;
+        const AssetBundle partial(assets.path());
+        QVERIFY(QFile::copy(shipped.filePath(TikoPicture::assetPathFor(0)), partial.filePath(TikoPicture::assetPathFor(0))));
+        const TikoPicture pictures = TikoPicture::load(partial);
+        clock->setFinishAll(true);
+        TikoCharacter worn(*clock, pictures, TikoMood::idle, 0, 190);
+        QVERIFY(worn.drawsPicture());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Mascot picture unavailable: assets/images/tiko_3.png"));
+        worn.setOutfit(3);
+        QVERIFY(!worn.drawsPicture());
+        const TikoPicture none;
+        TikoCharacter vector(*clock, none, TikoMood::idle, 3, 190);
+        QCOMPARE(meanDifference(widgetImage(worn), widgetImage(vector)), 0.0);
     }
 
     void emojiAreDrawnInColour()

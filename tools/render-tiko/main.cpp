@@ -1,8 +1,10 @@
-// render-tiko picture OUT.png
-//     The mascot picture (340 × 477, transparent): the vector figure in her
-//     idle pose at rest, as assets/images/tiko.png holds it. That is twice
-//     the largest figure on screen (190 wide, 237 high) on a screen of
-//     scale 2, and small enough to decode in a few milliseconds at start-up.
+// render-tiko pictures DIR
+//     The mascot pictures, one per outfit (340 × 477, transparent): the
+//     vector figure in her idle pose at rest in that outfit, written to DIR
+//     under the names the program reads from assets/images (tiko.png,
+//     tiko_1.png, ...). That is twice the largest figure on screen (190
+//     wide, 237 high) on a screen of scale 2, and small enough to decode in
+//     a few milliseconds when an outfit is first worn.
 // render-tiko sheet OUT.png [--size N]
 //     A contact sheet: one row per mood, for each outfit a few phases of her
 //     cycle (one of them mid-blink), drawn as the mascot component draws her
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTextStream>
@@ -48,15 +51,22 @@ bool save(const QImage& image, const QString& path)
     return false;
 }
 
-int renderPicture(const QString& out)
+int renderPictures(const QString& folder)
 {
-    QImage image(kPictureW, kPictureH, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    TikoPainter(0.0, TikoMood::idle, tikoOutfitAt(0)).paint(p, QSizeF(kPictureW, kPictureH));
-    p.end();
-    return save(image, out) ? 0 : 1;
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("Cannot create ") + QDir::toNativeSeparators(folder));
+    for (int outfit = 0; outfit < int(tikoOutfits().size()); ++outfit) {
+        QImage image(kPictureW, kPictureH, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        TikoPainter(0.0, TikoMood::idle, tikoOutfitAt(outfit)).paint(p, QSizeF(kPictureW, kPictureH));
+        p.end();
+        const QString name = QFileInfo(TikoPicture::assetPathFor(outfit)).fileName();
+        if (!save(image, QDir(folder).filePath(name)))
+            return 1;
+    }
+    return 0;
 }
 
 void paintLabel(QPainter& p, const QRectF& box, const QString& text)
@@ -111,13 +121,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() < 2)
-        return fail(QStringLiteral("usage: render-tiko picture OUT.png | render-tiko sheet OUT.png [--size N]"));
+        return fail(QStringLiteral("usage: render-tiko pictures DIR | render-tiko sheet OUT.png [--size N]"));
     loadAppFonts(QDir(AssetBundle().root()).filePath(QStringLiteral("fonts")));
 
     const QString& command = args[0];
     const QString& out = args[1];
-    if (command == QLatin1String("picture"))
-        return renderPicture(out);
+    if (command == QLatin1String("pictures"))
+        return renderPictures(out);
     if (command == QLatin1String("sheet")) {
         double size = 120;
         const int at = args.indexOf(QStringLiteral("--size"));

@@ -216,7 +216,7 @@ QWidget* OnboardingScreen::buildForm()
 
     m_startButton = new PrimaryButton(clock, QString());
     m_startButton->setObjectName(QStringLiteral("startButton"));
-    m_startButton->setLeadingIcon(Icon::play);
+    m_startButton->setLeadingIcon(Icon::rocket);
     connect(m_startButton, &QAbstractButton::clicked, this, &OnboardingScreen::start);
     column->addWidget(m_startButton, 0, Qt::AlignLeft);
     column->addStretch(1);

@@ -52,7 +52,7 @@ ParentsGate::ParentsGate(FrameClock& clock, AppLang lang, QWidget* parent)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\s*[0-9\u0660-\u0669]*\\s*")), edit));
     m_field->setMaxLength(kMaxAnswerLength);
     m_field->setFixedWidth(kWidth);
-    m_button->setLeadingIcon(Icon::lock);
+    m_button->setLeadingIcon(Icon::unlock);
     m_message->hide();
 
     auto* column = new QVBoxLayout(this);

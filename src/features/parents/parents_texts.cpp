@@ -75,11 +75,17 @@ QString ParentsTexts::grade(const QString& number) const
     return (lang == AppLang::en ? QStringLiteral("Grade ") : QStringLiteral("الصف ")) + number;
 }
 
+QString ParentsTexts::separator() const
+{
+    // Never a raised dot: beside Arabic-Indic digits it reads as the zero "٠".
+    return lang == AppLang::en ? QStringLiteral(" – ") : QStringLiteral("، ");
+}
+
 QString ParentsTexts::starsAfterName(const QString& stars) const
 {
     // Only signs and digits: the Arabic one is marked right to left so that
     // it reads on from the name.
-    return (lang == AppLang::ar ? QStringLiteral("\u200F") : QString()) + QStringLiteral(" · ⭐ ") + stars;
+    return (lang == AppLang::ar ? QStringLiteral("\u200F") : QString()) + separator() + QStringLiteral("⭐ ") + stars;
 }
 
 QString ParentsTexts::deleteQuestion(const QString& name) const
@@ -96,7 +102,7 @@ QString ParentsTexts::subjectLine(const QString& done, const QString& count, con
         // With Arabic-Indic digits the percent sign is Arabic too.
         const bool arabicDigits = std::any_of(accuracy.cbegin(), accuracy.cend(),
                                               [](QChar c) { return c >= QChar(0x0660) && c <= QChar(0x0669); });
-        line += QStringLiteral(" · ") + accuracy + (arabicDigits ? QChar(0x066A) : QLatin1Char('%'));
+        line += separator() + accuracy + (arabicDigits ? QChar(0x066A) : QLatin1Char('%'));
     }
     return line;
 }

@@ -31,10 +31,13 @@ struct ParentsTexts {
     // The gate's question; its factors keep Western digits in both languages.
     QString gateQuestion(int a, int b) const;
     QString grade(const QString& number) const;
-    // What follows a child's name: " · ⭐ " and the star total.
+    // Between the parts of a line: " – " in English, the Arabic comma in
+    // Arabic.
+    QString separator() const;
+    // What follows a child's name: the separator, "⭐ " and the star total.
     QString starsAfterName(const QString& stars) const;
     QString deleteQuestion(const QString& name) const;
-    // "3 of 12 lessons", then " · 65%" when there is an accuracy; the numbers
+    // "3 of 12 lessons", then " – 65%" when there is an accuracy; the numbers
     // come already formatted.
     QString subjectLine(const QString& done, const QString& count, const QString& accuracy) const;
 
