@@ -156,6 +156,8 @@ QJsonValue textToJson(const LocalizedText& text)
         o.insert(QLatin1String("say"), *text.say);
     if (text.sayEn)
         o.insert(QLatin1String("sayEn"), *text.sayEn);
+    if (text.arGirl)
+        o.insert(QLatin1String("arGirl"), *text.arGirl);
     return o;
 }
 

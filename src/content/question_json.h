@@ -14,7 +14,7 @@ namespace tiko {
 // names, a "kind" per question ("choice", "match", "sort", "spell",
 // "numberLine"), a "type" per picture (the record's name, "ClockVisual").
 // Texts are objects with "ar" and "en" (null when absent) and "say" /
-// "sayEn" only when present; options carry only the fields that are set.
+// "sayEn" / "arGirl" only when present; options carry only the fields that are set.
 QJsonValue textToJson(const LocalizedText& text);
 QJsonObject optionToJson(const ChoiceOption& option);
 QJsonObject visualToJson(const Visual& visual);

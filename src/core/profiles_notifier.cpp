@@ -90,13 +90,15 @@ Future<void> ProfilesNotifier::save(ProfilesState next)
     return saved;
 }
 
-Future<Profile> ProfilesNotifier::add(const QString& name, const QString& avatar, int grade)
+Future<Profile> ProfilesNotifier::add(const QString& name, const QString& avatar, int grade,
+                                      std::optional<Gender> gender)
 {
     Profile profile;
     profile.id = newId();
     profile.name = name.trimmed();
     profile.avatar = avatar;
     profile.grade = grade;
+    profile.gender = gender;
     ProfilesState next = state();
     next.profiles.append(profile);
     next.activeId = profile.id;

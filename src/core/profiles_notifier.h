@@ -18,7 +18,8 @@ public:
     static ProfilesState load(KeyValueStore& store);
 
     // Creates a profile, makes it active and saves; gives the new profile.
-    Future<Profile> add(const QString& name, const QString& avatar, int grade);
+    Future<Profile> add(const QString& name, const QString& avatar, int grade,
+                        std::optional<Gender> gender = std::nullopt);
     Future<void> select(const std::optional<QString>& id);
     Future<void> replace(const Profile& profile);
     Future<void> remove(const QString& id);

@@ -67,6 +67,61 @@ ActivitySpec ActivitySpec::fromJson(const QJsonObject& json)
     return spec;
 }
 
+namespace {
+
+// Authored JSON with each text's girl's form in place of its Arabic one. An
+// "arGirl" of the wrong type stays, for reading the text to report it.
+QJsonValue girlForms(const QJsonValue& value)
+{
+    if (value.isArray()) {
+        QJsonArray items = value.toArray();
+        for (QJsonValueRef item : items)
+            item = girlForms(item);
+        return items;
+    }
+    if (!value.isObject())
+        return value;
+    QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        it.value() = girlForms(it.value());
+    const QJsonValue girl = object.value(QStringLiteral("arGirl"));
+    if (girl.isString()) {
+        object.insert(QStringLiteral("ar"), girl);
+        object.remove(QStringLiteral("arGirl"));
+    }
+    return object;
+}
+
+QList<QJsonObject> girlForms(const QList<QJsonObject>& objects)
+{
+    QList<QJsonObject> out;
+    out.reserve(objects.size());
+    for (const QJsonObject& object : objects)
+        out.append(girlForms(QJsonValue(object)).toObject());
+    return out;
+}
+
+} // namespace
+
+ActivitySpec ActivitySpec::forGirl() const
+{
+    ActivitySpec spec = *this;
+    spec.prompt = prompt.forGirl();
+    spec.pool = girlForms(pool);
+    spec.groups = girlForms(groups);
+    return spec;
+}
+
+Lesson Lesson::forGirl() const
+{
+    Lesson lesson = *this;
+    lesson.title = title.forGirl();
+    lesson.intro = intro.forGirl();
+    for (ActivitySpec& activity : lesson.activities)
+        activity = activity.forGirl();
+    return lesson;
+}
+
 Lesson Lesson::fromJson(const QJsonObject& json)
 {
     Lesson lesson;

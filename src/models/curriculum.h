@@ -39,6 +39,9 @@ struct ActivitySpec {
     QList<QJsonObject> groups;
 
     static ActivitySpec fromJson(const QJsonObject& json);
+    // The activity as said to a girl: every text with an "arGirl", the
+    // prompt and those in the pool and the groups, takes that form.
+    ActivitySpec forGirl() const;
 };
 
 struct Lesson {
@@ -49,6 +52,8 @@ struct Lesson {
     QList<ActivitySpec> activities;
 
     static Lesson fromJson(const QJsonObject& json);
+    // The lesson as said to a girl (its title, intro and activities).
+    Lesson forGirl() const;
 };
 
 struct CurriculumUnit {

@@ -51,7 +51,13 @@ LocalizedText LocalizedText::fromJson(const QJsonValue& value)
         return both(value.toString());
     if (value.isObject()) {
         const QJsonObject o = value.toObject();
-        return {languageField(o, QStringLiteral("ar")), languageField(o, QStringLiteral("en")), {}, {}};
+        LocalizedText text{languageField(o, QStringLiteral("ar")), languageField(o, QStringLiteral("en")), {}, {}, {}};
+        text.arGirl = languageField(o, QStringLiteral("arGirl"));
+        // A girl's form replaces the Arabic one: alone it would leave a boy
+        // with the English text.
+        if (text.arGirl && !text.ar)
+            throw FormatError(QStringLiteral("Text field \"arGirl\" needs an \"ar\" beside it"));
+        return text;
     }
     return both(scalarText(value));
 }
@@ -83,7 +89,14 @@ LocalizedText LocalizedText::forSpeech() const
 {
     if (!say && !sayEn)
         return *this;
-    return {say ? say : ar, sayEn ? sayEn : en, {}, {}};
+    return {say ? say : ar, sayEn ? sayEn : en, {}, {}, arGirl};
+}
+
+LocalizedText LocalizedText::forGirl() const
+{
+    if (!arGirl)
+        return *this;
+    return {arGirl, en, {}, sayEn, {}};
 }
 
 size_t qHash(const LocalizedText& text, size_t seed) noexcept

@@ -17,15 +17,24 @@ struct LocalizedText {
     std::optional<QString> en;
     std::optional<QString> say;   // Arabic to speak instead of `ar`
     std::optional<QString> sayEn; // English to speak instead of `en`
+    // The Arabic said to a girl where it differs from `ar` (said to a boy);
+    // English needs no second form. (Its initialiser lets the four-field
+    // brace forms written before it stay as they are.)
+    std::optional<QString> arGirl = std::nullopt;
 
     static LocalizedText both(const QString& text) { return {text, text, {}, {}}; }
     static LocalizedText of(const QString& arText, const QString& enText)
     {
         return {arText, enText, {}, {}};
     }
+    static LocalizedText of(const QString& arBoy, const QString& arGirlText, const QString& enText)
+    {
+        return {arBoy, enText, {}, {}, arGirlText};
+    }
 
     // Authored forms: null or absent is empty, a string is both languages, an
-    // object gives "ar" and "en", any other value its JSON text form.
+    // object gives "ar" and "en" (and "arGirl", which needs an "ar" beside
+    // it), any other value its JSON text form.
     static LocalizedText fromJson(const QJsonValue& value);
     static std::optional<LocalizedText> maybe(const QJsonValue& value);
 
@@ -38,8 +47,11 @@ struct LocalizedText {
 
     // The text as it is spoken: `say` / `sayEn` in place of `ar` / `en`.
     LocalizedText forSpeech() const;
+    // The text as said to a girl: `arGirl` in place of `ar` when there is
+    // one (`say` spoke the other form, so it goes); else the text itself.
+    LocalizedText forGirl() const;
 
-    // Spoken forms take no part in equality.
+    // Spoken and girl's forms take no part in equality.
     friend bool operator==(const LocalizedText& a, const LocalizedText& b)
     {
         return a.ar == b.ar && a.en == b.en;

@@ -14,7 +14,24 @@ constexpr int kStarsPerSticker = 3;
 constexpr int kStickerCount = 30;
 
 int integer(double value) { return json::truncateToInt(value); }
+
+const QString kBoy = QStringLiteral("boy");
+const QString kGirl = QStringLiteral("girl");
 } // namespace
+
+QString name(Gender gender)
+{
+    return gender == Gender::girl ? kGirl : kBoy;
+}
+
+std::optional<Gender> genderFromName(const QString& name)
+{
+    if (name == kBoy)
+        return Gender::boy;
+    if (name == kGirl)
+        return Gender::girl;
+    return std::nullopt;
+}
 
 json::Ordered LessonProgress::toJson() const
 {
@@ -65,6 +82,13 @@ Profile Profile::copyWith(std::optional<int> newGrade, std::optional<int> newOut
     return p;
 }
 
+Profile Profile::withGender(std::optional<Gender> newGender) const
+{
+    Profile p = *this;
+    p.gender = newGender;
+    return p;
+}
+
 Profile Profile::withResult(const QString& lessonId, int correct, int stars, int total) const
 {
     const LessonProgress* kept = progress.find(lessonId);
@@ -93,12 +117,15 @@ json::Ordered Profile::toJson() const
     json::Ordered records = json::Ordered::object({});
     for (const auto& [lessonId, p] : progress.entries())
         records.append(lessonId, p.toJson());
-    return json::Ordered::object({{"id", id},
-                                  {"name", name},
-                                  {"avatar", avatar},
-                                  {"grade", grade},
-                                  {"outfit", outfit},
-                                  {"progress", records}});
+    json::Ordered record = json::Ordered::object({{"id", id},
+                                                  {"name", name},
+                                                  {"avatar", avatar},
+                                                  {"grade", grade},
+                                                  {"outfit", outfit},
+                                                  {"progress", records}});
+    if (gender)
+        record.append(QStringLiteral("gender"), tiko::name(*gender));
+    return record;
 }
 
 Profile Profile::fromJson(const QJsonObject& json, const QStringList& progressOrder)
@@ -109,6 +136,10 @@ Profile Profile::fromJson(const QJsonObject& json, const QStringList& progressOr
     p.avatar = json::requireString(json, QStringLiteral("avatar"));
     p.grade = integer(json::requireNumber(json, QStringLiteral("grade")));
     p.outfit = integer(json::optionalNumber(json, QStringLiteral("outfit")).value_or(0));
+    // A name this build does not know reads as no choice rather than cost
+    // the child's whole record.
+    if (const auto gender = json::optionalString(json, QStringLiteral("gender")))
+        p.gender = genderFromName(*gender);
     if (const auto records = json::optionalObject(json, QStringLiteral("progress"))) {
         // QJsonObject keeps its keys sorted: the stored order comes from
         // `progressOrder`, and keys it does not name follow, sorted.

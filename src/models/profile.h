@@ -38,6 +38,15 @@ private:
     QList<std::pair<QString, LessonProgress>> m_entries;
 };
 
+// Whether Tiko speaks to the child as to a boy or a girl. Arabic needs it;
+// nothing chosen is spoken to as a boy.
+enum class Gender { boy, girl };
+
+// "boy" and "girl", the stored names.
+QString name(Gender gender);
+// None for any other name.
+std::optional<Gender> genderFromName(const QString& name);
+
 // One child: who they are, their grade, the outfit Tiko wears for them and
 // their best result of every lesson.
 struct Profile {
@@ -47,9 +56,15 @@ struct Profile {
     int grade = 1;
     int outfit = 0;
     ProgressMap progress;
+    // Chosen by a grown-up, or none (then the child is spoken to as a boy).
+    std::optional<Gender> gender;
 
     Profile copyWith(std::optional<int> grade = {}, std::optional<int> outfit = {},
                      std::optional<ProgressMap> progress = {}) const;
+    // The profile with this gender, or with none.
+    Profile withGender(std::optional<Gender> gender) const;
+    // Boy when nothing was chosen.
+    Gender addressedAs() const { return gender.value_or(Gender::boy); }
     // The profile with a finished lesson merged in: a better result replaces
     // the kept one (more stars, or as many stars and more right answers);
     // plays counts every finish.
@@ -58,12 +73,20 @@ struct Profile {
     int starsFor(const QString& lessonId) const;
     int totalStars() const;
 
+    // "gender" is written only once one was chosen, so a record from before
+    // the choice existed stays as it was until a grown-up makes it.
     json::Ordered toJson() const;
     // `progressOrder`: the lesson ids of "progress" in their stored order
     // (QJsonObject sorts them); ids it leaves out follow, sorted.
     static Profile fromJson(const QJsonObject& json, const QStringList& progressOrder = {});
     friend bool operator==(const Profile&, const Profile&) = default;
 };
+
+// How Tiko speaks to a child who may not be there: as a boy when nobody is.
+inline Gender addressedAs(const std::optional<Profile>& child)
+{
+    return child ? child->addressedAs() : Gender::boy;
+}
 
 // Stickers owned for a number of stars: one per three, at most 30.
 int unlockedStickers(int totalStars);

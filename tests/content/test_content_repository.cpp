@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,8 +36,7 @@ struct FakeLoader {
     }
 };
 
-// Sentences shown to the child: their Arabic must have Arabic words, not
-// only digits and signs (a hint "6 + 2 + 6 + 2." says nothing).
+// The keys whose texts are sentences shown to the child.
 const QStringList kSentenceKeys{QStringLiteral("title"), QStringLiteral("intro"), QStringLiteral("prompt"),
                                 QStringLiteral("q"), QStringLiteral("hint")};
 
@@ -47,13 +47,15 @@ bool hasArabicLetter(const QString& text)
     });
 }
 
-// "path: text" for every Arabic sentence under `value` without an Arabic word.
-void collectWordless(const QJsonValue& value, const QString& path, QStringList& found)
+// Calls `visit(path, sentence)` for every sentence under `value`: the value
+// of a sentence key, a string or a text object.
+template <class Visit>
+void forEachSentence(const QJsonValue& value, const QString& path, const Visit& visit)
 {
     if (value.isArray()) {
         const QJsonArray array = value.toArray();
         for (qsizetype i = 0; i < array.size(); ++i)
-            collectWordless(array.at(i), path + QStringLiteral("[%1]").arg(i), found);
+            forEachSentence(array.at(i), path + QStringLiteral("[%1]").arg(i), visit);
         return;
     }
     if (!value.isObject())
@@ -61,11 +63,44 @@ void collectWordless(const QJsonValue& value, const QString& path, QStringList& 
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString at = path + QLatin1Char('.') + it.key();
-        const QJsonValue text = it.value().isObject() ? it.value().toObject().value(QStringLiteral("ar")) : it.value();
-        if (kSentenceKeys.contains(it.key()) && text.isString() && !hasArabicLetter(text.toString()))
-            found.append(at + QStringLiteral(": ") + text.toString());
-        collectWordless(it.value(), at, found);
+        if (kSentenceKeys.contains(it.key()))
+            visit(at, it.value());
+        forEachSentence(it.value(), at, visit);
     }
+}
+
+// A sentence's Arabic, and the Arabic said to a girl (empty without one).
+QJsonValue arabicOf(const QJsonValue& sentence)
+{
+    return sentence.isObject() ? sentence.toObject().value(QStringLiteral("ar")) : sentence;
+}
+
+// Words that can only speak to a boy: a sentence with one of them needs a
+// girl's form beside it.
+const QStringList kToABoy{QStringLiteral("يا بطل"), QStringLiteral("إنت"), QStringLiteral("معاك"),
+                          QStringLiteral("وصّل"), QStringLiteral("اختار"), QStringLiteral("عُدّ"),
+                          QStringLiteral("فرقع"), QStringLiteral("اسمع"), QStringLiteral("اطرح"),
+                          QStringLiteral("اجمع"), QStringLiteral("كمّل"), QStringLiteral("اعرف"),
+                          QStringLiteral("حط"), QStringLiteral("بص"), QStringLiteral("فكّر"),
+                          QStringLiteral("اقرا"), QStringLiteral("احسب"), QStringLiteral("تعالى")};
+
+bool speaksToABoy(const QString& text)
+{
+    return std::any_of(kToABoy.cbegin(), kToABoy.cend(), [&](const QString& word) {
+        static const QString edge = QStringLiteral("(^|[\\s،.!؟:])");
+        return QRegularExpression(edge + QRegularExpression::escape(word) + QStringLiteral("($|[\\s،.!؟:])"))
+            .match(text)
+            .hasMatch();
+    });
+}
+
+QJsonObject shippedFile(int grade, const QString& subject)
+{
+    const AssetBundle assets;
+    QFile file(QDir(assets.root()).filePath(QStringLiteral("content/grade%1/%2.json").arg(grade).arg(subject)));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing content file grade %d %s", grade, qPrintable(subject));
+    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
 } // namespace
@@ -74,19 +109,48 @@ class TestContentRepository : public QObject {
     Q_OBJECT
 
 private slots:
+    // Sentences shown to the child: their Arabic must have Arabic words, not
+    // only digits and signs (a hint "6 + 2 + 6 + 2." says nothing).
     void everyArabicSentenceHasArabicWords()
     {
         QStringList found;
-        const AssetBundle assets;
         for (int grade = 1; grade <= 3; ++grade) {
             for (const QString& subject : {QStringLiteral("math"), QStringLiteral("science"), QStringLiteral("english")}) {
-                const QString path = QStringLiteral("content/grade%1/%2.json").arg(grade).arg(subject);
-                QFile file(QDir(assets.root()).filePath(path));
-                QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
-                collectWordless(QJsonDocument::fromJson(file.readAll()).object(), path, found);
+                const QString path = QStringLiteral("grade%1/%2").arg(grade).arg(subject);
+                forEachSentence(shippedFile(grade, subject), path, [&](const QString& at, const QJsonValue& sentence) {
+                    const QJsonValue text = arabicOf(sentence);
+                    if (text.isString() && !hasArabicLetter(text.toString()))
+                        found.append(at + QStringLiteral(": ") + text.toString());
+                });
             }
         }
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // The lessons that Tiko speaks in Arabic say to a girl what they say to
+    // a boy, in her form: a sentence that speaks to a boy has a girl's form,
+    // and a girl's form is never the boy's sentence again.
+    void sentencesToTheChildHaveAGirlsForm()
+    {
+        QStringList found;
+        int girlForms = 0;
+        for (int grade = 1; grade <= 3; ++grade) {
+            for (const QString& subject : {QStringLiteral("math"), QStringLiteral("science")}) {
+                const QString path = QStringLiteral("grade%1/%2").arg(grade).arg(subject);
+                forEachSentence(shippedFile(grade, subject), path, [&](const QString& at, const QJsonValue& sentence) {
+                    const QString boy = arabicOf(sentence).toString();
+                    const QJsonValue girl = sentence.toObject().value(QStringLiteral("arGirl"));
+                    if (girl.isString())
+                        ++girlForms;
+                    const bool missing = speaksToABoy(boy) && !girl.isString();
+                    const bool same = girl.isString() && (girl.toString() == boy || speaksToABoy(girl.toString()));
+                    if (missing || same)
+                        found.append(at + QStringLiteral(": ") + boy + QStringLiteral(" / ") + girl.toString());
+                });
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+        QVERIFY(girlForms > 100);
     }
 
     void assetPaths()

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 using namespace tiko;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -86,6 +87,56 @@ private slots:
         QFETCH(int, total);
         QFETCH(int, stars);
         QCOMPARE(scoreStars(firstTry, total), stars);
+    }
+
+    // The child the lesson is played for decides the Arabic Tiko speaks:
+    // a girl hears the girl's form of the lesson's texts and of the phrase
+    // book; a boy, and a child nobody chose for, the texts as written.
+    void aGirlIsSpokenToAsAGirl_data()
+    {
+        QTest::addColumn<QString>("gender");
+        QTest::newRow("not chosen") << QString();
+        QTest::newRow("boy") << "boy";
+        QTest::newRow("girl") << "girl";
+    }
+    void aGirlIsSpokenToAsAGirl()
+    {
+        QFETCH(QString, gender);
+        const bool girl = gender == "girl";
+        Rig rig;
+        rig.profiles().add("Salma", "🐱", 1, genderFromName(gender));
+        const SubjectContent content = SubjectContent::fromJson(json::parseDocument(R"({"grade":1,"subject":"math",
+          "units":[{"id":"u1","lessons":[{"id":"g1","intro":{"ar":"جاهز؟","arGirl":"جاهزة؟","en":"Ready?"},
+            "activities":[{"type":"multipleChoice","count":1,"prompt":{"ar":"اختار","arGirl":"اختاري","en":"Pick"},
+              "pool":[{"options":[1,2],"answer":0,"q":{"ar":"عُدّ","arGirl":"عُدّي","en":"Count"}}]}]}]}]})")
+                                                                    .toObject());
+        LessonPlayer player(rig.container, Subject::math, *content.lessonById("g1"), content);
+        rig.clock->advance(0);
+        QCOMPARE(rig.narrator->spoken, QStringList{girl ? u"ar: جاهزة؟"_s : u"ar: جاهز؟"_s});
+        QCOMPARE(player.questions().at(0).at(0).as<ChoiceQuestion>()->prompt.ar, girl ? u"عُدّي"_s : u"عُدّ"_s);
+
+        // Phrase-book lines come in the child's form; English is one for all.
+        const auto saidTo = [girl](const LocalizedText& line) { return girl ? line.forGirl() : line; };
+        const auto inForm = [&](const QList<LocalizedText>& book, const LocalizedText& shown) {
+            for (const LocalizedText& line : book)
+                if (line.en == shown.en)
+                    return saidTo(line).ar == shown.ar;
+            return false;
+        };
+        player.begin();
+        player.wrong(std::nullopt);
+        QVERIFY2(inForm(TikoLines::encourageLines(), player.bubble()), qPrintable(*player.bubble().ar));
+        player.revealAnswer();
+        QCOMPARE(player.bubble().ar, TikoLines::rightAnswer(girl ? Gender::girl : Gender::boy).ar);
+        QCOMPARE(player.bubble().ar == u"بصّي، دي الإجابة الصح. دوسي عليها!"_s, girl);
+        answerRight(rig, player);
+        QCOMPARE(player.stage(), LessonPlayer::Stage::results);
+        QCOMPARE(player.bubble().ar, saidTo(TikoLines::results(3)).ar);
+        QCOMPARE(player.bubble().ar == u"واو! تلات نجوم! إنتي عبقرية!"_s, girl);
+        for (int i = 0; i < 10; ++i) {
+            player.correct();
+            QVERIFY2(inForm(TikoLines::praiseLines(), player.bubble()), qPrintable(*player.bubble().ar));
+        }
     }
 
     void wholeLessonInOrder()

@@ -1,3 +1,5 @@
+#include "content/question_factory.h"
+#include "content/random.h"
 #include "models/curriculum.h"
 #include "models/errors.h"
 #include "models/json_read.h"
@@ -104,6 +106,48 @@ private slots:
     void textFieldOfWrongTypeFails()
     {
         QVERIFY_THROWS_EXCEPTION(TypeError, LocalizedText::fromJson(parse(R"({"ar":5})")));
+    }
+
+    // A girl's form is authored beside the Arabic text; a lesson played for
+    // a girl takes it everywhere a text can be (intro, prompt, a pool item's
+    // question, hint and options), and keeps the rest as authored.
+    void girlsFormOfALesson()
+    {
+        const LocalizedText t = LocalizedText::fromJson(parse(R"({"ar":"اختار","arGirl":"اختاري","en":"Pick"})"));
+        QCOMPARE(t.ar, QStringLiteral("اختار"));
+        QCOMPARE(t.arGirl, QStringLiteral("اختاري"));
+        QCOMPARE(t.forGirl().display(AppLang::ar), QStringLiteral("اختاري"));
+        QCOMPARE(t.forGirl().display(AppLang::en), QStringLiteral("Pick"));
+        QCOMPARE(t, LocalizedText::fromJson(parse(R"({"ar":"اختار","en":"Pick"})")));
+        QCOMPARE(LocalizedText::both(QStringLiteral("x")).forGirl(), LocalizedText::both(QStringLiteral("x")));
+        QVERIFY_THROWS_EXCEPTION(TypeError, LocalizedText::fromJson(parse(R"({"ar":"a","arGirl":3})")));
+        QVERIFY_THROWS_EXCEPTION(FormatError, LocalizedText::fromJson(parse(R"({"en":"a","arGirl":"b"})")));
+
+        const Lesson lesson = Lesson::fromJson(object(R"({"id":"l1","title":"T",
+            "intro":{"ar":"جاهز؟","arGirl":"جاهزة؟","en":"Ready?"},
+            "activities":[{"type":"multipleChoice","prompt":{"ar":"اختار","arGirl":"اختاري","en":"Pick"},
+              "pool":[{"q":{"ar":"عُدّ","arGirl":"عُدّي","en":"Count"},"answer":0,
+                       "options":[{"ar":"إنت","arGirl":"إنتي","en":"you"},"هو"],
+                       "hint":{"ar":"بص","arGirl":"بصّي","en":"Look"}}]}]})"));
+        const Lesson forGirl = lesson.forGirl();
+        QCOMPARE(forGirl.intro.ar, QStringLiteral("جاهزة؟"));
+        QCOMPARE(forGirl.activities.at(0).prompt.ar, QStringLiteral("اختاري"));
+        QCOMPARE(lesson.intro.ar, QStringLiteral("جاهز؟"));
+        const auto firstQuestion = [](const Lesson& l) {
+            Random random{1};
+            return buildQuestions(l.activities.at(0), random).at(0);
+        };
+        const Question girl = firstQuestion(forGirl);
+        const Question boy = firstQuestion(lesson);
+        QCOMPARE(girl.as<ChoiceQuestion>()->prompt.ar, QStringLiteral("عُدّي"));
+        QCOMPARE(girl.hint()->ar, QStringLiteral("بصّي"));
+        QCOMPARE(girl.hint()->en, QStringLiteral("Look"));
+        QCOMPARE(boy.as<ChoiceQuestion>()->prompt.ar, QStringLiteral("عُدّ"));
+        QCOMPARE(boy.hint()->ar, QStringLiteral("بص"));
+        QStringList girlOptions;
+        for (const ChoiceOption& option : girl.as<ChoiceQuestion>()->options)
+            girlOptions.append(option.text ? option.text->display(AppLang::ar) : QString());
+        QVERIFY2(girlOptions.contains(QStringLiteral("إنتي")), qPrintable(girlOptions.join(',')));
     }
 
     void subjects()

@@ -168,6 +168,50 @@ private slots:
         QVERIFY(!ProfilesNotifier::load(store).activeId);
     }
 
+    // A record from before the choice existed reads as a boy and stays byte
+    // for byte as it was until a grown-up chooses; a choice survives a
+    // restart, and taking it back writes the record without the key again.
+    void genderIsStoredOnlyOnceChosen()
+    {
+        test::MemoryStore store;
+        const QString old = QStringLiteral(R"([{"id":"1","name":"Mona","avatar":"🐰","grade":1,"outfit":0,)"
+                                           R"("progress":{"l1":{"stars":2,"correct":3,"total":4,"plays":1}}}])");
+        store.values.insert("profiles", old);
+        store.values.insert("activeProfile", "1");
+        {
+            ProfilesNotifier profiles(store);
+            const Profile mona = *profiles.state().active();
+            QVERIFY(!mona.gender);
+            QCOMPARE(mona.addressedAs(), Gender::boy);
+            QVERIFY(store.log.isEmpty());
+            QCOMPARE(store.values.value("profiles"), old);
+            // Playing on rewrites the record, still without the key.
+            profiles.recordResult("l2", 1, 1, 1);
+            QVERIFY(!store.values.value("profiles").contains("gender"));
+            profiles.replace(profiles.state().active()->withGender(Gender::girl));
+        }
+        QVERIFY(store.values.value("profiles").contains(R"("gender":"girl")"));
+        {
+            ProfilesNotifier profiles(store);
+            const Profile mona = *profiles.state().active();
+            QCOMPARE(mona.gender, std::optional<Gender>(Gender::girl));
+            QCOMPARE(mona.starsFor("l1"), 2);
+            const Profile omar = profiles.add("Omar", "🦁", 2, Gender::boy).value();
+            QCOMPARE(omar.gender, std::optional<Gender>(Gender::boy));
+            profiles.replace(mona.withGender(std::nullopt));
+        }
+        const ProfilesState reloaded = ProfilesNotifier::load(store);
+        QVERIFY(!reloaded.profiles.at(0).gender);
+        QCOMPARE(reloaded.profiles.at(1).gender, std::optional<Gender>(Gender::boy));
+        QCOMPARE(QString::fromUtf8(reloaded.profiles.at(0).toJson().toJson()).count("gender"), 0);
+
+        // A name this build does not know reads as no choice; a wrong type
+        // is as broken as any other field.
+        const QString base = QStringLiteral(R"({"id":"1","name":"x","avatar":"a","grade":1,"gender":%1})");
+        QVERIFY(!Profile::fromJson(object(base.arg("\"other\""))).gender);
+        QVERIFY_THROWS_EXCEPTION(TypeError, Profile::fromJson(object(base.arg("1"))));
+    }
+
     void keyOrderFollowsTheText_data()
     {
         QTest::addColumn<QString>("text");

@@ -14,6 +14,7 @@
 #include "widgets/big_card.h"
 #include "widgets/choice_chip.h"
 #include "widgets/flat_icon_button.h"
+#include "widgets/gender_choice.h"
 #include "widgets/primary_button.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/segmented_selector.h"
@@ -36,6 +37,7 @@ namespace {
 const QString kGreetingAr = QStringLiteral("أهلًا! أنا تيكو. قولّي اسمك واختار صورتك!");
 const QString kGreetingEn = QStringLiteral("Hi! I'm Tiko. Tell me your name and pick your picture!");
 const QString kWelcomeAr = QStringLiteral("أهلًا بيك! أنا تيكو، عندي تمن سنين. يلا نتعلم ونلعب مع بعض!");
+const QString kWelcomeGirlAr = QStringLiteral("أهلًا بيكي! أنا تيكو، عندي تمن سنين. يلا نتعلم ونلعب مع بعض!");
 const QString kHomeGreetingAr = QStringLiteral("تحب نتعلم إيه النهارده؟");
 
 // A stored profile with one lesson record per entry of `stars`.
@@ -249,6 +251,55 @@ private slots:
         QCOMPARE(rig.store->values.value("activeProfile"), sara.id);
         QCOMPARE(rig.narrator->last(), "ar: " + kWelcomeAr);
         QCOMPARE(rig.router().stack(), QStringList{"/home"});
+    }
+
+    // Boy or girl is optional: no choice, or a choice taken back by a second
+    // tap, stores no gender; the girl is welcomed as a girl. English has one
+    // welcome for both.
+    void boyOrGirlIsOptionalAndStored_data()
+    {
+        QTest::addColumn<QStringList>("taps");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("none") << QStringList{} << QString() << false;
+        QTest::newRow("girl") << QStringList{"girl"} << "girl" << false;
+        QTest::newRow("boy") << QStringList{"boy"} << "boy" << false;
+        QTest::newRow("girl taken back") << QStringList{"girl", "girl"} << QString() << false;
+        QTest::newRow("boy then girl") << QStringList{"boy", "girl"} << "girl" << false;
+        QTest::newRow("girl in English") << QStringList{"girl"} << "girl" << true;
+    }
+    void boyOrGirlIsOptionalAndStored()
+    {
+        QFETCH(QStringList, taps);
+        QFETCH(QString, stored);
+        QFETCH(bool, english);
+        Rig rig;
+        auto* screen = rig.screen<OnboardingScreen>();
+        if (english) {
+            chooseLanguage(screen, 1);
+            rig.settle();
+        }
+        auto* choice = child<GenderChoice>(screen, "genderChoice");
+        QVERIFY(choice && choice->isVisibleTo(screen));
+        QCOMPARE(choice->chip(Gender::boy)->text(), english ? "Boy" : "ولد");
+        QCOMPARE(choice->chip(Gender::girl)->text(), english ? "Girl" : "بنت");
+        for (const QString& chip : taps)
+            tap(child<ChoiceChip>(screen, "gender:" + chip));
+        QCOMPARE(choice->chip(Gender::girl)->isChecked(), stored == "girl");
+        QCOMPARE(choice->chip(Gender::boy)->isChecked(), stored == "boy");
+        type(child<TextField>(screen, "nameField")->lineEdit(), "Sara");
+        tap(child<PrimaryButton>(screen, "startButton"));
+
+        const Profile sara = rig.profiles().state().profiles.first();
+        QCOMPARE(sara.gender, genderFromName(stored));
+        const QJsonObject record =
+            QJsonDocument::fromJson(rig.store->values.value("profiles").toUtf8()).array().at(0).toObject();
+        QCOMPARE(record.value("gender").toString(), stored);
+        QCOMPARE(record.contains("gender"), !stored.isEmpty());
+        const QString welcome = english ? QStringLiteral("en: Hi! I'm Tiko, I'm 8 years old. Let's learn and play together!")
+            : stored == "girl"          ? "ar: " + kWelcomeGirlAr
+                                        : "ar: " + kWelcomeAr;
+        QCOMPARE(rig.narrator->last(), welcome);
     }
 
     // Tiko's welcome after Start is heard whole: the home screen's greeting

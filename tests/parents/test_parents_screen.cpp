@@ -17,6 +17,7 @@
 #include "widgets/choice_chip.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/flat_icon_button.h"
+#include "widgets/gender_choice.h"
 #include "widgets/primary_button.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/segmented_selector.h"
@@ -410,6 +411,42 @@ private slots:
         ProfileProgressCard* rebuilt = dashboard->cardFor("s");
         QVERIFY(rebuilt->gradeChip(2)->isChecked());
         QCOMPARE(rebuilt->subjectLineText(Subject::math), QStringLiteral("١ من ١ دروس، ١٠٠٪"));
+    }
+
+    // A child stored before the choice existed shows neither chip and keeps
+    // its record untouched until a grown-up taps one; the choice is saved and
+    // shown again on the rebuilt card; a second tap takes it back.
+    void boyOrGirlOnTheCard()
+    {
+        const QJsonArray profiles{storedProfile("s", "Salma", 1, {{"m1", record(2, 8, 10)}})};
+        Rig rig(profiles, "s");
+        const QString before = rig.store->values.value("profiles");
+        ParentsDashboard* dashboard = rig.unlocked();
+        GenderChoice* choice = dashboard->cardFor("s")->genderChoice();
+        QCOMPARE(choice->chip(Gender::boy)->text(), QStringLiteral("ولد"));
+        QCOMPARE(choice->chip(Gender::girl)->text(), QStringLiteral("بنت"));
+        QVERIFY(!choice->chip(Gender::boy)->isChecked() && !choice->chip(Gender::girl)->isChecked());
+        QCOMPARE(rig.store->values.value("profiles"), before);
+        QVERIFY(!rig.store->log.contains("write profiles"));
+
+        tap(choice->chip(Gender::girl));
+        rig.settle();
+        const auto storedGender = [&rig] {
+            const QJsonArray stored = QJsonDocument::fromJson(rig.store->values.value("profiles").toUtf8()).array();
+            return stored.first().toObject().value("gender");
+        };
+        QCOMPARE(storedGender().toString(), QStringLiteral("girl"));
+        const Profile salma = rig.profiles().state().profiles.first();
+        QCOMPARE(salma.gender, std::optional<Gender>(Gender::girl));
+        QCOMPARE(salma.starsFor("m1"), 2);
+        GenderChoice* rebuilt = dashboard->cardFor("s")->genderChoice();
+        QVERIFY(rebuilt->chip(Gender::girl)->isChecked());
+        QVERIFY(!rebuilt->chip(Gender::boy)->isChecked());
+
+        tap(rebuilt->chip(Gender::girl));
+        rig.settle();
+        QVERIFY(!rig.profiles().state().profiles.first().gender);
+        QVERIFY(storedGender().isUndefined());
     }
 
     void deleteAsksFirst()

@@ -30,12 +30,14 @@
 
 namespace tiko::test {
 
-// One lesson with three lines of its own after the 24 of the phrase book.
+// One lesson with three lines of its own after the 24 of the phrase book and
+// the 18 girl's forms of those that speak to the child.
 inline const QString kMath = QStringLiteral(R"({"grade":1,"subject":"math","units":[{"id":"u1","lessons":[
   {"id":"l1","title":{"ar":"العد","en":"Counting"},"intro":{"ar":"يلا نعد سوا","en":"Count with me"},
    "activities":[{"type":"multipleChoice","prompt":{"ar":"عد التفاح","en":"Count"},"count":1,
      "pool":[{"options":[1,2],"answer":0,"hint":{"ar":"عد على صوابعك","en":"Use your fingers"}}]}]}]}]})");
-inline constexpr int kLines = 24 + 3;
+inline constexpr int kBookLines = 24 + 18;
+inline constexpr int kLines = kBookLines + 3;
 
 inline QString emptyFile(int grade, const char* subject)
 {

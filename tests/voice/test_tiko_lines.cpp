@@ -1,6 +1,8 @@
 #include "content/tiko_lines.h"
 
 #include <QSet>
+
+#include <algorithm>
 #include <QtTest>
 
 using namespace tiko;
@@ -54,6 +56,46 @@ private slots:
         QFETCH(int, stars);
         QFETCH(QString, en);
         QCOMPARE(TikoLines::results(stars).en, en);
+    }
+
+    // Every line drawn for a girl is one of the book's lines in its girl's
+    // form, which differs from the boy's wherever Arabic speaks to the child;
+    // a boy (and a child nobody chose for) hears the lines as written.
+    void linesForAGirlAreFeminine()
+    {
+        const auto drawnForms = [](const QList<LocalizedText>& book, auto draw) {
+            QSet<QString> seen;
+            for (int i = 0; i < 200; ++i) {
+                const LocalizedText line = draw();
+                // The girl's form is another text: the English finds its line.
+                const bool inBook = std::any_of(book.cbegin(), book.cend(),
+                                                [&](const LocalizedText& l) { return l.en == line.en; });
+                if (!inBook)
+                    return QSet<QString>{u"not in the book: "_s + line.en.value_or(QString())};
+                seen.insert(*line.ar);
+            }
+            return seen;
+        };
+        QSet<QString> girlForms, boyForms;
+        for (const LocalizedText& line : TikoLines::praiseLines()) {
+            girlForms.insert(line.arGirl.value_or(*line.ar));
+            boyForms.insert(*line.ar);
+        }
+        QCOMPARE(drawnForms(TikoLines::praiseLines(), [] { return TikoLines::praise(Gender::girl); }), girlForms);
+        QCOMPARE(drawnForms(TikoLines::praiseLines(), [] { return TikoLines::praise(); }), boyForms);
+        QCOMPARE(drawnForms(TikoLines::praiseLines(), [] { return TikoLines::praise(Gender::boy); }), boyForms);
+        QCOMPARE(girlForms.size(), 10);
+        QVERIFY(girlForms.contains(u"هايل! كمّلي كده يا بطلة"_s));
+        QVERIFY(boyForms.contains(u"هايل! كمّل كده يا بطل"_s));
+
+        QCOMPARE(TikoLines::results(3, Gender::girl).ar, u"واو! تلات نجوم! إنتي عبقرية!"_s);
+        QCOMPARE(TikoLines::results(3, Gender::boy).ar, u"واو! تلات نجوم! إنت عبقري!"_s);
+        QCOMPARE(TikoLines::results(3, Gender::girl).en, TikoLines::results(3).en); // English has one form
+        QCOMPARE(TikoLines::results(2, Gender::girl).ar, TikoLines::results(2).ar); // says nothing to the child
+        QCOMPARE(TikoLines::rightAnswer(Gender::girl).ar, u"بصّي، دي الإجابة الصح. دوسي عليها!"_s);
+        QCOMPARE(TikoLines::welcome(Gender::girl).ar, u"أهلًا بيكي! أنا تيكو، عندي تمن سنين. يلا نتعلم ونلعب مع بعض!"_s);
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(TikoLines::encourage(Gender::girl).ar != u"جرّب تاني، إنت تقدر!"_s);
     }
 
     void allLinesInOrder()

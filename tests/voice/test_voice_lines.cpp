@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
 #include <stop_token>
 
 using namespace tiko;
@@ -150,8 +151,11 @@ private slots:
 
         const QList<LocalizedText> book = TikoLines::all();
         QStringList expected;
-        for (const LocalizedText& line : book)
+        for (const LocalizedText& line : book) {
             expected.append(speakableText(*line.ar) + " @ Tiko");
+            if (line.arGirl)
+                expected.append(speakableText(*line.arGirl) + " @ Tiko · Girl");
+        }
         // The intro repeats "يلا بينا!" and the science prompt the math one
         // (emoji and spaces aside); the emoji-only question adds nothing; an
         // authored text with a number is taken at once.
@@ -172,6 +176,37 @@ private slots:
             ids.insert(line.id);
         }
         QCOMPARE(ids.size(), lines.size());
+    }
+
+    // Parents record both forms of a text that speaks to the child: the
+    // girl's comes right after the boy's, marked in its context, from the
+    // phrase book, intros, prompts and the questions built from a pool.
+    void bothFormsOfWhatSpeaksToTheChild()
+    {
+        const auto text = [](const char* ar, const char* arGirl) {
+            return QJsonObject{{"ar", QString::fromUtf8(ar)}, {"arGirl", QString::fromUtf8(arGirl)}, {"en", "e"}};
+        };
+        const QJsonArray activities{QJsonObject{
+            {"type", "multipleChoice"},
+            {"prompt", text("اختار", "اختاري")},
+            {"count", 1},
+            {"pool", QJsonArray{QJsonObject{{"q", text("عُدّ", "عُدّي")},
+                                            {"options", QJsonArray{1, 2}},
+                                            {"answer", 0},
+                                            {"hint", text("بص كويس", "بصّي كويس")}}}}}};
+        const QList<VoiceLine> lines = collected(contentFiles({{"assets/content/grade1/math.json",
+            file(1, "math", {lesson("m1", "Counting", text("جاهز؟", "جاهزة؟"), activities)})}}));
+
+        const QStringList all = describe(lines);
+        const qsizetype bravo = all.indexOf("برافو عليك! @ Tiko");
+        QVERIFY(bravo >= 0);
+        QCOMPARE(all.at(bravo + 1), "برافو عليكي! @ Tiko · Girl");
+        QVERIFY(all.contains("تحفة! إنتي بطلة @ Tiko · Girl"));
+        QVERIFY(all.contains("واو! تلات نجوم! إنتي عبقرية! @ Tiko · Girl"));
+        const QString c = " @ Grade 1 · Math · Counting";
+        QCOMPARE(all.mid(all.size() - 8), (QStringList{"جاهز؟" + c, "جاهزة؟" + c + " · Girl", "اختار" + c,
+                                                       "اختاري" + c + " · Girl", "عُدّ" + c, "عُدّي" + c + " · Girl",
+                                                       "بص كويس" + c, "بصّي كويس" + c + " · Girl"}));
     }
 
     void generatedTextsWithNumbersCountFromTheirThirdOccurrence()
@@ -211,7 +246,7 @@ private slots:
         // The fixture shows both sides of the rule.
         QVERIFY(rare > 0);
         QVERIFY(thirdInSecond > 0);
-        QCOMPARE(lines.size(), book().size() + 1 + (seen.size() - rare)); // + the prompt "كمّل"
+        QCOMPARE(lines.size(), bookLines() + 1 + (seen.size() - rare)); // + the prompt "كمّل"
     }
 
     void failuresFailTheWholeCollection_data()
@@ -254,7 +289,7 @@ private slots:
     {
         QFETCH(int, threads);
         static const QList<VoiceLine> oneThread = shippedLines(1);
-        QVERIFY(oneThread.size() > book().size());
+        QVERIFY(oneThread.size() > bookLines());
         QCOMPARE(shippedLines(threads), oneThread);
     }
 
@@ -310,7 +345,12 @@ private slots:
     }
 
 private:
-    static QList<LocalizedText> book() { return TikoLines::all(); }
+    // The phrase book's lines in the catalogue: each line, and its girl's form.
+    static qsizetype bookLines()
+    {
+        const QList<LocalizedText> book = TikoLines::all();
+        return book.size() + std::count_if(book.cbegin(), book.cend(), [](const LocalizedText& l) { return bool(l.arGirl); });
+    }
 };
 
 QTEST_MAIN(TestVoiceLines)

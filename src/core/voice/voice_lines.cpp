@@ -40,25 +40,35 @@ constexpr Source kSources[] = {
 constexpr int kSourceCount = int(std::size(kSources));
 
 const QString kTikoContext = QStringLiteral("Tiko");
+// Marks a girl's form, so that a grown-up sees which of the two is asked.
+const QString kGirlContext = QStringLiteral(" · Girl");
 
-std::optional<QString> spokenArabic(const LocalizedText& text)
+// The spoken Arabic forms of a text: as said to a boy, then, when it has
+// one, as said to a girl.
+struct SpokenForms {
+    std::optional<QString> boy;
+    std::optional<QString> girl;
+};
+
+SpokenForms spokenArabic(const LocalizedText& text)
 {
-    return text.forSpeech().ar;
+    const LocalizedText spoken = text.forSpeech();
+    return {spoken.ar, spoken.arGirl};
 }
 
-std::optional<QString> spokenArabic(const std::optional<LocalizedText>& text)
+SpokenForms spokenArabic(const std::optional<LocalizedText>& text)
 {
     if (!text)
-        return std::nullopt;
+        return {};
     return spokenArabic(*text);
 }
 
-std::optional<QString> promptOf(const Question& question)
+SpokenForms promptOf(const Question& question)
 {
     return std::visit(
-        [](const auto& q) -> std::optional<QString> {
+        [](const auto& q) -> SpokenForms {
             if constexpr (std::is_same_v<std::decay_t<decltype(q)>, SpellQuestion>)
-                return std::nullopt; // the spell activity shows its own instruction
+                return {}; // the spell activity shows its own instruction
             else
                 return spokenArabic(q.prompt);
         },
@@ -86,6 +96,7 @@ QString lessonContext(int grade, Subject subject, const Lesson& lesson)
 struct SpokenText {
     QString speakable;
     bool counted; // generated and with a number: taken at its third occurrence
+    bool girl;    // the form said to a girl
 };
 
 // What one activity's questions speak over the seeds, in order, or the error
@@ -128,7 +139,13 @@ private:
         int times = 0;
     };
 
-    void take(const std::optional<QString>& text, bool generated, int activity, QList<SpokenText>& out)
+    void take(const SpokenForms& forms, bool generated, int activity, QList<SpokenText>& out)
+    {
+        take(forms.boy, false, generated, activity, out);
+        take(forms.girl, true, generated, activity, out);
+    }
+
+    void take(const std::optional<QString>& text, bool girl, bool generated, int activity, QList<SpokenText>& out)
     {
         if (!text)
             return;
@@ -143,7 +160,7 @@ private:
         if (known.times == (counted ? kNumericOccurrence : 1))
             return;
         ++known.times;
-        out.append({known.speakable, counted});
+        out.append({known.speakable, counted, girl});
     }
 
     Known& knownOf(const QString& text)
@@ -197,10 +214,12 @@ std::vector<ActivityTexts> readActivities(const std::vector<const ActivitySpec*>
 // The catalogue as it grows. Lines keep the order of their first addition.
 class Catalogue {
 public:
-    void add(const std::optional<QString>& text, const QString& context)
+    void add(const SpokenForms& forms, const QString& context)
     {
-        if (text)
-            addSpeakable(speakableText(*text), context);
+        if (forms.boy)
+            addSpeakable(speakableText(*forms.boy), context);
+        if (forms.girl)
+            addSpeakable(speakableText(*forms.girl), context + kGirlContext);
     }
 
     void addSpoken(const QList<SpokenText>& texts, const QString& context)
@@ -210,7 +229,7 @@ public:
             // catalogue still moves towards (and past) its third occurrence.
             if (text.counted && ++m_numericSeen[text.speakable] != kNumericOccurrence)
                 continue;
-            addSpeakable(text.speakable, context);
+            addSpeakable(text.speakable, text.girl ? context + kGirlContext : context);
         }
     }
 

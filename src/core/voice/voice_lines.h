@@ -17,7 +17,9 @@ struct VoiceLine {
     QString id; // clipId(ar, text)
     AppLang lang = AppLang::ar;
     QString text;    // the sentence as it is spoken, emoji removed
-    QString context; // "Tiko", or "Grade 1 · Math · <lesson title>"
+    // "Tiko", or "Grade 1 · Math · <lesson title>"; " · Girl" after it for
+    // the form said to a girl
+    QString context;
 
     friend bool operator==(const VoiceLine&, const VoiceLine&) = default;
 };
@@ -40,8 +42,10 @@ struct VoiceLinesOptions {
 // prompts and hints of their questions built with the seeds 0 to 39). A
 // generated text with a number in it is taken only at its third occurrence,
 // so one-off sentences stay out. No id appears twice; the first occurrence
-// keeps its place and context. A content file that cannot be loaded, or an
-// activity that cannot be built, fails the whole collection.
+// keeps its place and context. A text with a girl's form gives both, the
+// girl's right after the other with " · Girl" after its context. A content
+// file that cannot be loaded, or an activity that cannot be built, fails the
+// whole collection.
 //
 // The content is read through `repository` on the calling thread; helper
 // threads only build questions from it. `repository` must outlive the

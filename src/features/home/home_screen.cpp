@@ -1,5 +1,6 @@
 #include "features/home/home_screen.h"
 
+#include "content/tiko_lines.h"
 #include "core/providers/providers.h"
 #include "core/theme.h"
 #include "core/voice_providers.h"
@@ -37,16 +38,20 @@ constexpr int kBubbleLines = 4;
 const QColor kRewardsAmber{0xFF, 0xC5, 0x3D};
 
 struct Texts {
-    QString greeting, rewards, switchChild, parents;
+    QString rewards, switchChild, parents;
 };
 
 Texts textsFor(AppLang lang)
 {
     if (lang == AppLang::en)
-        return {QStringLiteral("What shall we learn today?"), QStringLiteral("My rewards"),
-                QStringLiteral("Switch child"), QStringLiteral("Parents")};
-    return {QStringLiteral("تحب نتعلم إيه النهارده؟"), QStringLiteral("جوائزي"), QStringLiteral("تغيير الطفل"),
-            QStringLiteral("ركن الآباء")};
+        return {QStringLiteral("My rewards"), QStringLiteral("Switch child"), QStringLiteral("Parents")};
+    return {QStringLiteral("جوائزي"), QStringLiteral("تغيير الطفل"), QStringLiteral("ركن الآباء")};
+}
+
+// Tiko's question to the active child, in the child's form.
+QString greetingFor(ProviderContainer& container, AppLang lang)
+{
+    return TikoLines::homeGreeting(addressedAs(container.read(activeProfileProvider()).value())).display(lang);
 }
 
 // Cairo first, then the emoji font for what it lacks (the avatar, or an
@@ -205,7 +210,7 @@ void HomeScreen::refreshTexts()
     const NumFmt fmt = m_container.read(numFmtProvider(), lang).value();
     const Texts t = textsFor(lang);
     m_bubble->setLang(lang);
-    m_bubble->setText(t.greeting);
+    m_bubble->setText(greetingFor(m_container, lang));
     m_rewards->setTooltip(t.rewards);
     m_switch->setTooltip(t.switchChild);
     m_parents->setTooltip(t.parents);
@@ -246,7 +251,7 @@ void HomeScreen::speakGreeting()
     if (!isVisible() || !showsProfile())
         return;
     const AppLang lang = m_container.read(uiLangProvider()).value();
-    m_container.read(narratorProvider()).speak(textsFor(lang).greeting, lang);
+    m_container.read(narratorProvider()).speak(greetingFor(m_container, lang), lang);
 }
 
 void HomeScreen::switchChild()

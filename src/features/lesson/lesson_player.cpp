@@ -14,16 +14,6 @@
 
 namespace tiko {
 
-namespace {
-
-LocalizedText revealLine()
-{
-    return LocalizedText::of(QStringLiteral("بص، دي الإجابة الصح. دوس عليها!"),
-                             QStringLiteral("Look, this is the right answer. Tap it!"));
-}
-
-} // namespace
-
 LessonPlayer::LessonPlayer(ProviderContainer& container, Subject subject, Lesson lesson, SubjectContent content,
                            QObject* parent)
     : QObject(parent),
@@ -37,6 +27,11 @@ LessonPlayer::LessonPlayer(ProviderContainer& container, Subject subject, Lesson
       m_lesson(std::move(lesson)),
       m_content(std::move(content))
 {
+    // Tiko speaks to the child the lesson is played for; texts that speak
+    // to the child have a girl's form where Arabic needs one.
+    m_child = addressedAs(m_profiles.state().active());
+    if (m_child == Gender::girl)
+        m_lesson = m_lesson.forGirl();
     start();
 }
 
@@ -275,7 +270,7 @@ void LessonPlayer::tap()
 void LessonPlayer::correct()
 {
     m_sfx.play(Sfx::correct);
-    const LocalizedText line = TikoLines::praise();
+    const LocalizedText line = TikoLines::praise(m_child);
     setMoodAndBubble(TikoMood::happy, line);
     speakFeedback(fmtText(line));
 }
@@ -283,7 +278,7 @@ void LessonPlayer::correct()
 void LessonPlayer::wrong(const std::optional<LocalizedText>& hint)
 {
     m_sfx.play(Sfx::wrong);
-    const LocalizedText line = hint ? *hint : TikoLines::encourage();
+    const LocalizedText line = hint ? *hint : TikoLines::encourage(m_child);
     setMoodAndBubble(TikoMood::encouraging, line);
     speak(fmtText(line.forSpeech()), lang());
 }
@@ -291,8 +286,9 @@ void LessonPlayer::wrong(const std::optional<LocalizedText>& hint)
 void LessonPlayer::revealAnswer()
 {
     m_sfx.play(Sfx::wrong);
-    setMoodAndBubble(TikoMood::thinking, revealLine());
-    speakFeedback(fmtText(revealLine()));
+    const LocalizedText line = TikoLines::rightAnswer(m_child);
+    setMoodAndBubble(TikoMood::thinking, line);
+    speakFeedback(fmtText(line));
 }
 
 // ---- Progress --------------------------------------------------------------
@@ -336,7 +332,7 @@ void LessonPlayer::finish()
             self->m_stars = stars;
             self->m_gotSticker = unlockedStickers(newTotal) > unlockedStickers(oldTotal);
             self->m_stage = Stage::results;
-            const LocalizedText line = TikoLines::results(stars);
+            const LocalizedText line = TikoLines::results(stars, self->m_child);
             self->setMoodAndBubble(TikoMood::happy, line);
             emit self->stageChanged(self->m_stage);
             self->speakAfterFeedback(self->fmtText(line));

@@ -3,6 +3,7 @@
 #include "content/random.h"
 #include "core/number_format.h"
 #include "models/curriculum.h"
+#include "models/profile.h"
 #include "models/question.h"
 #include "platform/future.h"
 #include "platform/scheduler.h"
@@ -125,6 +126,7 @@ private:
     Subject m_subject;
     Lesson m_lesson;
     SubjectContent m_content;
+    Gender m_child = Gender::boy;
     Random m_random;
 
     QList<QList<Question>> m_questions;

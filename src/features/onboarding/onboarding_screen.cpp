@@ -8,7 +8,9 @@
 #include "features/onboarding/screen_labels.h"
 #include "platform/animation/animation_providers.h"
 #include "widgets/big_card.h"
+#include "content/tiko_lines.h"
 #include "widgets/choice_chip.h"
+#include "widgets/gender_choice.h"
 #include "widgets/primary_button.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/segmented_selector.h"
@@ -47,7 +49,7 @@ const QString kTransparent =
     QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
 
 struct Texts {
-    QString greeting, title, nameLabel, pictureLabel, gradeLabel, gradePrefix, start, afterCreation;
+    QString greeting, title, nameLabel, pictureLabel, gradeLabel, gradePrefix, start;
 };
 
 Texts textsFor(AppLang lang)
@@ -59,16 +61,26 @@ Texts textsFor(AppLang lang)
                 QStringLiteral("Pick your picture"),
                 QStringLiteral("Your grade"),
                 QStringLiteral("Grade "),
-                QStringLiteral("Start"),
-                QStringLiteral("Hi! I'm Tiko, I'm 8 years old. Let's learn and play together!")};
+                QStringLiteral("Start")};
     return {QStringLiteral("أهلًا! أنا تيكو. قولّي اسمك واختار صورتك!"),
             QStringLiteral("لنتعرّف عليك!"),
             QStringLiteral("اسمك"),
             QStringLiteral("اختر صورتك"),
             QStringLiteral("صفّك الدراسي"),
             QStringLiteral("الصف "),
-            QStringLiteral("ابدأ"),
-            QStringLiteral("أهلًا بيك! أنا تيكو، عندي تمن سنين. يلا نتعلم ونلعب مع بعض!")};
+            QStringLiteral("ابدأ")};
+}
+
+// Asked so that Tiko can speak to a girl as to a girl; it may stay unsaid.
+struct GenderTexts {
+    QString label, boy, girl;
+};
+
+GenderTexts genderTextsFor(AppLang lang)
+{
+    if (lang == AppLang::en)
+        return {QStringLiteral("Boy or girl?"), QStringLiteral("Boy"), QStringLiteral("Girl")};
+    return {QStringLiteral("ولد ولا بنت؟"), QStringLiteral("ولد"), QStringLiteral("بنت")};
 }
 
 QScrollArea* bareScrollArea()
@@ -212,6 +224,8 @@ QWidget* OnboardingScreen::buildForm()
     column->addWidget(m_gradeLabel);
     column->addSpacing(kLabelGap);
     column->addLayout(atReadingStart(buildGrades()));
+    column->addSpacing(kSectionGap);
+    addGenderChoice(column);
     column->addSpacing(kSectionGap + 8);
 
     m_startButton = new PrimaryButton(clock, QString());
@@ -270,6 +284,22 @@ QWidget* OnboardingScreen::buildGrades()
     return holder;
 }
 
+void OnboardingScreen::addGenderChoice(QVBoxLayout* column)
+{
+    m_genderLabel = onboarding::plainLabel(QString(), kLabelPx, 800);
+    column->addWidget(m_genderLabel);
+    column->addSpacing(kLabelGap);
+    m_gender = new GenderChoice(m_container.read(frameClockProvider()));
+    m_gender->setObjectName(QStringLiteral("genderChoice"));
+    m_gender->setOnChoose([this](std::optional<Gender>) { m_container.read(sfxProvider()).play(Sfx::tap); });
+    column->addLayout(atReadingStart(m_gender));
+}
+
+std::optional<Gender> OnboardingScreen::gender() const
+{
+    return m_gender->gender();
+}
+
 QString OnboardingScreen::name() const
 {
     return m_name->text();
@@ -301,6 +331,9 @@ void OnboardingScreen::refreshTexts()
     for (int i = 0; i < m_gradeChips.size(); ++i)
         m_gradeChips[i]->setText(t.gradePrefix + fmt.n(i + 1));
     m_startButton->setText(t.start);
+    const GenderTexts g = genderTextsFor(lang);
+    m_genderLabel->setText(g.label);
+    m_gender->setTexts(g.boy, g.girl);
 }
 
 void OnboardingScreen::refreshBack()
@@ -393,9 +426,10 @@ void OnboardingScreen::start()
     ProviderContainer& container = m_container;
     // A failed save is logged by the profiles; the child is in memory and
     // plays on.
-    container.read(profilesProvider()).add(name(), m_avatar, m_grade).onDone([self, &container] {
+    const Gender child = gender().value_or(Gender::boy);
+    container.read(profilesProvider()).add(name(), m_avatar, m_grade, gender()).onDone([self, &container, child] {
         const AppLang lang = container.read(uiLangProvider()).value();
-        container.read(narratorProvider()).speak(textsFor(lang).afterCreation, lang);
+        container.read(narratorProvider()).speak(TikoLines::welcome(child).display(lang), lang);
         if (self)
             container.read(routerProvider()).go(QStringLiteral("/home"));
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/app_lang.h"
+#include "models/profile.h"
 
 #include <QList>
 #include <QPointer>
@@ -12,11 +13,13 @@ class QButtonGroup;
 class QLabel;
 class QScrollArea;
 class QSpacerItem;
+class QVBoxLayout;
 
 namespace tiko {
 
 class BigCard;
 class ChoiceChip;
+class GenderChoice;
 class PrimaryButton;
 class ProviderContainer;
 class RoundIconButton;
@@ -46,6 +49,8 @@ public:
 
     QString avatar() const { return m_avatar; }
     int grade() const { return m_grade; }
+    // Boy, girl or (the default) not said.
+    std::optional<Gender> gender() const;
     QString name() const;
     // Whether Start can be pressed now.
     bool canStart() const;
@@ -63,6 +68,7 @@ private:
     QWidget* buildForm();
     QWidget* buildPictures();
     QWidget* buildGrades();
+    void addGenderChoice(QVBoxLayout* column);
     void refreshTexts();
     void refreshBack();
     void refreshChoices();
@@ -91,6 +97,8 @@ private:
     QLabel* m_gradeLabel = nullptr;
     QButtonGroup* m_gradeGroup = nullptr;
     QList<ChoiceChip*> m_gradeChips;
+    QLabel* m_genderLabel = nullptr;
+    GenderChoice* m_gender = nullptr;
     PrimaryButton* m_startButton = nullptr;
 };
 

@@ -27,6 +27,8 @@ ParentsTexts english()
     t.speechRate = QStringLiteral("Speech speed");
     t.sounds = QStringLiteral("Sound effects");
     t.fullScreen = QStringLiteral("Full screen (F11 on, Esc off)");
+    t.boy = QStringLiteral("Boy");
+    t.girl = QStringLiteral("Girl");
     return t;
 }
 
@@ -51,6 +53,8 @@ ParentsTexts arabic()
     t.speechRate = QStringLiteral("سرعة الكلام");
     t.sounds = QStringLiteral("المؤثرات الصوتية");
     t.fullScreen = QStringLiteral("ملء الشاشة (F11 للتشغيل، Esc للخروج)");
+    t.boy = QStringLiteral("ولد");
+    t.girl = QStringLiteral("بنت");
     return t;
 }
 

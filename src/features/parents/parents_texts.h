@@ -25,6 +25,9 @@ struct ParentsTexts {
     QString speechRate;
     QString sounds;
     QString fullScreen;
+    // The child's card: how Tiko speaks to the child.
+    QString boy;
+    QString girl;
 
     static const ParentsTexts& of(AppLang lang);
 

@@ -12,6 +12,7 @@
 #include "widgets/confirm_dialog.h"
 #include "widgets/emoji.h"
 #include "widgets/flat_icon_button.h"
+#include "widgets/gender_choice.h"
 #include "widgets/paint_helpers.h"
 
 #include <QButtonGroup>
@@ -58,6 +59,7 @@ ProfileProgressCard::ProfileProgressCard(ProviderContainer& container, Profile p
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     column->addWidget(buildHeader());
+    column->addWidget(buildGenderRow());
     for (Subject subject : allSubjects())
         column->addWidget(buildSubjectRow(subject));
     setContent(content);
@@ -106,6 +108,27 @@ QWidget* ProfileProgressCard::buildHeader()
     m_delete->setOnTap([this] { askToDelete(); });
     row->addWidget(m_delete);
     return header;
+}
+
+QWidget* ProfileProgressCard::buildGenderRow()
+{
+    const ParentsTexts& t = ParentsTexts::of(m_lang);
+    auto* line = new QWidget;
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_gender = new GenderChoice(m_container.read(frameClockProvider()));
+    m_gender->setObjectName(QStringLiteral("genderChoice"));
+    m_gender->setChipFont(cairoFont(kGradePx, 700));
+    m_gender->setTexts(t.boy, t.girl);
+    m_gender->setGender(m_profile.gender);
+    // Only this choice writes the field: a child nobody chose for keeps a
+    // record without it.
+    m_gender->setOnChoose([this](std::optional<Gender> gender) {
+        m_container.read(profilesProvider()).replace(m_profile.withGender(gender));
+    });
+    row->addWidget(m_gender);
+    row->addStretch(1);
+    return line;
 }
 
 QWidget* ProfileProgressCard::buildSubjectRow(Subject subject)

@@ -14,11 +14,13 @@ namespace tiko {
 
 class ChoiceChip;
 class FlatIconButton;
+class GenderChoice;
 class ProviderContainer;
 class SubjectBar;
 
 // One child on the dashboard: avatar, name and stars, the grade choice, the
-// delete button, and a line per subject with the lessons done and how well.
+// delete button, boy or girl, and a line per subject with the lessons done
+// and how well.
 // A grade change keeps every record; delete asks first, over `dialogHost`.
 class ProfileProgressCard final : public BigCard {
     Q_OBJECT
@@ -29,6 +31,7 @@ public:
     const Profile& profile() const { return m_profile; }
     ChoiceChip* gradeChip(int grade) const;
     FlatIconButton* deleteButton() const { return m_delete; }
+    GenderChoice* genderChoice() const { return m_gender; }
     // The text of a subject's line, "" while its lessons load.
     QString subjectLineText(Subject subject) const;
     SubjectBar* subjectBar(Subject subject) const;
@@ -43,6 +46,7 @@ private:
     };
 
     QWidget* buildHeader();
+    QWidget* buildGenderRow();
     QWidget* buildSubjectRow(Subject subject);
     void refreshRow(SubjectRow& row);
     void chooseGrade(int grade);
@@ -54,6 +58,7 @@ private:
     QWidget* m_dialogHost;
     QButtonGroup* m_grades = nullptr;
     FlatIconButton* m_delete = nullptr;
+    GenderChoice* m_gender = nullptr;
     QList<SubjectRow> m_rows;
 };
 

@@ -1,6 +1,7 @@
 #include "features/world_map/world_map_screen.h"
 
 #include "widgets/plain_label.h"
+#include "content/tiko_lines.h"
 #include "core/providers/providers.h"
 #include "core/theme.h"
 #include "core/voice_providers.h"
@@ -32,14 +33,14 @@ constexpr int kFailurePx = 20;
 constexpr double kMascotSize = 56;
 
 struct Texts {
-    QString bubble, failed;
+    QString failed;
 };
 
 Texts textsFor(AppLang lang)
 {
     if (lang == AppLang::en)
-        return {QStringLiteral("Pick a lesson on the map!"), QStringLiteral("Couldn't load the lessons")};
-    return {QStringLiteral("اختار درس من الخريطة!"), QStringLiteral("حدث خطأ في تحميل الدروس")};
+        return {QStringLiteral("Couldn't load the lessons")};
+    return {QStringLiteral("حدث خطأ في تحميل الدروس")};
 }
 
 // Cairo first; the subject's emoji comes from the emoji font.
@@ -188,7 +189,7 @@ void WorldMapScreen::refreshTexts()
     const NumFmt fmt = m_container.read(numFmtProvider(), lang).value();
     m_label->setText(fmt.text(label(m_subject)));
     m_bubble->setLang(lang);
-    m_bubble->setText(textsFor(lang).bubble);
+    m_bubble->setText(TikoLines::mapBubble(addressedAs(m_container.read(activeProfileProvider()).value())).display(lang));
     if (m_map)
         m_map->setLang(lang, fmt);
 }
