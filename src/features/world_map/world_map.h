@@ -41,11 +41,19 @@ public:
     // reading direction.
     int scrolled() const;
     bool isDragging() const { return m_dragging; }
+    // The stop of the next lesson to play, if any.
+    LessonNode* nextNode() const;
+
+    // Brings the next lesson's stop to the middle of the view, as far as the
+    // path allows. The map keeps doing so as it is laid out until the child
+    // moves it.
+    void revealNext();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool onMapPointer(QEvent* event);
@@ -57,6 +65,7 @@ private:
     std::function<void(const MapStop&)> m_onTapped;
     bool m_tracking = false;
     bool m_dragging = false;
+    bool m_followNext = true;
     QPoint m_pressAt;
     int m_pressValue = 0;
 };
