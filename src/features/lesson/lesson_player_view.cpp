@@ -3,6 +3,7 @@
 #include "widgets/plain_label.h"
 #include "core/providers/providers.h"
 #include "core/theme.h"
+#include "features/games/flow_layout.h"
 #include "features/games/question_view.h"
 #include "features/lesson/lesson_progress_bar.h"
 #include "features/lesson/lesson_scope.h"
@@ -226,6 +227,7 @@ QWidget* LessonPlayerView::buildResults()
         auto* sticker = plainLabel(QStringLiteral("🎁 ") + t.sticker, 20, QFont::Black, kPink);
         sticker->setObjectName(QStringLiteral("stickerLine"));
         sticker->setAlignment(Qt::AlignCenter);
+        sticker->setWordWrap(true);
         column->addWidget(sticker);
     }
     // A "Play again" whose new questions could not be built says why; the
@@ -238,9 +240,9 @@ QWidget* LessonPlayerView::buildResults()
     column->addWidget(m_problem);
     column->addSpacing(14);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(kButtonGap);
-    buttons->addStretch(1);
+    // The buttons wrap onto more rows rather than widen the stage.
+    auto* buttonRow = new QWidget;
+    auto* buttons = new FlowLayout(buttonRow, kButtonGap);
     buttons->addWidget(newMapButton(m_container, m_subject, ui));
     auto* again = new PrimaryButton(clock, t.again);
     again->setObjectName(QStringLiteral("againButton"));
@@ -257,8 +259,7 @@ QWidget* LessonPlayerView::buildResults()
         connect(nextButton, &QAbstractButton::clicked, this, [this, path] { goTo(path); });
         buttons->addWidget(nextButton);
     }
-    buttons->addStretch(1);
-    column->addLayout(buttons);
+    column->addWidget(buttonRow);
     column->addStretch(1);
     scroll->setWidget(body);
     return scroll;
