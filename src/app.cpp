@@ -21,7 +21,6 @@ VaredWithTikoApp::VaredWithTikoApp(std::unique_ptr<ProviderContainer> container,
 {
     setObjectName(QStringLiteral("VaredWithTikoApp"));
     setAutoFillBackground(true);
-    setMinimumSize(kMinimumSize);
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
 

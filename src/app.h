@@ -23,8 +23,8 @@ namespace tiko {
 class VaredWithTikoApp final : public QWidget {
     Q_OBJECT
 public:
-    // The smallest size every screen is laid out whole at, in logical pixels;
-    // the window does not shrink below it.
+    // The smallest size every screen is laid out whole at, in logical pixels:
+    // the host's window does not shrink below it.
     static constexpr QSize kMinimumSize{800, 600};
 
     VaredWithTikoApp(std::unique_ptr<ProviderContainer> container, QWidget* parent = nullptr);

@@ -401,13 +401,6 @@ private slots:
         const QStringList problems = cutIn(&program.window);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n    "))));
     }
-
-    void theWindowDoesNotShrinkBelowTheProvenSize()
-    {
-        Program program(AppLang::ar, QSize(1280, 720), m_content);
-        program.window.resize(640, 480);
-        QCOMPARE(program.window.size(), VaredWithTikoApp::kMinimumSize);
-    }
 };
 
 QTEST_MAIN(TestScreenLayout)

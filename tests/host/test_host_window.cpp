@@ -226,6 +226,9 @@ private slots:
         QCOMPARE(window.geometry(), QRect(HostWindow::kOrigin, HostWindow::kSize));
         // The size every screen is proven whole at.
         QCOMPARE(window.minimumSize(), VaredWithTikoApp::kMinimumSize);
+        window.resize(640, 480);
+        QCOMPARE(window.size(), VaredWithTikoApp::kMinimumSize);
+        window.resize(HostWindow::kSize);
         QVERIFY(!window.isVisible());
         QCOMPARE(watch.shows, 0);
 
