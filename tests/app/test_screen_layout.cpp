@@ -220,6 +220,13 @@ QList<ScreenCase> screenCases()
              LessonPlayer* player = p.lesson("math", "numberLine");
              return player && player->stage() == LessonPlayer::Stage::intro;
          }},
+        {"lesson not found",
+         [](Program& p) {
+             p.child();
+             p.go(QStringLiteral("/lesson/math/no-such-lesson"));
+             auto* screen = qobject_cast<LessonScreen*>(p.screen());
+             return screen && !screen->errorText().isEmpty();
+         }},
         {"results",
          [](Program& p) {
              p.child(2); // three more open the first sticker
