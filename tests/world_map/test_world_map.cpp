@@ -119,6 +119,11 @@ QString openPattern(const QList<MapUnit>& units)
     return out;
 }
 
+bool wholeInView(const WorldMap& map, const LessonNode& node)
+{
+    return map.viewport()->rect().contains(QRect(node.mapTo(map.viewport(), QPoint()), node.size()));
+}
+
 } // namespace
 
 class TestWorldMap : public QObject {
@@ -386,9 +391,7 @@ private slots:
             rig.profiles().recordResult(id, 1, 1, 1);
         auto screen = rig.screen(Subject::math, QSize(800, 600));
         WorldMap* map = screen->map();
-        const auto inView = [map](const LessonNode* node) {
-            return map->viewport()->rect().contains(QRect(node->mapTo(map->viewport(), QPoint()), node->size()));
-        };
+        const auto inView = [map](const LessonNode* node) { return wholeInView(*map, *node); };
         QCOMPARE(map->nextNode()->stop().lesson.id, QStringLiteral("u3l4"));
         QVERIFY(map->scrolled() > 0);
         QVERIFY(inView(map->nextNode()));
@@ -408,6 +411,23 @@ private slots:
         screen->resize(760, 600);
         QCoreApplication::processEvents();
         QCOMPARE(map->scrolled(), moved);
+    }
+
+    void keyboardFocusBringsTheStopIntoView_data() { scrolling_data(); }
+
+    void keyboardFocusBringsTheStopIntoView()
+    {
+        QFETCH(AppLang, lang);
+        Rig rig;
+        rig.setLang(lang);
+        auto screen = rig.screen(Subject::math, QSize(800, 600));
+        WorldMap* map = screen->map();
+        const auto inView = [map](const LessonNode* node) { return wholeInView(*map, *node); };
+        for (LessonNode* node : {map->nodes().last(), map->nodes().first(), map->nodes().at(8)}) {
+            node->setFocus(Qt::TabFocusReason);
+            QVERIFY2(inView(node), qPrintable(node->stop().lesson.id));
+        }
+        QVERIFY(map->scrolled() > 0);
     }
 
     void loadingThenMap()

@@ -48,7 +48,7 @@ WorldMap::WorldMap(FrameClock& clock, Subject subject, SubjectContent content, c
             });
             connect(node, &LessonNode::focused, this, [this, node] {
                 m_followNext = false;
-                ensureWidgetVisible(node, kPanelGap, 0);
+                bringIntoView(node);
             });
         }
     }
@@ -94,11 +94,31 @@ void WorldMap::revealNext()
     const LessonNode* node = nextNode();
     if (!node || !isVisible() || !widget())
         return;
-    const int centre = node->mapTo(widget(), node->rect().center()).x();
-    const int half = viewport()->width() / 2;
+    showFromX(node->mapTo(widget(), node->rect().center()).x() - viewport()->width() / 2);
+}
+
+int WorldMap::shownFromX() const
+{
     // In right-to-left the bar's value counts from the path's right end.
+    const int value = horizontalScrollBar()->value();
+    return layoutDirection() == Qt::RightToLeft ? widget()->width() - viewport()->width() - value : value;
+}
+
+void WorldMap::showFromX(int x)
+{
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    horizontalScrollBar()->setValue(rtl ? widget()->width() - half - centre : centre - half);
+    horizontalScrollBar()->setValue(rtl ? widget()->width() - viewport()->width() - x : x);
+}
+
+void WorldMap::bringIntoView(const LessonNode* node)
+{
+    const int left = node->mapTo(widget(), QPoint()).x() - kPanelGap;
+    const int right = left + node->width() + 2 * kPanelGap;
+    const int shown = shownFromX();
+    if (left < shown)
+        showFromX(left);
+    else if (right > shown + viewport()->width())
+        showFromX(right - viewport()->width());
 }
 
 void WorldMap::showEvent(QShowEvent* event)

@@ -59,6 +59,12 @@ private:
     bool onMapPointer(QEvent* event);
     // Moves the view by `dx` pixels the way the content was pulled.
     void pullBy(int startValue, int dx);
+    // The path's x, from its left edge, at the view's left edge; and moving
+    // the view there. The same in either reading direction.
+    int shownFromX() const;
+    void showFromX(int x);
+    // Scrolls no more than needed to show the whole stop.
+    void bringIntoView(const LessonNode* node);
 
     SubjectContent m_content;
     QList<UnitPanel*> m_panels;
