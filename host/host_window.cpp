@@ -1,5 +1,7 @@
 #include "host_window.h"
 
+#include "app.h"
+
 #include <QMetaObject>
 
 namespace tiko::host {
@@ -16,6 +18,8 @@ HostWindow::HostWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     // Created hidden: nothing is shown until the first frame is ready.
     move(kOrigin);
     resize(kSize);
+    // Smaller than this some screen would be cut.
+    setMinimumSize(VaredWithTikoApp::kMinimumSize);
     m_savedPlacement = {pos(), size(), windowState()};
 }
 

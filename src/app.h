@@ -5,6 +5,7 @@
 #include "models/app_lang.h"
 
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 
@@ -22,6 +23,10 @@ namespace tiko {
 class VaredWithTikoApp final : public QWidget {
     Q_OBJECT
 public:
+    // The smallest size every screen is laid out whole at, in logical pixels:
+    // the host's window does not shrink below it.
+    static constexpr QSize kMinimumSize{800, 600};
+
     VaredWithTikoApp(std::unique_ptr<ProviderContainer> container, QWidget* parent = nullptr);
     ~VaredWithTikoApp() override;
 

@@ -156,7 +156,7 @@ private slots:
         QTest::addColumn<QRect>("placement");
         QTest::addColumn<bool>("twice");
         QTest::newRow("as created") << QRect() << false;
-        QTest::newRow("moved and resized") << QRect(200, 150, 900, 560) << false;
+        QTest::newRow("moved and resized") << QRect(200, 150, 900, 640) << false;
         QTest::newRow("entered twice") << QRect(40, 30, 1000, 640) << true;
     }
 
@@ -224,6 +224,11 @@ private slots:
 
         QVERIFY(startApplication(window, channels, {QStringLiteral("--ignored"), QStringLiteral("argument")}));
         QCOMPARE(window.geometry(), QRect(HostWindow::kOrigin, HostWindow::kSize));
+        // The size every screen is proven whole at.
+        QCOMPARE(window.minimumSize(), VaredWithTikoApp::kMinimumSize);
+        window.resize(640, 480);
+        QCOMPARE(window.size(), VaredWithTikoApp::kMinimumSize);
+        window.resize(HostWindow::kSize);
         QVERIFY(!window.isVisible());
         QCOMPARE(watch.shows, 0);
 

@@ -35,6 +35,11 @@ const QString kMath = QStringLiteral(R"({"grade":1,"subject":"math","units":[
     {"id":"money","activities":[
       {"type":"multipleChoice","count":1,"pool":[{"options":[{"emoji":"🐱"},"a long option text here"],"answer":0}]}]}]}]})");
 
+// One pool item of two is broken: about every other build fails.
+const QString kFlaky = QStringLiteral(R"({"grade":1,"subject":"english","units":[{"id":"u1","lessons":[
+  {"id":"flaky","activities":[{"type":"multipleChoice","count":1,
+     "pool":[{"options":[1,2],"answer":0},{"options":[1,2],"answer":5}]}]}]}]})");
+
 struct Rig {
     std::shared_ptr<test::MemoryStore> store = std::make_shared<test::MemoryStore>();
     std::shared_ptr<test::FakeNarrator> narrator = std::make_shared<test::FakeNarrator>();
@@ -91,11 +96,55 @@ private slots:
         QCOMPARE(unknown->errorText(), QStringLiteral("حدث خطأ في تحميل الدروس"));
         auto broken = rig.screen("x", Subject::science);
         QVERIFY(broken->errorText().startsWith(QStringLiteral("حدث خطأ في تحميل الدروس\nInvalid JSON")));
-        QVERIFY(!broken->findChild<QAbstractButton*>());
+        // Neither leaves the child stuck: "Map" goes back to the subject's map.
+        QVERIFY(button(*unknown, "mapButton"));
+        QCOMPARE(broken->findChildren<QAbstractButton*>().size(), 1);
+        QCOMPARE(button(*broken, "mapButton")->text(), QStringLiteral("الخريطة"));
+        button(*broken, "mapButton")->click();
+        QCOMPARE(rig.container.read(routerProvider()).location(), QStringLiteral("/subject/science"));
         rig.container.read(profilesProvider()).select(std::nullopt);
         auto empty = rig.screen("four");
         QVERIFY(!empty->player());
         QVERIFY(empty->errorText().isEmpty());
+    }
+
+    void aFailedPlayAgainGivesWayToAGoodOne()
+    {
+        Rig rig;
+        rig.files.insert(QStringLiteral("assets/content/grade1/english.json"), kFlaky);
+        std::unique_ptr<LessonScreen> screen;
+        for (int i = 0; i < 64 && !(screen && screen->player()); ++i)
+            screen = rig.screen("flaky", Subject::english);
+        QVERIFY(screen->player());
+        LessonPlayer* player = screen->player();
+        const auto playAgainFromResults = [&] {
+            if (player->stage() != LessonPlayer::Stage::results) {
+                player->begin();
+                player->onQuestionDone(true);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            QCOMPARE(player->stage(), LessonPlayer::Stage::results);
+            button(*screen, "againButton")->click();
+        };
+
+        // A build that fails keeps the results up and says why.
+        for (int i = 0; i < 64 && !player->error(); ++i)
+            playAgainFromResults();
+        QVERIFY(player->error());
+        QCOMPARE(player->stage(), LessonPlayer::Stage::results);
+        auto* problem = screen->findChild<QLabel*>(QStringLiteral("lessonError"));
+        QVERIFY(problem && problem->isVisible());
+        QCOMPARE(problem->text(), QStringLiteral("حدث خطأ في تحميل الدروس\n") + *player->error());
+        QVERIFY(button(*screen, "mapButton"));
+
+        // The next good build plays.
+        for (int i = 0; i < 64 && player->error(); ++i)
+            button(*screen, "againButton")->click();
+        QVERIFY(!player->error());
+        QCOMPARE(player->stage(), LessonPlayer::Stage::intro);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        button(*screen, "letsGoButton")->click();
+        QCOMPARE(player->stage(), LessonPlayer::Stage::playing);
     }
 
     void choiceHintThenRevealThenRight()

@@ -181,7 +181,9 @@ private slots:
         auto* label = broken->findChild<QLabel*>(QStringLiteral("lessonError"));
         QVERIFY(label && label->isVisible());
         QCOMPARE(label->text(), broken->errorText());
-        QVERIFY(!broken->findChild<QAbstractButton*>());
+        // Its one control leads back to the map.
+        QCOMPARE(broken->findChildren<QAbstractButton*>().size(), 1);
+        QVERIFY(broken->findChild<QAbstractButton*>(QStringLiteral("mapButton")));
 
         // The rest of the program goes on: another subject's lesson plays.
         program.router().go(QStringLiteral("/lesson/math/count"));

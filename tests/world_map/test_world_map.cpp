@@ -119,6 +119,11 @@ QString openPattern(const QList<MapUnit>& units)
     return out;
 }
 
+bool wholeInView(const WorldMap& map, const LessonNode& node)
+{
+    return map.viewport()->rect().contains(QRect(node.mapTo(map.viewport(), QPoint()), node.size()));
+}
+
 } // namespace
 
 class TestWorldMap : public QObject {
@@ -370,6 +375,59 @@ private slots:
         QCOMPARE(map->scrolled(), 100);
         tap(map->nodes()[2]);
         QCOMPARE(rig.sfx->played, QList<Sfx>{Sfx::wrong});
+    }
+
+    void theNextLessonIsInView_data() { scrolling_data(); }
+
+    void theNextLessonIsInView()
+    {
+        QFETCH(AppLang, lang);
+        Rig rig;
+        rig.setLang(lang);
+        // Eight lessons played: the next, the fourth of unit 3, lies beyond
+        // the first view of a small window.
+        const QStringList played{"u1l1", "u1l2", "u1l3", "u2l1", "u2l2", "u3l1", "u3l2", "u3l3"};
+        for (const QString& id : played)
+            rig.profiles().recordResult(id, 1, 1, 1);
+        auto screen = rig.screen(Subject::math, QSize(800, 600));
+        WorldMap* map = screen->map();
+        const auto inView = [map](const LessonNode* node) { return wholeInView(*map, *node); };
+        QCOMPARE(map->nextNode()->stop().lesson.id, QStringLiteral("u3l4"));
+        QVERIFY(map->scrolled() > 0);
+        QVERIFY(inView(map->nextNode()));
+        QVERIFY(!inView(map->nodes().first()));
+
+        // Back from lessons with their stars: the map follows the highlight.
+        for (const char* id : {"u3l4", "u3l5", "u4l1", "u4l2"})
+            rig.profiles().recordResult(id, 1, 1, 1);
+        QCOMPARE(map->nextNode()->stop().lesson.id, QStringLiteral("u4l3"));
+        QVERIFY(inView(map->nextNode()));
+
+        // Once the child moves the map, a new layout leaves it where it is.
+        QWheelEvent back(QPointF(200, 200), map->viewport()->mapToGlobal(QPointF(200, 200)), QPoint(),
+                         QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(map->viewport(), &back);
+        const int moved = map->scrolled();
+        screen->resize(760, 600);
+        QCoreApplication::processEvents();
+        QCOMPARE(map->scrolled(), moved);
+    }
+
+    void keyboardFocusBringsTheStopIntoView_data() { scrolling_data(); }
+
+    void keyboardFocusBringsTheStopIntoView()
+    {
+        QFETCH(AppLang, lang);
+        Rig rig;
+        rig.setLang(lang);
+        auto screen = rig.screen(Subject::math, QSize(800, 600));
+        WorldMap* map = screen->map();
+        const auto inView = [map](const LessonNode* node) { return wholeInView(*map, *node); };
+        for (LessonNode* node : {map->nodes().last(), map->nodes().first(), map->nodes().at(8)}) {
+            node->setFocus(Qt::TabFocusReason);
+            QVERIFY2(inView(node), qPrintable(node->stop().lesson.id));
+        }
+        QVERIFY(map->scrolled() > 0);
     }
 
     void loadingThenMap()

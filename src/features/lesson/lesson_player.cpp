@@ -86,6 +86,9 @@ int LessonPlayer::firstPlayableActivity(int from) const
 
 void LessonPlayer::start()
 {
+    // Each build answers afresh: a failed "Play again" must not keep a later
+    // good one from playing.
+    m_error.reset();
     QList<QList<Question>> built;
     try {
         built = buildLessonQuestions(m_lesson.activities, m_random);

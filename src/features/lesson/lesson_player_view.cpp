@@ -3,9 +3,11 @@
 #include "widgets/plain_label.h"
 #include "core/providers/providers.h"
 #include "core/theme.h"
+#include "features/games/flow_layout.h"
 #include "features/games/question_view.h"
 #include "features/lesson/lesson_progress_bar.h"
 #include "features/lesson/lesson_scope.h"
+#include "features/lesson/lesson_texts.h"
 #include "features/lesson/question_stage.h"
 #include "features/lesson/star_pop.h"
 #include "platform/animation/animation_providers.h"
@@ -36,21 +38,7 @@ constexpr double kMascotMax = 190;
 constexpr double kPanelFromMascot = 1.15;
 constexpr double kPanelShare = 0.24;
 const QColor kPink{0xFF, 0x6F, 0xA5};
-
-struct Texts {
-    QString letsGo, summaryOf, summaryRight, summaryAr, sticker, map, again, next;
-};
-
-Texts textsFor(AppLang lang)
-{
-    if (lang == AppLang::en)
-        return {QStringLiteral("Let's go!"), QStringLiteral(" of "), QStringLiteral(" right on the first try"), {},
-                QStringLiteral("You got a new sticker!"), QStringLiteral("Map"), QStringLiteral("Play again"),
-                QStringLiteral("Next lesson")};
-    return {QStringLiteral("يلا بينا!"), {}, {}, QStringLiteral(" إجابات صحيحة من أول مرة من "),
-            QStringLiteral("خدت ستيكر جديد!"), QStringLiteral("الخريطة"), QStringLiteral("العب مرة أخرى"),
-            QStringLiteral("الدرس التالي")};
-}
+constexpr int kButtonGap = 10;
 
 QLabel* plainLabel(const QString& text, int pixelSize, QFont::Weight weight, QColor color = colors::kNavy)
 {
@@ -186,7 +174,7 @@ QWidget* LessonPlayerView::buildSidePanel()
 
 QWidget* LessonPlayerView::buildIntro()
 {
-    const Texts t = textsFor(m_container.read(uiLangProvider()).value());
+    const LessonTexts t = lessonTexts(m_container.read(uiLangProvider()).value());
     auto* intro = new QWidget;
     auto* column = new QVBoxLayout(intro);
     column->addStretch(1);
@@ -211,7 +199,7 @@ QWidget* LessonPlayerView::buildIntro()
 QWidget* LessonPlayerView::buildResults()
 {
     const AppLang ui = m_container.read(uiLangProvider()).value();
-    const Texts t = textsFor(ui);
+    const LessonTexts t = lessonTexts(ui);
     const NumFmt fmt = m_container.read(numFmtProvider(), ui).value();
     FrameClock& clock = m_container.read(frameClockProvider());
 
@@ -239,19 +227,23 @@ QWidget* LessonPlayerView::buildResults()
         auto* sticker = plainLabel(QStringLiteral("🎁 ") + t.sticker, 20, QFont::Black, kPink);
         sticker->setObjectName(QStringLiteral("stickerLine"));
         sticker->setAlignment(Qt::AlignCenter);
+        sticker->setWordWrap(true);
         column->addWidget(sticker);
     }
+    // A "Play again" whose new questions could not be built says why; the
+    // buttons stay, so the child can go back or try once more.
+    m_problem = plainLabel(QString(), 18, QFont::Bold, colors::kNavy);
+    m_problem->setObjectName(QStringLiteral("lessonError"));
+    m_problem->setAlignment(Qt::AlignCenter);
+    m_problem->setWordWrap(true);
+    m_problem->hide();
+    column->addWidget(m_problem);
     column->addSpacing(14);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    buttons->addStretch(1);
-    auto* map = new PrimaryButton(clock, t.map);
-    map->setObjectName(QStringLiteral("mapButton"));
-    map->setLeadingIcon(Icon::map);
-    map->setColors(Qt::white, colors::kNavy);
-    connect(map, &QAbstractButton::clicked, this, [this] { goTo(QStringLiteral("/subject/") + name(m_subject)); });
-    buttons->addWidget(map);
+    // The buttons wrap onto more rows rather than widen the stage.
+    auto* buttonRow = new QWidget;
+    auto* buttons = new FlowLayout(buttonRow, kButtonGap);
+    buttons->addWidget(newMapButton(m_container, m_subject, ui));
     auto* again = new PrimaryButton(clock, t.again);
     again->setObjectName(QStringLiteral("againButton"));
     again->setLeadingIcon(Icon::replay);
@@ -267,8 +259,7 @@ QWidget* LessonPlayerView::buildResults()
         connect(nextButton, &QAbstractButton::clicked, this, [this, path] { goTo(path); });
         buttons->addWidget(nextButton);
     }
-    buttons->addStretch(1);
-    column->addLayout(buttons);
+    column->addWidget(buttonRow);
     column->addStretch(1);
     scroll->setWidget(body);
     return scroll;
@@ -325,6 +316,12 @@ void LessonPlayerView::refresh()
     const std::optional<Profile> active = m_container.read(activeProfileProvider()).value();
     m_tiko->setOutfit(active ? active->outfit : 0);
     m_progress->setProgress(m_player->progress());
+    if (m_problem) {
+        const std::optional<QString>& error = m_player->error();
+        const QString failed = lessonTexts(m_container.read(uiLangProvider()).value()).failed;
+        m_problem->setText(error ? failed + QLatin1Char('\n') + *error : QString());
+        m_problem->setVisible(error.has_value());
+    }
 }
 
 void LessonPlayerView::refreshTexts()

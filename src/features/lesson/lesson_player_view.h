@@ -72,6 +72,7 @@ private:
     QPointer<QWidget> m_stageBody;
     QPointer<QLabel> m_introTitle;
     QPointer<QLabel> m_summary;
+    QPointer<QLabel> m_problem;
 };
 
 } // namespace tiko

@@ -3,6 +3,9 @@
 #include "core/providers/providers.h"
 #include "core/theme.h"
 #include "features/lesson/lesson_player_view.h"
+#include "features/lesson/lesson_texts.h"
+#include "widgets/plain_label.h"
+#include "widgets/primary_button.h"
 #include "platform/animation/animation_providers.h"
 #include "widgets/spinner.h"
 
@@ -55,15 +58,20 @@ void LessonScreen::showBody(QWidget* body)
 
 void LessonScreen::showMessage(const QString& text)
 {
+    // A lesson that cannot be shown still lets the child back to the map.
     m_error = text;
-    auto* label = new QLabel(text);
+    auto* holder = new QWidget;
+    auto* column = new QVBoxLayout(holder);
+    column->addStretch(1);
+    QLabel* label = plainLabel(appFont(20, QFont::Bold), colors::kNavy, {Qt::AlignCenter, true});
     label->setObjectName(QStringLiteral("lessonError"));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    QFont f = appFont(20, QFont::Bold);
-    label->setFont(f);
-    showBody(label);
+    label->setText(text);
+    column->addWidget(label);
+    column->addSpacing(16);
+    column->addWidget(newMapButton(m_container, m_subject, m_container.read(uiLangProvider()).value()), 0,
+                      Qt::AlignHCenter);
+    column->addStretch(1);
+    showBody(holder);
 }
 
 void LessonScreen::rebuild()
@@ -76,9 +84,7 @@ void LessonScreen::rebuild()
     }
     m_grade = active->grade;
     AsyncValue<SubjectContent>& content = m_container.read(subjectContentProvider(), GradeSubject{m_grade, m_subject});
-    const QString failed = m_container.read(uiLangProvider()).value() == AppLang::en
-        ? QStringLiteral("Couldn't load the lessons")
-        : QStringLiteral("حدث خطأ في تحميل الدروس");
+    const QString failed = lessonTexts(m_container.read(uiLangProvider()).value()).failed;
     if (content.isLoading()) {
         auto* holder = new QWidget;
         auto* l = new QVBoxLayout(holder);

@@ -1,13 +1,13 @@
 #include "features/voice/voice_line_card.h"
 
 #include "core/theme.h"
+#include "features/games/flow_layout.h"
 #include "features/voice/line_text_view.h"
 #include "features/voice/voice_studio_texts.h"
 #include "widgets/flat_icon_button.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/primary_button.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -110,15 +110,12 @@ QWidget* VoiceLineCard::buildButtons(FrameClock& clock)
     connect(m_next, &QAbstractButton::clicked, this, &VoiceLineCard::nextClicked);
     m_delete->setOnTap([this] { emit deleteClicked(); });
 
+    // In a narrow window the buttons wrap rather than cut their labels.
     auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addStretch(1);
+    auto* layout = new FlowLayout(row, 4);
     for (QWidget* w : {static_cast<QWidget*>(m_previous), static_cast<QWidget*>(m_record),
                        static_cast<QWidget*>(m_play), static_cast<QWidget*>(m_next), static_cast<QWidget*>(m_delete)})
-        layout->addWidget(w, 0, Qt::AlignVCenter);
-    layout->addStretch(1);
+        layout->addWidget(w);
     return row;
 }
 

@@ -45,6 +45,8 @@ VoiceStudioHeader::VoiceStudioHeader(FrameClock& clock, QWidget* parent)
 {
     m_notice->setWordWrap(true);
     m_notice->hide();
+    // The count gives way to the title in a narrow window.
+    m_progress->setWordWrap(true);
     m_back->setObjectName(QStringLiteral("backButton"));
     m_filter->setObjectName(QStringLiteral("filterChip"));
     m_folder->setObjectName(QStringLiteral("folderButton"));

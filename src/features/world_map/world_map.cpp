@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QWheelEvent>
 
 namespace tiko {
@@ -45,12 +46,20 @@ WorldMap::WorldMap(FrameClock& clock, Subject subject, SubjectContent content, c
                 if (m_onTapped)
                     m_onTapped(node->stop());
             });
-            connect(node, &LessonNode::focused, this, [this, node] { ensureWidgetVisible(node, kPanelGap, 0); });
+            connect(node, &LessonNode::focused, this, [this, node] {
+                m_followNext = false;
+                bringIntoView(node);
+            });
         }
     }
     row->addStretch(1);
     setWidget(path);
     qApp->installEventFilter(this);
+    // The path's length is known once it is laid out in the window.
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (m_followNext)
+            revealNext();
+    });
 }
 
 WorldMap::~WorldMap()
@@ -60,9 +69,67 @@ WorldMap::~WorldMap()
 
 void WorldMap::setProfile(const Profile& profile)
 {
+    const LessonNode* before = nextNode();
     const QList<MapUnit> units = mapUnits(m_content, profile);
     for (int i = 0; i < m_panels.size() && i < units.size(); ++i)
         m_panels[i]->setUnit(units[i]);
+    if (nextNode() != before) {
+        m_followNext = true;
+        revealNext();
+    }
+}
+
+LessonNode* WorldMap::nextNode() const
+{
+    for (UnitPanel* panel : m_panels)
+        for (LessonNode* node : panel->nodes())
+            if (node->stop().isNext())
+                return node;
+    return nullptr;
+}
+
+void WorldMap::revealNext()
+{
+    // Before it is shown the path is not laid out yet; showing it comes back here.
+    const LessonNode* node = nextNode();
+    if (!node || !isVisible() || !widget())
+        return;
+    showFromX(node->mapTo(widget(), node->rect().center()).x() - viewport()->width() / 2);
+}
+
+int WorldMap::shownFromX() const
+{
+    // In right-to-left the bar's value counts from the path's right end.
+    const int value = horizontalScrollBar()->value();
+    return layoutDirection() == Qt::RightToLeft ? widget()->width() - viewport()->width() - value : value;
+}
+
+void WorldMap::showFromX(int x)
+{
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    horizontalScrollBar()->setValue(rtl ? widget()->width() - viewport()->width() - x : x);
+}
+
+void WorldMap::bringIntoView(const LessonNode* node)
+{
+    const int left = node->mapTo(widget(), QPoint()).x() - kPanelGap;
+    const int right = left + node->width() + 2 * kPanelGap;
+    const int shown = shownFromX();
+    if (left < shown)
+        showFromX(left);
+    else if (right > shown + viewport()->width())
+        showFromX(right - viewport()->width());
+}
+
+void WorldMap::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    // Coming back to the map (not a window coming back from minimised)
+    // shows the next lesson again.
+    if (!event->spontaneous())
+        m_followNext = true;
+    if (m_followNext)
+        revealNext();
 }
 
 void WorldMap::setLang(AppLang lang, const NumFmt& fmt)
@@ -130,6 +197,7 @@ bool WorldMap::onMapPointer(QEvent* event)
             if (std::abs(dx) < QApplication::startDragDistance())
                 return false;
             m_dragging = true;
+            m_followNext = false;
             for (LessonNode* node : nodes())
                 node->cancelPress();
         }
@@ -168,6 +236,7 @@ void WorldMap::wheelEvent(QWheelEvent* event)
     const QPoint delta = pixels.isNull() ? angle * kWheelStepPx / kNotch : pixels;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const int forward = std::abs(delta.y()) >= std::abs(delta.x()) ? -delta.y() : (rtl ? delta.x() : -delta.x());
+    m_followNext = false;
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + forward);
     event->accept();
 }

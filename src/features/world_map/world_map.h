@@ -41,22 +41,37 @@ public:
     // reading direction.
     int scrolled() const;
     bool isDragging() const { return m_dragging; }
+    // The stop of the next lesson to play, if any.
+    LessonNode* nextNode() const;
+
+    // Brings the next lesson's stop to the middle of the view, as far as the
+    // path allows. The map keeps doing so as it is laid out until the child
+    // moves it.
+    void revealNext();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool onMapPointer(QEvent* event);
     // Moves the view by `dx` pixels the way the content was pulled.
     void pullBy(int startValue, int dx);
+    // The path's x, from its left edge, at the view's left edge; and moving
+    // the view there. The same in either reading direction.
+    int shownFromX() const;
+    void showFromX(int x);
+    // Scrolls no more than needed to show the whole stop.
+    void bringIntoView(const LessonNode* node);
 
     SubjectContent m_content;
     QList<UnitPanel*> m_panels;
     std::function<void(const MapStop&)> m_onTapped;
     bool m_tracking = false;
     bool m_dragging = false;
+    bool m_followNext = true;
     QPoint m_pressAt;
     int m_pressValue = 0;
 };

@@ -1,0 +1,34 @@
+#include "features/lesson/lesson_texts.h"
+
+#include "core/providers/providers.h"
+#include "core/theme.h"
+#include "platform/animation/animation_providers.h"
+#include "widgets/primary_button.h"
+
+namespace tiko {
+
+LessonTexts lessonTexts(AppLang lang)
+{
+    if (lang == AppLang::en)
+        return {QStringLiteral("Couldn't load the lessons"), QStringLiteral("Let's go!"), QStringLiteral(" of "),
+                QStringLiteral(" right on the first try"), {}, QStringLiteral("You got a new sticker!"),
+                QStringLiteral("Map"), QStringLiteral("Play again"), QStringLiteral("Next lesson")};
+    return {QStringLiteral("حدث خطأ في تحميل الدروس"), QStringLiteral("يلا بينا!"), {}, {},
+            QStringLiteral(" إجابات صحيحة من أول مرة من "), QStringLiteral("خدت ستيكر جديد!"),
+            QStringLiteral("الخريطة"), QStringLiteral("العب مرة أخرى"), QStringLiteral("الدرس التالي")};
+}
+
+PrimaryButton* newMapButton(ProviderContainer& container, Subject subject, AppLang lang)
+{
+    auto* map = new PrimaryButton(container.read(frameClockProvider()), lessonTexts(lang).map);
+    map->setObjectName(QStringLiteral("mapButton"));
+    map->setLeadingIcon(Icon::map);
+    map->setColors(Qt::white, colors::kNavy);
+    ProviderContainer* c = &container;
+    QObject::connect(map, &QAbstractButton::clicked, map, [c, subject] {
+        c->read(routerProvider()).go(QStringLiteral("/subject/") + name(subject));
+    });
+    return map;
+}
+
+} // namespace tiko

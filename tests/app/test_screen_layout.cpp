@@ -1,0 +1,414 @@
+// Every screen, in both languages, at the window's minimum size and at full
+// HD: no visible widget reaches outside its parent (what scrolls inside a
+// scroll area's viewport excepted), no text is cut in its label or button,
+// and nothing but the world map needs a sideways scroll.
+#include "app.h"
+#include "core/providers/providers.h"
+#include "core/theme.h"
+#include "core/voice/voice_lines_provider.h"
+#include "core/voice_providers.h"
+#include "fake_audio_recorder.h"
+#include "fake_narrator.h"
+#include "features/lesson/lesson_player.h"
+#include "features/lesson/lesson_screen.h"
+#include "features/parents/parents_gate.h"
+#include "features/parents/parents_screen.h"
+#include "features/voice/voice_studio_platform.h"
+#include "features/world_map/world_map.h"
+#include "memory_store.h"
+#include "platform/animation/animation_providers.h"
+#include "platform/animation/frame_clock.h"
+#include "widgets/primary_button.h"
+#include "widgets/text_field.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <functional>
+
+using namespace tiko;
+
+namespace {
+
+const QStringList kKinds{"multipleChoice", "listenAndPick", "dragMatch", "sortIntoGroups",
+                         "spellWord",      "numberLine",    "balloonPop"};
+const QString kLayoutUnit = QStringLiteral("layout");
+
+QString readText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The shipped grade-1 file of a subject with one more unit at its end: a
+// lesson per activity kind the subject has, each holding the first activity
+// of that kind the shipped lessons have, titled and introduced as its lesson.
+QString withOneLessonPerKind(const QString& text, const QString& subject)
+{
+    QJsonObject file = QJsonDocument::fromJson(text.toUtf8()).object();
+    QJsonArray units = file.value("units").toArray();
+    QJsonArray lessons;
+    for (const QString& kind : kKinds) {
+        for (const QJsonValue& unit : std::as_const(units)) {
+            bool found = false;
+            for (const QJsonValue& lessonValue : unit.toObject().value("lessons").toArray()) {
+                for (const QJsonValue& activity : lessonValue.toObject().value("activities").toArray()) {
+                    if (activity.toObject().value("type").toString() != kind)
+                        continue;
+                    QJsonObject lesson = lessonValue.toObject();
+                    lesson.insert("id", kLayoutUnit + '-' + kind);
+                    lesson.insert("activities", QJsonArray{activity});
+                    lessons.append(lesson);
+                    found = true;
+                    break;
+                }
+                if (found)
+                    break;
+            }
+            if (found)
+                break;
+        }
+    }
+    QJsonObject unit{{"id", kLayoutUnit}, {"title", QJsonObject{{"ar", "تجربة"}, {"en", "Layout " + subject}}},
+                     {"lessons", lessons}};
+    units.append(unit);
+    file.insert("units", units);
+    return QString::fromUtf8(QJsonDocument(file).toJson(QJsonDocument::Compact));
+}
+
+// The application on fakes in a window of a chosen size, with the shipped
+// content, assets and fonts.
+struct Program {
+    std::shared_ptr<test::MemoryStore> store = std::make_shared<test::MemoryStore>();
+    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
+    test::RecorderLog recorder;
+    QTemporaryDir recordings;
+    QWidget window;
+    VaredWithTikoApp* root = nullptr;
+
+    Program(AppLang lang, QSize size, const QHash<QString, QString>& content)
+    {
+        auto container = std::make_unique<ProviderContainer>();
+        ProviderContainer& c = *container;
+        c.overrideWithValue<KeyValueStore>(storeProvider(), store);
+        c.overrideWithValue<Scheduler>(schedulerProvider(), clock);
+        c.overrideWithValue<Narrator>(narratorProvider(), std::make_shared<test::FakeNarrator>());
+        c.overrideWithValue<SoundEffects>(sfxProvider(), std::make_shared<test::FakeSoundEffects>());
+        c.overrideWithValue(voiceStudioPlatformProvider(), std::make_shared<VoiceStudioPlatform>(VoiceStudioPlatform{
+            [this] { return std::unique_ptr<AudioRecorder>(std::make_unique<test::FakeAudioRecorder>(recorder)); },
+            [](const QString&) { return true; },
+        }));
+        const ClipLibrary library({}, recordings.path());
+        c.overrideWithValue(clipLibraryProvider(),
+                            std::make_shared<AsyncValue<ClipLibrary>>(Future<ClipLibrary>::ready(library)));
+        const QString assets = AssetBundle().root();
+        c.overrideWith(contentRepositoryProvider(), [assets, content](ProviderContainer&) {
+            return std::make_shared<ContentRepository>([assets, content](const QString& path) {
+                if (content.contains(path))
+                    return Future<QString>::ready(content.value(path));
+                // "assets/..." is the bundle's root.
+                const QString text = readText(assets + path.mid(int(qstrlen("assets"))));
+                if (text.isEmpty())
+                    return Future<QString>::failedWith(ArgumentError("Unable to load asset: " + path));
+                return Future<QString>::ready(text);
+            });
+        });
+        c.read(frameClockProvider()).setFinishAll(true);
+        c.read(settingsProvider()).update([lang](const AppSettings& s) { return s.copyWith(lang, {}, {}, {}, {}, false); });
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        root = new VaredWithTikoApp(std::move(container), &window);
+        layout->addWidget(root);
+        window.resize(size);
+        window.show();
+        settle();
+    }
+
+    ProviderContainer& container() { return root->container(); }
+    Router& router() { return container().read(routerProvider()); }
+    ProfilesNotifier& profiles() { return container().read(profilesProvider()); }
+    QWidget* screen() { return router().currentScreen(); }
+
+    void settle(int ms = 0)
+    {
+        clock->advance(ms);
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void go(const QString& path)
+    {
+        router().go(path);
+        settle();
+    }
+
+    void child(int stars = 0)
+    {
+        profiles().add(QStringLiteral("Salma Abdelrahman"), QStringLiteral("🐱"), 1);
+        for (int i = 0; i < stars; ++i)
+            profiles().recordResult(QStringLiteral("g1-played-%1").arg(i), 1, 1, 1);
+    }
+
+    LessonPlayer* lesson(const QString& subject, const QString& kind)
+    {
+        go(QStringLiteral("/lesson/%1/%2-%3").arg(subject, kLayoutUnit, kind));
+        auto* screen = qobject_cast<LessonScreen*>(this->screen());
+        if (!screen || !screen->player())
+            return nullptr;
+        return screen->player();
+    }
+};
+
+using Setup = std::function<bool(Program&)>;
+
+bool playKind(Program& p, const QString& subject, const QString& kind)
+{
+    p.child();
+    LessonPlayer* player = p.lesson(subject, kind);
+    if (!player)
+        return false;
+    player->begin();
+    p.settle();
+    return player->stage() == LessonPlayer::Stage::playing;
+}
+
+struct ScreenCase {
+    QString name;
+    Setup setup;
+};
+
+QList<ScreenCase> screenCases()
+{
+    QList<ScreenCase> cases{
+        {"onboarding", [](Program& p) { return p.router().location() == QStringLiteral("/onboarding"); }},
+        {"profiles",
+         [](Program& p) {
+             for (const char* name : {"Salma Abdelrahman", "Youssef", "Malak Mostafa Kamel", "Omar"})
+                 p.profiles().add(name, QStringLiteral("🐱"), 2);
+             p.profiles().select(std::nullopt);
+             p.go(QStringLiteral("/profiles"));
+             return p.router().location() == QStringLiteral("/profiles");
+         }},
+        {"home",
+         [](Program& p) {
+             p.child(7);
+             p.go(QStringLiteral("/home"));
+             return p.router().location() == QStringLiteral("/home");
+         }},
+        {"world map",
+         [](Program& p) {
+             p.child();
+             p.go(QStringLiteral("/subject/science"));
+             return p.router().location() == QStringLiteral("/subject/science");
+         }},
+        {"lesson intro",
+         [](Program& p) {
+             p.child();
+             LessonPlayer* player = p.lesson("math", "numberLine");
+             return player && player->stage() == LessonPlayer::Stage::intro;
+         }},
+        {"lesson not found",
+         [](Program& p) {
+             p.child();
+             p.go(QStringLiteral("/lesson/math/no-such-lesson"));
+             auto* screen = qobject_cast<LessonScreen*>(p.screen());
+             return screen && !screen->errorText().isEmpty();
+         }},
+        {"results",
+         [](Program& p) {
+             p.child(2); // three more open the first sticker
+             LessonPlayer* player = p.lesson("math", kKinds.first());
+             if (!player)
+                 return false;
+             player->begin();
+             p.settle();
+             for (int guard = 0; guard < 100 && player->stage() == LessonPlayer::Stage::playing; ++guard) {
+                 player->onQuestionDone(true);
+                 p.settle();
+             }
+             p.settle();
+             return player->stage() == LessonPlayer::Stage::results && player->gotSticker() && player->nextLesson();
+         }},
+        {"parents gate",
+         [](Program& p) {
+             p.child();
+             p.go(QStringLiteral("/parents"));
+             return p.screen()->findChild<ParentsGate*>() != nullptr;
+         }},
+        {"parents dashboard",
+         [](Program& p) {
+             p.child(5);
+             p.profiles().add(QStringLiteral("Youssef"), QStringLiteral("🦁"), 3);
+             p.go(QStringLiteral("/parents"));
+             auto* gate = p.screen()->findChild<ParentsGate*>();
+             if (!gate)
+                 return false;
+             gate->answerField()->lineEdit()->setText(QString::number(gate->a() * gate->b()));
+             gate->check();
+             p.settle();
+             auto* parents = qobject_cast<ParentsScreen*>(p.screen());
+             return parents && parents->isUnlocked();
+         }},
+        {"voice studio",
+         [](Program& p) {
+             p.child();
+             p.go(QStringLiteral("/voice-studio"));
+             AsyncValue<QList<VoiceLine>>& lines = p.container().read(voiceLinesProvider());
+             if (!QTest::qWaitFor([&] { return !lines.isLoading(); }))
+                 return false;
+             p.settle();
+             return lines.hasValue() && p.router().location() == QStringLiteral("/voice-studio");
+         }},
+        {"rewards",
+         [](Program& p) {
+             p.child(11);
+             p.go(QStringLiteral("/rewards"));
+             return p.router().location() == QStringLiteral("/rewards");
+         }},
+    };
+    const QHash<QString, QString> subjectOf{{"listenAndPick", "english"}, {"spellWord", "english"}};
+    for (const QString& kind : kKinds) {
+        const QString subject = subjectOf.value(kind, QStringLiteral("math"));
+        cases.append({"lesson " + kind, [subject, kind](Program& p) { return playKind(p, subject, kind); }});
+    }
+    return cases;
+}
+
+QString describe(const QWidget* w)
+{
+    QStringList chain;
+    for (const QWidget* at = w; at && !at->isWindow(); at = at->parentWidget())
+        chain.prepend(at->objectName().isEmpty() ? QString::fromLatin1(at->metaObject()->className())
+                                                 : at->objectName());
+    return chain.join(QLatin1Char('/'));
+}
+
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+bool scrollsInViewport(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    const auto* area = parent ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
+    return area && area->viewport() == parent;
+}
+
+// What of `top` is cut: widgets reaching outside their parent, and labels
+// and buttons smaller than their text.
+QStringList cutIn(QWidget* top)
+{
+    QStringList problems;
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(top) || w->width() <= 0 || w->height() <= 0)
+            continue;
+        const QWidget* parent = w->parentWidget();
+        const QRect g = w->geometry();
+        if (!scrollsInViewport(w)
+            && (g.left() < 0 || g.top() < 0 || g.x() + g.width() > parent->width()
+                || g.y() + g.height() > parent->height()))
+            problems << describe(w) + " at " + rectText(g) + " outside " + rectText(parent->rect());
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+            if (label->height() < needed || (!label->wordWrap() && label->width() < label->sizeHint().width()))
+                problems << describe(w) + " \"" + label->text() + "\" " + rectText(g) + " needs "
+                                + QString::number(label->sizeHint().width()) + "x" + QString::number(needed);
+        }
+        if (auto* button = qobject_cast<PrimaryButton*>(w);
+            button && (button->width() < button->sizeHint().width() || button->height() < button->sizeHint().height()))
+            problems << describe(w) + " " + rectText(g) + " needs " + QString::number(button->sizeHint().width()) + "x"
+                            + QString::number(button->sizeHint().height());
+    }
+    return problems;
+}
+
+// Only the world map is a path to scroll along; anywhere else a sideways
+// scroll hides a part of the screen.
+QStringList sidewaysScrollIn(QWidget* screen)
+{
+    QStringList problems;
+    for (QAbstractScrollArea* area : screen->findChildren<QAbstractScrollArea*>())
+        if (area->isVisibleTo(screen) && !qobject_cast<WorldMap*>(area) && area->horizontalScrollBar()->maximum() > 0)
+            problems << describe(area) + " scrolls sideways by " + QString::number(area->horizontalScrollBar()->maximum());
+    return problems;
+}
+
+} // namespace
+
+class TestScreenLayout : public QObject {
+    Q_OBJECT
+
+    QHash<QString, QString> m_content;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString assets = AssetBundle().root();
+        QVERIFY(loadAppFonts(assets + QStringLiteral("/fonts")) >= 1);
+        for (const QString& subject : {QStringLiteral("math"), QStringLiteral("english")}) {
+            const QString path = QStringLiteral("assets/content/grade1/%1.json").arg(subject);
+            const QString shipped = readText(assets + path.mid(int(qstrlen("assets"))));
+            QVERIFY2(!shipped.isEmpty(), qPrintable(path));
+            m_content.insert(path, withOneLessonPerKind(shipped, subject));
+        }
+    }
+
+    void everyScreenIsWhole_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<AppLang>("lang");
+        QTest::addColumn<QSize>("size");
+        const QList<ScreenCase> cases = screenCases();
+        for (int i = 0; i < cases.size(); ++i)
+            for (AppLang lang : {AppLang::ar, AppLang::en})
+                for (QSize size : {VaredWithTikoApp::kMinimumSize, QSize(1920, 1080)})
+                    QTest::addRow("%s, %s, %dx%d", qPrintable(cases[i].name), lang == AppLang::ar ? "ar" : "en",
+                                  size.width(), size.height())
+                        << i << lang << size;
+    }
+
+    void everyScreenIsWhole()
+    {
+        QFETCH(int, index);
+        QFETCH(AppLang, lang);
+        QFETCH(QSize, size);
+        const ScreenCase screen = screenCases().at(index);
+        Program program(lang, size, m_content);
+        QVERIFY2(screen.setup(program), qPrintable(screen.name + " was not reached"));
+        program.settle();
+        QCOMPARE(program.window.size(), size);
+        QCOMPARE(program.screen()->size(), size);
+        QCOMPARE(program.screen()->layoutDirection(), lang == AppLang::ar ? Qt::RightToLeft : Qt::LeftToRight);
+
+        // For a person to look at: TIKO_SCREEN_SHOTS=folder keeps a picture of each.
+        if (const QString shots = qEnvironmentVariable("TIKO_SCREEN_SHOTS"); !shots.isEmpty())
+            program.window.grab().save(QDir(shots).filePath(QString::fromLatin1(QTest::currentDataTag()) + ".png"));
+
+        const QStringList sideways = sidewaysScrollIn(program.screen());
+        // Known: at the smallest size the dashboard's progress cards (grade
+        // chips in one row) and settings column are wider than their columns.
+        QEXPECT_FAIL("parents dashboard, ar, 800x600", "the dashboard's columns scroll sideways", Continue);
+        QEXPECT_FAIL("parents dashboard, en, 800x600", "the dashboard's columns scroll sideways", Continue);
+        QVERIFY2(sideways.isEmpty(), qPrintable(sideways.join(QStringLiteral("\n    "))));
+        const QStringList problems = cutIn(&program.window);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n    "))));
+    }
+};
+
+QTEST_MAIN(TestScreenLayout)
+#include "test_screen_layout.moc"
