@@ -2,6 +2,7 @@
 
 #include "core/theme.h"
 #include "widgets/emoji.h"
+#include "widgets/emoji_set.h"
 #include "widgets/paint_helpers.h"
 
 #include <QFontMetricsF>
@@ -40,6 +41,8 @@ QFont BigEmoji::fontAt(double size) const
 
 QSizeF BigEmoji::boxAt(double size) const
 {
+    if (!m_plain && EmojiSet::isSingleEmoji(m_emoji))
+        return emojiGlyphSize(size);
     const QFontMetricsF fm(fontAt(size));
     return {fm.horizontalAdvance(m_emoji), fm.height()};
 }
@@ -67,7 +70,7 @@ void BigEmoji::paintEvent(QPaintEvent*)
     // Colour glyphs need a pen too: under an empty one they are skipped.
     p.setPen(m_plain ? colors::kNavy : QColor(Qt::black));
     p.setFont(fontAt(shownSize()));
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, m_emoji);
+    paintEmojiText(p, rect(), Qt::AlignCenter | Qt::TextSingleLine, m_emoji);
 }
 
 } // namespace tiko

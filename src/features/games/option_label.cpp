@@ -1,6 +1,7 @@
 #include "features/games/option_label.h"
 
 #include "core/theme.h"
+#include "widgets/emoji.h"
 
 #include <QPainter>
 
@@ -110,7 +111,7 @@ void OptionLabel::paintText(QPainter& p, const QRectF& box)
     }
     p.setFont(font);
     p.setPen(m_color);
-    p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+    paintEmojiText(p, box, Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
 void OptionLabel::paintFraction(QPainter& p, const QRectF& box)

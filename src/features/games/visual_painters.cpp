@@ -2,6 +2,7 @@
 
 #include "core/theme.h"
 #include "features/games/visual_painting.h"
+#include "widgets/emoji.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -73,7 +74,7 @@ void drawInRect(QPainter& painter, const QString& text, const QFont& font, const
     QTextOption option(Qt::AlignCenter);
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(direction);
-    painter.drawText(rect, text, option);
+    paintEmojiText(painter, rect, text, option);
     painter.restore();
 }
 
