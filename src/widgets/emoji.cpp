@@ -6,7 +6,8 @@
 #include <QDebug>
 #include <QFontInfo>
 #include <QPainter>
-#include <QPainterPath>
+#include <QFontMetricsF>
+#include <QTextCharFormat>
 #include <QSet>
 #include <QTextLayout>
 
@@ -141,6 +142,64 @@ void paintEmoji(QPainter& p, const QString& emoji, const QPointF& topLeft, doubl
     p.restore();
 }
 
+namespace {
+// Lays out a text whose emoji each take the room the emoji font would give
+// them, whatever fonts are installed: an emoji's place holds invisible
+// stand-ins of the text font, spaced out to the emoji's advance, and its
+// picture is drawn there. The stand-in is a character the text font has and
+// that reads in either direction like an emoji, so it neither calls in a
+// fallback font (whose spaces would widen the text round it) nor moves.
+void layOutWithEmojiRoom(QTextLayout& layout, const QString& text, const QFont& font,
+                         const QList<EmojiSet::Range>& ranges, const QTextOption& option)
+{
+    const QChar standIn(0x00B7); // MIDDLE DOT
+    QString shown = text;
+    QList<QTextLayout::FormatRange> formats;
+    const double own = QFontMetricsF(font).horizontalAdvance(standIn);
+    const double advance = emojiGlyphSize(pixelSizeOf(font)).width();
+    for (const EmojiSet::Range& r : ranges) {
+        for (qsizetype i = r.start; i < r.start + r.length; ++i)
+            shown[i] = standIn;
+        QTextCharFormat spaced;
+        spaced.setForeground(Qt::transparent);
+        spaced.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        spaced.setFontLetterSpacing(advance / double(r.length) - own);
+        formats.append({int(r.start), int(r.length), spaced});
+    }
+    layout.setText(shown);
+    layout.setFont(font);
+    layout.setTextOption(option);
+    layout.setFormats(formats);
+}
+} // namespace
+
+double emojiLineHeight(const QFont& font)
+{
+    // An emoji font's line, whether or not the font is installed.
+    if (kEmojiFamilies.contains(font.families().value(0, font.family())))
+        return emojiGlyphSize(pixelSizeOf(font)).height();
+    return QFontMetricsF(font).height();
+}
+
+QSizeF emojiTextSize(const QString& text, const QFont& font)
+{
+    const QList<EmojiSet::Range> ranges = EmojiSet::emojiRanges(text);
+    if (ranges.isEmpty()) {
+        const QFontMetricsF metrics(font);
+        return {metrics.horizontalAdvance(text), emojiLineHeight(font)};
+    }
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    QTextLayout layout;
+    layOutWithEmojiRoom(layout, text, font, ranges, option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(1e6);
+    layout.endLayout();
+    return line.isValid() ? QSizeF(line.naturalTextWidth(), emojiLineHeight(font)) : QSizeF();
+}
+
 void paintEmojiText(QPainter& p, const QRectF& rect, int flags, const QString& text)
 {
     const QList<EmojiSet::Range> ranges = EmojiSet::emojiRanges(text);
@@ -148,14 +207,14 @@ void paintEmojiText(QPainter& p, const QRectF& rect, int flags, const QString& t
         p.drawText(rect, flags, text);
         return;
     }
-    QString shown = text;
-    shown.replace(QLatin1Char('\n'), (flags & Qt::TextSingleLine) ? QChar(QLatin1Char(' ')) : QChar::LineSeparator);
+    QString lines = text;
+    lines.replace(QLatin1Char('\n'), (flags & Qt::TextSingleLine) ? QChar(QLatin1Char(' ')) : QChar::LineSeparator);
     const QFont font = p.font();
     QTextOption option(visualAlignment(flags, p.layoutDirection()));
     option.setTextDirection(p.layoutDirection());
     option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::NoWrap);
-    QTextLayout layout(shown, font, p.device());
-    layout.setTextOption(option);
+    QTextLayout layout;
+    layOutWithEmojiRoom(layout, lines, font, ranges, option);
     layout.beginLayout();
     double height = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -171,10 +230,15 @@ void paintEmojiText(QPainter& p, const QRectF& rect, int flags, const QString& t
         top += rect.height() - height;
     const QPointF origin(rect.left(), top);
 
-    // Where each emoji goes: the room its glyph took on its line.
+    // Like drawText, the text is clipped to the rect unless asked not to be;
+    // the emoji never are.
+    p.save();
+    if (!(flags & Qt::TextDontClip))
+        p.setClipRect(rect, Qt::IntersectClip);
+    layout.draw(&p, origin);
+    p.restore();
+
     const double px = pixelSizeOf(font);
-    QList<QPair<QString, QRectF>> pictures;
-    QPainterPath holes;
     for (const EmojiSet::Range& r : ranges) {
         const QTextLine line = layout.lineForTextPosition(int(r.start));
         if (!line.isValid())
@@ -183,28 +247,14 @@ void paintEmojiText(QPainter& p, const QRectF& rect, int flags, const QString& t
         const double x2 = line.cursorToX(int(r.start + r.length));
         const QRectF room(origin.x() + std::min(x1, x2), origin.y() + line.y(), std::abs(x2 - x1), line.height());
         const double side = std::min(emojiSide(px), room.height());
+        // On the baseline where the emoji font would put it; but a rect too
+        // low for the text font's line was sized for the emoji: centred there.
         const double glyphTop = room.top() + line.ascent() - kAscent * px;
         double y = std::clamp(glyphTop + (kLine * px - side) / 2, room.top(), room.bottom() - side);
-        // A line taller than the rect (a text font's) must not push the
-        // emoji out of the rect it was given.
-        if (side <= rect.height())
-            y = std::clamp(y, rect.top(), rect.bottom() - side);
-        pictures.append({text.mid(r.start, r.length), QRectF(room.center().x() - side / 2, y, side, side)});
-        holes.addRect(room);
+        if (room.height() > rect.height() && side <= rect.height())
+            y = rect.center().y() - side / 2;
+        paintEmojiIn(p, text.mid(r.start, r.length), QRectF(room.center().x() - side / 2, y, side, side));
     }
-    // The text itself, less the emoji font's glyphs (or an empty box where no
-    // emoji font is installed).
-    // Like drawText, the text is clipped to the rect unless asked not to be;
-    // the emoji never are.
-    p.save();
-    QPainterPath keep;
-    keep.addRect((flags & Qt::TextDontClip) ? layout.boundingRect().translated(origin).adjusted(-px, -px, px, px)
-                                            : rect);
-    p.setClipPath(keep.subtracted(holes), Qt::IntersectClip);
-    layout.draw(&p, origin);
-    p.restore();
-    for (const auto& [emoji, square] : pictures)
-        paintEmojiIn(p, emoji, square);
 }
 
 void paintEmojiText(QPainter& p, const QRectF& rect, const QString& text, const QTextOption& option)

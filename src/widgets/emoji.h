@@ -32,9 +32,15 @@ void paintEmoji(QPainter& p, const QString& emoji, const QPointF& topLeft, doubl
 // at the painter's scale.
 void paintEmojiIn(QPainter& p, const QString& emoji, const QRectF& rect);
 // QPainter::drawText for a text that may hold emoji: the text in the
-// painter's font, pen and direction, each emoji from the set in the room the
-// font gave it. `flags` are drawText's alignment and wrap flags.
+// painter's font, pen and direction, each emoji from the set in the room
+// the emoji font would give it. `flags` are drawText's alignment and wrap flags.
 void paintEmojiText(QPainter& p, const QRectF& rect, int flags, const QString& text);
+// The one-line size of such a text: its emoji take the emoji font's room
+// (emojiGlyphSize) whether or not an emoji font is installed.
+QSizeF emojiTextSize(const QString& text, const QFont& font);
+// The font's line height; for a font that asks for an emoji font first, the
+// emoji font's line even where it is not installed.
+double emojiLineHeight(const QFont& font);
 // The same for drawText's QTextOption form: its alignment, wrap mode and
 // text direction.
 void paintEmojiText(QPainter& p, const QRectF& rect, const QString& text, const QTextOption& option);

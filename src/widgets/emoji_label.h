@@ -10,6 +10,9 @@ class EmojiLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

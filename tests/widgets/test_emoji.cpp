@@ -151,6 +151,7 @@ void TestEmoji::largeEmojiIsSharp()
         p.drawPixmap(QRectF(0, 0, 256, 256), EmojiSet::shared().picture(apple, 128), QRectF(0, 0, 128, 128));
     }
     QVERIFY(litPixels(direct, direct.rect()) > 256 * 256 / 3);
+    QVERIFY(litPixels(upscaled, upscaled.rect()) > 256 * 256 / 3);
     const double sharp = edgeEnergy(direct);
     QVERIFY2(sharp > 1.4 * edgeEnergy(upscaled),
              qPrintable(QStringLiteral("%1 vs %2").arg(sharp).arg(edgeEnergy(upscaled))));

@@ -2,10 +2,8 @@
 
 #include "core/theme.h"
 #include "widgets/emoji.h"
-#include "widgets/emoji_set.h"
 #include "widgets/paint_helpers.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -41,10 +39,7 @@ QFont BigEmoji::fontAt(double size) const
 
 QSizeF BigEmoji::boxAt(double size) const
 {
-    if (!m_plain && EmojiSet::isSingleEmoji(m_emoji))
-        return emojiGlyphSize(size);
-    const QFontMetricsF fm(fontAt(size));
-    return {fm.horizontalAdvance(m_emoji), fm.height()};
+    return emojiTextSize(m_emoji, fontAt(size));
 }
 
 double BigEmoji::shownSize() const

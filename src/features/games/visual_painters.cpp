@@ -51,8 +51,7 @@ QFont emojiFont(double pixelSize)
 
 QSizeF textSize(const QString& text, const QFont& font)
 {
-    const QFontMetricsF metrics(font);
-    return {metrics.horizontalAdvance(text), metrics.height()};
+    return emojiTextSize(text, font);
 }
 
 void drawCentred(QPainter& painter, const QString& text, const QFont& font, const QColor& color,
