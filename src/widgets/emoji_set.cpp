@@ -137,12 +137,6 @@ QStringList EmojiSet::emojiIn(const QString& text)
     return found;
 }
 
-bool EmojiSet::isSingleEmoji(const QString& text)
-{
-    const QList<Range> ranges = emojiRanges(text);
-    return ranges.size() == 1 && ranges.front().start == 0 && ranges.front().length == text.size();
-}
-
 QSvgRenderer* EmojiSet::rendererFor(const QString& key)
 {
     const auto known = m_renderers.constFind(key);

@@ -39,8 +39,6 @@ public:
     // Every emoji in a text, each whole (keycaps, skin tones, flags and
     // sequences joined by ZWJ stay one), in order of first appearance.
     static QStringList emojiIn(const QString& text);
-    // Whether a text is one emoji and nothing else.
-    static bool isSingleEmoji(const QString& text);
 
     const QString& folder() const { return m_folder; }
     bool contains(const QString& emoji);

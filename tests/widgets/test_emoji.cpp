@@ -96,7 +96,7 @@ void TestEmoji::keysFollowThePackage()
     QFETCH(QString, emoji);
     QFETCH(QString, key);
     QCOMPARE(EmojiSet::keyOf(emoji), key);
-    QVERIFY(EmojiSet::isSingleEmoji(emoji));
+    QCOMPARE(EmojiSet::emojiIn(QStringLiteral("x") + emoji + QStringLiteral(" y")), QStringList{emoji});
 }
 
 void TestEmoji::findsWholeEmojiInText()
@@ -106,8 +106,9 @@ void TestEmoji::findsWholeEmojiInText()
                                QStringLiteral("👍🏽"), QStringLiteral("🇪🇬"), QStringLiteral("👨‍👩‍👧")};
     QCOMPARE(EmojiSet::emojiIn(text), expected);
     QVERIFY(EmojiSet::emojiIn(QStringLiteral("ABC 123 أهلا، كم؟")).isEmpty());
-    QVERIFY(!EmojiSet::isSingleEmoji(QStringLiteral("🍎🍎")));
-    QVERIFY(!EmojiSet::isSingleEmoji(QStringLiteral("10")));
+    // Two emoji side by side stay two; a digit is a keycap only with its cap.
+    QCOMPARE(EmojiSet::emojiRanges(QStringLiteral("🍎🍎")).size(), 2);
+    QVERIFY(EmojiSet::emojiIn(QStringLiteral("10 #3")).isEmpty());
 }
 
 void TestEmoji::shippedSetCoversEveryEmojiUsed()
