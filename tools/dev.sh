@@ -17,7 +17,7 @@ BUILD_TARGETS=()
 
 PACKAGES=(
   cmake g++ make
-  qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev
   qt6-speech-flite-plugin qt6-speech-speechd-plugin
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   pulseaudio pulseaudio-utils

@@ -1,6 +1,7 @@
 #include "widgets/choice_chip.h"
 
 #include "core/theme.h"
+#include "widgets/emoji.h"
 #include "widgets/icons.h"
 #include "widgets/paint_helpers.h"
 
@@ -90,7 +91,7 @@ void ChoiceChip::paintEvent(QPaintEvent*)
     p.setPen(isEnabled() ? ink : withOpacity(ink, 0.5));
     p.setFont(font());
     const double textX = rtl ? left : left + kCheckSize + kCheckGap;
-    p.drawText(QRectF(textX, pill.top(), textW + 1, pill.height()), Qt::AlignCenter, text());
+    paintEmojiText(p, QRectF(textX, pill.top(), textW + 1, pill.height()), Qt::AlignCenter, text());
     if (showsFocus(this))
         paintFocusRing(p, QRectF(rect()), r + 1);
 }

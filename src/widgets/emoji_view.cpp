@@ -2,7 +2,6 @@
 
 #include "widgets/emoji.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
@@ -21,15 +20,13 @@ void EmojiView::setEmoji(const QString& emoji)
         return;
     m_emoji = emoji;
     setAccessibleName(emoji);
-    m_cache.clear();
     update();
 }
 
 QSize EmojiView::sizeHint() const
 {
-    // Emoji are square; the font's widest advance is an emoji's advance.
-    const QFontMetricsF fm(emojiFont(m_pixelSize));
-    return QSize(int(std::ceil(fm.maxWidth())), int(std::ceil(fm.height())));
+    const QSizeF glyph = emojiGlyphSize(m_pixelSize);
+    return QSize(int(std::ceil(glyph.width())), int(std::ceil(glyph.height())));
 }
 
 void EmojiView::paintEvent(QPaintEvent*)

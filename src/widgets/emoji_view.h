@@ -6,10 +6,8 @@
 
 namespace tiko {
 
-// One emoji, centred in its box. Its size comes from the emoji font's own
-// metrics, so laying it out never touches the glyph: measuring a colour
-// glyph decodes its bitmap anew each time, and layouts measure often. The
-// glyph is drawn once per size and kept.
+// One emoji, centred in its box, as large as the emoji font would show it;
+// laying it out measures nothing, and its picture renders once per size.
 class EmojiView final : public QWidget {
 public:
     EmojiView(QString emoji, double pixelSize, QWidget* parent = nullptr);

@@ -1,10 +1,12 @@
 #include "widgets/plain_label.h"
 
+#include "widgets/emoji_label.h"
+
 namespace tiko {
 
 QLabel* plainLabel(const QFont& font, const QColor& color, PlainLabelStyle style)
 {
-    auto* label = new QLabel;
+    auto* label = new EmojiLabel;
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     if (style.alignment)

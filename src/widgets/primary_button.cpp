@@ -1,6 +1,7 @@
 #include "widgets/primary_button.h"
 
 #include "core/theme.h"
+#include "widgets/emoji.h"
 #include "widgets/paint_helpers.h"
 
 #include <QEvent>
@@ -105,7 +106,7 @@ void PrimaryButton::paintEvent(QPaintEvent*)
     p.setPen(fg);
     p.setFont(font());
     const double textX = rtl ? groupLeft : groupLeft + iconW;
-    p.drawText(QRectF(textX, surface.top(), textW + 1, surface.height()), Qt::AlignCenter, text());
+    paintEmojiText(p, QRectF(textX, surface.top(), textW + 1, surface.height()), Qt::AlignCenter, text());
     if (showsFocus(this))
         paintFocusRing(p, surface.adjusted(-4, -4, 4, 4), kRadius + 4);
 }

@@ -1,6 +1,7 @@
 #include "widgets/segmented_selector.h"
 
 #include "core/theme.h"
+#include "widgets/emoji.h"
 #include "widgets/paint_helpers.h"
 
 #include <QFontMetricsF>
@@ -55,7 +56,7 @@ void SegmentedSelector::paintEvent(QPaintEvent*)
         // Text over the marker turns white as the marker arrives.
         const double cover = i == 1 ? markerPosition() : 1 - markerPosition();
         p.setPen(mixed(colors::kNavy, Qt::white, cover));
-        p.drawText(optionRect(i), Qt::AlignCenter, optionText(i));
+        paintEmojiText(p, optionRect(i), Qt::AlignCenter, optionText(i));
     }
     if (showsFocus(this))
         paintFocusRing(p, QRectF(rect()), r);

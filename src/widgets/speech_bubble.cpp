@@ -1,6 +1,7 @@
 #include "widgets/speech_bubble.h"
 
 #include "core/theme.h"
+#include "widgets/emoji.h"
 #include "widgets/flat_icon_button.h"
 #include "widgets/paint_helpers.h"
 
@@ -229,7 +230,7 @@ void SpeechBubble::paintBubble(QPainter& p, const QRectF& bubble, const Lines& l
     const double lineH = kLineHeight * kFontPx;
     double y = text.center().y() - textHeight(int(lines.text.size())) / 2;
     for (const QString& line : lines.text) {
-        p.drawText(QRectF(text.left(), y, text.width(), lineH), line, option);
+        paintEmojiText(p, QRectF(text.left(), y, text.width(), lineH), line, option);
         y += lineH;
     }
     if (withIcon && m_onSpeak)

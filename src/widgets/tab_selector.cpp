@@ -1,6 +1,7 @@
 #include "widgets/tab_selector.h"
 
 #include "core/theme.h"
+#include "widgets/emoji.h"
 #include "widgets/paint_helpers.h"
 
 #include <QFontMetricsF>
@@ -53,7 +54,7 @@ void TabSelector::paintEvent(QPaintEvent*)
     for (int i = 0; i < 2; ++i) {
         const double cover = i == 1 ? markerPosition() : 1 - markerPosition();
         p.setPen(mixed(kIdleText, colors::kAccent, cover));
-        p.drawText(optionRect(i).adjusted(0, 0, 0, -kBar), Qt::AlignCenter, optionText(i));
+        paintEmojiText(p, optionRect(i).adjusted(0, 0, 0, -kBar), Qt::AlignCenter, optionText(i));
     }
     if (showsFocus(this))
         paintFocusRing(p, area, kRadius);

@@ -147,7 +147,6 @@ void TikoCharacter::setMascotSize(double size)
     m_size = size;
     m_pictureCache = QPixmap();
     m_glowCache = QPixmap();
-    m_emoji.clear();
     setFixedSize(sizeHint());
     repaintAll();
 }

@@ -4,7 +4,6 @@
 #include "widgets/emoji.h"
 #include "widgets/paint_helpers.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -40,8 +39,7 @@ QFont BigEmoji::fontAt(double size) const
 
 QSizeF BigEmoji::boxAt(double size) const
 {
-    const QFontMetricsF fm(fontAt(size));
-    return {fm.horizontalAdvance(m_emoji), fm.height()};
+    return emojiTextSize(m_emoji, fontAt(size));
 }
 
 double BigEmoji::shownSize() const
@@ -67,7 +65,7 @@ void BigEmoji::paintEvent(QPaintEvent*)
     // Colour glyphs need a pen too: under an empty one they are skipped.
     p.setPen(m_plain ? colors::kNavy : QColor(Qt::black));
     p.setFont(fontAt(shownSize()));
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, m_emoji);
+    paintEmojiText(p, rect(), Qt::AlignCenter | Qt::TextSingleLine, m_emoji);
 }
 
 } // namespace tiko

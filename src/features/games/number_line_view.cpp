@@ -163,8 +163,8 @@ void NumberLineView::paintPin(QPainter& p, const QPointF& center)
     p.save();
     p.setPen(Qt::black); // colour glyphs are skipped under an empty pen
     p.setFont(emojiFont(kPinSize));
-    p.drawText(QRectF(center.x() - kPinSize * 2, center.y() - kPinTop, kPinSize * 4, kPinSize * 2),
-               Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, kPin);
+    paintEmojiText(p, QRectF(center.x() - kPinSize * 2, center.y() - kPinTop, kPinSize * 4, kPinSize * 2),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, kPin);
     p.restore();
 }
 

@@ -1,6 +1,7 @@
 #include "features/games/option_label.h"
 
 #include "core/theme.h"
+#include "widgets/emoji.h"
 
 #include <QPainter>
 
@@ -80,7 +81,7 @@ QSize OptionLabel::sizeHint() const
     }
     const double size = isEmojiOnly(m_option) ? m_size * kEmojiScale : m_size;
     const QFontMetricsF fm(fontAt(size));
-    return QSizeF(fm.horizontalAdvance(textOf(m_option, m_fmt)) + 4, size * kLineHeight + 4).toSize();
+    return QSizeF(emojiTextSize(textOf(m_option, m_fmt), fontAt(size)).width() + 4, size * kLineHeight + 4).toSize();
 }
 
 void OptionLabel::paintEvent(QPaintEvent*)
@@ -102,15 +103,14 @@ void OptionLabel::paintText(QPainter& p, const QRectF& box)
     // Shrink until the text fits on one line inside the box.
     QFont font = fontAt(size);
     for (int i = 0; i < 24; ++i) {
-        const QFontMetricsF fm(font);
-        if ((fm.horizontalAdvance(text) <= box.width() && size * kLineHeight <= box.height()) || size <= kMinFontPx)
+        if ((emojiTextSize(text, font).width() <= box.width() && size * kLineHeight <= box.height()) || size <= kMinFontPx)
             break;
         size *= 0.9;
         font = fontAt(size);
     }
     p.setFont(font);
     p.setPen(m_color);
-    p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+    paintEmojiText(p, box, Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
 void OptionLabel::paintFraction(QPainter& p, const QRectF& box)

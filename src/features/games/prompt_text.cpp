@@ -1,6 +1,7 @@
 #include "features/games/prompt_text.h"
 
 #include "core/theme.h"
+#include "widgets/emoji.h"
 
 #include <QPainter>
 #include <QTextLayout>
@@ -92,7 +93,7 @@ void PromptText::paintEvent(QPaintEvent*)
     option.setTextDirection(tiko::isRightToLeft(m_lang) ? Qt::RightToLeft : Qt::LeftToRight);
     option.setWrapMode(QTextOption::NoWrap);
     for (const Line& line : lines) {
-        p.drawText(QRectF(0, y, width(), lineH), line.text, option);
+        paintEmojiText(p, QRectF(0, y, width(), lineH), line.text, option);
         y += lineH;
     }
 }

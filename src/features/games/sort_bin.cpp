@@ -167,7 +167,7 @@ void SortBin::paintEvent(QPaintEvent*)
     QTextOption option(Qt::AlignCenter);
     option.setTextDirection(tiko::isRightToLeft(m_lang) ? Qt::RightToLeft : Qt::LeftToRight);
     option.setWrapMode(QTextOption::NoWrap);
-    p.drawText(titleBox, text, option);
+    paintEmojiText(p, titleBox, text, option);
 }
 
 void SortBin::mousePressEvent(QMouseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "core/theme.h"
 #include "features/games/visual_painting.h"
+#include "widgets/emoji.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -50,8 +51,7 @@ QFont emojiFont(double pixelSize)
 
 QSizeF textSize(const QString& text, const QFont& font)
 {
-    const QFontMetricsF metrics(font);
-    return {metrics.horizontalAdvance(text), metrics.height()};
+    return emojiTextSize(text, font);
 }
 
 void drawCentred(QPainter& painter, const QString& text, const QFont& font, const QColor& color,
@@ -73,7 +73,7 @@ void drawInRect(QPainter& painter, const QString& text, const QFont& font, const
     QTextOption option(Qt::AlignCenter);
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(direction);
-    painter.drawText(rect, text, option);
+    paintEmojiText(painter, rect, text, option);
     painter.restore();
 }
 

@@ -1,5 +1,7 @@
 #include "features/home/elided_label.h"
 
+#include "widgets/emoji.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -48,7 +50,7 @@ void ElidedLabel::paintEvent(QPaintEvent*)
     p.setPen(m_color);
     // The name is written in its own direction, placed at the reading start.
     const Qt::Alignment side = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
-    p.drawText(QRectF(rect()), Qt::AlignVCenter | Qt::AlignAbsolute | side | Qt::TextSingleLine, shownText());
+    paintEmojiText(p, QRectF(rect()), Qt::AlignVCenter | Qt::AlignAbsolute | side | Qt::TextSingleLine, shownText());
 }
 
 } // namespace tiko

@@ -10,6 +10,7 @@
 #include "platform/animation/animation_providers.h"
 #include "platform/scheduler.h"
 #include "widgets/emoji.h"
+#include "widgets/emoji_label.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/speech_bubble.h"
@@ -99,7 +100,7 @@ QWidget* HomeScreen::buildTopRow()
     auto* row = new QHBoxLayout(top);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    m_avatar = new QLabel;
+    m_avatar = new EmojiLabel;
     m_avatar->setObjectName(QStringLiteral("avatar"));
     m_avatar->setTextFormat(Qt::PlainText);
     m_avatar->setFont(textWithEmoji(kAvatarPx, 400));

@@ -58,7 +58,7 @@ void StarPill::paintEvent(QPaintEvent*)
     QTextOption option(Qt::AlignCenter);
     option.setTextDirection(layoutDirection());
     option.setWrapMode(QTextOption::NoWrap);
-    p.drawText(box, m_text, option);
+    paintEmojiText(p, box, m_text, option);
 }
 
 } // namespace tiko

@@ -27,7 +27,7 @@ void paintCentred(QPainter& p, const QRectF& box, const QString& text, Qt::Layou
     QTextOption option(Qt::AlignCenter);
     option.setTextDirection(dir);
     option.setWrapMode(QTextOption::NoWrap);
-    p.drawText(box, text, option);
+    paintEmojiText(p, box, text, option);
 }
 } // namespace
 

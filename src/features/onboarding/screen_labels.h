@@ -2,6 +2,7 @@
 
 #include "core/theme.h"
 #include "widgets/emoji.h"
+#include "widgets/emoji_label.h"
 #include "widgets/emoji_view.h"
 #include "widgets/paint_helpers.h"
 
@@ -13,7 +14,7 @@ namespace tiko::onboarding {
 // so a name like "<b>x</b>" shows as typed.
 inline QLabel* plainLabel(const QString& text, int pixelSize, int weight, const QColor& color = colors::kNavy)
 {
-    auto* label = new QLabel(text);
+    auto* label = new EmojiLabel(text);
     label->setTextFormat(Qt::PlainText);
     label->setFont(cairoFont(pixelSize, weight));
     QPalette pal = label->palette();

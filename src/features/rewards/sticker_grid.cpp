@@ -95,7 +95,7 @@ void StickerGrid::paintOwned(QPainter& p, const QRectF& cell, int index)
     const double px = std::min(kStickerPx, cell.width() * 0.62);
     p.setPen(Qt::black); // colour glyphs are skipped under an empty pen
     p.setFont(emojiFont(px));
-    p.drawText(cell, Qt::AlignCenter, stickerEmojis().at(index));
+    paintEmojiText(p, cell, Qt::AlignCenter, stickerEmojis().at(index));
 }
 
 void StickerGrid::paintLocked(QPainter& p, const QRectF& cell)

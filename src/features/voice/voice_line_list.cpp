@@ -1,6 +1,7 @@
 #include "features/voice/voice_line_list.h"
 
 #include "core/theme.h"
+#include "widgets/emoji.h"
 #include "widgets/icons.h"
 #include "widgets/paint_helpers.h"
 
@@ -134,7 +135,7 @@ private:
         p.setFont(textFont);
         p.setPen(colors::kNavy);
         const QRectF textBox(box.left(), box.top(), box.width(), split - box.top());
-        p.drawText(textBox, QFontMetricsF(textFont).elidedText(row.text, Qt::ElideRight, textBox.width()), sentence);
+        paintEmojiText(p, textBox, QFontMetricsF(textFont).elidedText(row.text, Qt::ElideRight, textBox.width()), sentence);
 
         QTextOption meta(side | Qt::AlignTop);
         meta.setTextDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);

@@ -13,6 +13,7 @@
 #include "platform/animation/animation_providers.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/emoji.h"
+#include "widgets/emoji_label.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/spinner.h"
 
@@ -132,7 +133,7 @@ QWidget* VoiceStudioScreen::buildStudioPage()
     row->addWidget(m_card, 3);
     row->addWidget(listCard, 2);
 
-    m_celebration = new QLabel(kCelebration);
+    m_celebration = new EmojiLabel(kCelebration);
     m_celebration->setObjectName(QStringLiteral("celebration"));
     m_celebration->setTextFormat(Qt::PlainText);
     m_celebration->setAlignment(Qt::AlignCenter);

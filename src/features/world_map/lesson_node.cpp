@@ -144,7 +144,7 @@ void LessonNode::paintEvent(QPaintEvent*)
     if (m_stop.unlocked) {
         p.setFont(emojiFont(kEmojiPx));
         p.setPen(Qt::black); // colour glyphs still need a pen to be drawn
-        p.drawText(circle, Qt::AlignCenter | Qt::TextSingleLine, m_stop.lesson.emoji);
+        paintEmojiText(p, circle, Qt::AlignCenter | Qt::TextSingleLine, m_stop.lesson.emoji);
     } else {
         const QRectF lock(circle.center() - QPointF(kLockPx / 2, kLockPx / 2), QSizeF(kLockPx, kLockPx));
         paintIcon(p, Icon::lock, lock, Qt::white);

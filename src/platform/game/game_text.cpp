@@ -1,5 +1,8 @@
 #include "platform/game/game_text.h"
 
+#include "widgets/emoji.h"
+#include "widgets/emoji_set.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
@@ -136,13 +139,23 @@ QImage GameText::render(double dpr) const
     line.setLineWidth(textBox.width() + 1);
     layout.endLayout();
 
+    // Emoji come from the emoji set, in the room the layout gives them.
+    const QRectF textRect(QPointF(reach, reach), QSizeF(textBox.width() + 1, textBox.height()));
+    const bool hasEmoji = !EmojiSet::emojiRanges(m_text).isEmpty();
+    const auto drawText = [&](QPainter& p) {
+        p.setFont(m_style.font);
+        if (hasEmoji)
+            paintEmojiText(p, textRect, m_text, optionFor(m_style.direction));
+        else
+            layout.draw(&p, textRect.topLeft());
+    };
     const auto drawInto = [&](QImage& target, const QColor& color) {
         target.setDevicePixelRatio(dpr);
         target.fill(Qt::transparent);
         QPainter p(&target);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setPen(color);
-        layout.draw(&p, QPointF(reach, reach));
+        drawText(p);
     };
 
     QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -165,7 +178,7 @@ QImage GameText::render(double dpr) const
         p.setOpacity(1.0);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setPen(m_style.color);
-        layout.draw(&p, QPointF(reach, reach));
+        drawText(p);
     } else {
         drawInto(out, m_style.color);
     }
