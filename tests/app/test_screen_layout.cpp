@@ -400,10 +400,6 @@ private slots:
             program.window.grab().save(QDir(shots).filePath(QString::fromLatin1(QTest::currentDataTag()) + ".png"));
 
         const QStringList sideways = sidewaysScrollIn(program.screen());
-        // Known: at the smallest size the dashboard's progress cards (grade
-        // chips in one row) and settings column are wider than their columns.
-        QEXPECT_FAIL("parents dashboard, ar, 800x600", "the dashboard's columns scroll sideways", Continue);
-        QEXPECT_FAIL("parents dashboard, en, 800x600", "the dashboard's columns scroll sideways", Continue);
         QVERIFY2(sideways.isEmpty(), qPrintable(sideways.join(QStringLiteral("\n    "))));
         const QStringList problems = cutIn(&program.window);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n    "))));

@@ -13,7 +13,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace tiko {
@@ -38,14 +40,13 @@ QLabel* textLabel(const QFont& font, const QColor& color = colors::kNavy)
 }
 
 // A column that scrolls on its own when the window is low.
-QScrollArea* scrollingColumn(QWidget* body)
+QScrollArea* scrollingColumn()
 {
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    scroll->setWidget(body);
     return scroll;
 }
 } // namespace
@@ -54,11 +55,22 @@ ParentsDashboard::ParentsDashboard(ProviderContainer& container, QWidget* dialog
     : QWidget(parent), m_container(container), m_dialogHost(dialogHost)
 {
     setObjectName(QStringLiteral("ParentsDashboard"));
-    auto* row = new QHBoxLayout(this);
+    m_progressBody = buildProgressColumn();
+    m_settingsBody = buildSettingsColumn();
+    auto* columns = new QWidget;
+    auto* row = new QHBoxLayout(columns);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(kColumnGap);
-    row->addWidget(scrollingColumn(buildProgressColumn()), kLeftShare);
-    row->addWidget(scrollingColumn(buildSettingsColumn()), kRightShare);
+    m_progressScroll = scrollingColumn();
+    m_settingsScroll = scrollingColumn();
+    row->addWidget(m_progressScroll, kLeftShare);
+    row->addWidget(m_settingsScroll, kRightShare);
+    m_singleScroll = scrollingColumn();
+    m_pages = new QStackedLayout(this);
+    m_pages->addWidget(columns);
+    m_pages->addWidget(m_singleScroll);
+    m_oneColumn = true; // so that the first arrangement lays out two
+    arrange(false);
 
     SettingsNotifier& settings = container.read(settingsProvider());
     connect(&settings, &NotifierBase::changed, this, [this, &settings] { m_settings->showSettings(settings.state()); });
@@ -73,6 +85,39 @@ ParentsDashboard::ParentsDashboard(ProviderContainer& container, QWidget* dialog
     m_settings->showSettings(settings.state());
     retranslate();
     rebuildCards();
+}
+
+void ParentsDashboard::resizeEvent(QResizeEvent* event)
+{
+    arrange(event->size().width() < kTwoColumnsMinWidth);
+    QWidget::resizeEvent(event);
+}
+
+// The two bodies move between the two side-by-side scroll areas and the
+// one that holds them stacked; taking them out first keeps them alive.
+void ParentsDashboard::arrange(bool oneColumn)
+{
+    if (oneColumn == m_oneColumn)
+        return;
+    m_oneColumn = oneColumn;
+    if (oneColumn) {
+        m_progressScroll->takeWidget();
+        m_settingsScroll->takeWidget();
+        auto* stacked = new QWidget;
+        auto* column = new QVBoxLayout(stacked);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(kCardGap);
+        column->addWidget(m_progressBody);
+        column->addWidget(m_settingsBody);
+        m_singleScroll->setWidget(stacked);
+        m_pages->setCurrentWidget(m_singleScroll);
+    } else {
+        QWidget* stacked = m_singleScroll->takeWidget();
+        m_progressScroll->setWidget(m_progressBody);
+        m_settingsScroll->setWidget(m_settingsBody);
+        delete stacked;
+        m_pages->setCurrentIndex(0);
+    }
 }
 
 AppLang ParentsDashboard::lang() const

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 class QLabel;
+class QScrollArea;
+class QStackedLayout;
 class QVBoxLayout;
 
 namespace tiko {
@@ -17,8 +19,9 @@ class ProviderContainer;
 class SettingsCard;
 
 // What grown-ups see behind the gate: each child's progress on the left;
-// the voice studio and the settings on the right. Changes apply at once and
-// are saved by the notifiers.
+// the voice studio and the settings on the right, or below the progress in
+// one column when the window is too narrow for two. Changes apply at once
+// and are saved by the notifiers.
 class ParentsDashboard final : public QWidget {
     Q_OBJECT
 public:
@@ -30,8 +33,16 @@ public:
     SettingsCard* settingsCard() const { return m_settings; }
     BigCard* voiceStudioEntry() const { return m_voiceEntry; }
     bool showsNoProfilesText() const;
+    bool showsOneColumn() const { return m_oneColumn; }
+
+    // Below this width the two columns are stacked.
+    static constexpr int kTwoColumnsMinWidth = 1000;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void arrange(bool oneColumn);
     QWidget* buildProgressColumn();
     QWidget* buildSettingsColumn();
     BigCard* buildVoiceStudioEntry();
@@ -51,6 +62,13 @@ private:
     QLabel* m_voiceSubtitle = nullptr;
     QLabel* m_settingsHeading = nullptr;
     SettingsCard* m_settings = nullptr;
+    QWidget* m_progressBody = nullptr;
+    QWidget* m_settingsBody = nullptr;
+    QStackedLayout* m_pages = nullptr;
+    QScrollArea* m_progressScroll = nullptr;
+    QScrollArea* m_settingsScroll = nullptr;
+    QScrollArea* m_singleScroll = nullptr;
+    bool m_oneColumn = false;
 };
 
 } // namespace tiko
