@@ -40,6 +40,15 @@ LocalizedText t(const QString& ar, const QString& en, const std::optional<QStrin
     return text;
 }
 
+LocalizedText toChild(const QString& arBoy, const QString& arGirl, const QString& en,
+                      const std::optional<QString>& sayBoy, const std::optional<QString>& sayGirl)
+{
+    LocalizedText text = LocalizedText::of(arBoy, arGirl, en);
+    text.say = sayBoy;
+    text.sayGirl = sayGirl;
+    return text;
+}
+
 std::optional<int> optionalIntParam(const QJsonObject& params, const QString& key)
 {
     const QJsonValue v = params.value(key);

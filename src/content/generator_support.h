@@ -21,6 +21,11 @@ namespace tiko::gen {
 
 // A text with both languages and, when given, a spoken Arabic form.
 LocalizedText t(const QString& ar, const QString& en, const std::optional<QString>& say = std::nullopt);
+// A text that speaks to the child: Arabic as said to a boy and to a girl,
+// English, and when given the spoken Arabic forms of both.
+LocalizedText toChild(const QString& arBoy, const QString& arGirl, const QString& en,
+                      const std::optional<QString>& sayBoy = std::nullopt,
+                      const std::optional<QString>& sayGirl = std::nullopt);
 
 int intParam(const QJsonObject& params, const QString& key, int fallback);
 std::optional<int> optionalIntParam(const QJsonObject& params, const QString& key);

@@ -87,16 +87,16 @@ QString LocalizedText::toString() const
 
 LocalizedText LocalizedText::forSpeech() const
 {
-    if (!say && !sayEn)
+    if (!say && !sayEn && !sayGirl)
         return *this;
-    return {say ? say : ar, sayEn ? sayEn : en, {}, {}, arGirl};
+    return {say ? say : ar, sayEn ? sayEn : en, {}, {}, sayGirl ? sayGirl : arGirl};
 }
 
 LocalizedText LocalizedText::forGirl() const
 {
     if (!arGirl)
         return *this;
-    return {arGirl, en, {}, sayEn, {}};
+    return {arGirl, en, sayGirl, sayEn, {}};
 }
 
 size_t qHash(const LocalizedText& text, size_t seed) noexcept

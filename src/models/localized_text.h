@@ -21,6 +21,8 @@ struct LocalizedText {
     // English needs no second form. (Its initialiser lets the four-field
     // brace forms written before it stay as they are.)
     std::optional<QString> arGirl = std::nullopt;
+    // Arabic to speak instead of `arGirl` (a girl's `say`).
+    std::optional<QString> sayGirl = std::nullopt;
 
     static LocalizedText both(const QString& text) { return {text, text, {}, {}}; }
     static LocalizedText of(const QString& arText, const QString& enText)
@@ -47,8 +49,9 @@ struct LocalizedText {
 
     // The text as it is spoken: `say` / `sayEn` in place of `ar` / `en`.
     LocalizedText forSpeech() const;
-    // The text as said to a girl: `arGirl` in place of `ar` when there is
-    // one (`say` spoke the other form, so it goes); else the text itself.
+    // The text as said to a girl: `arGirl` in place of `ar` and `sayGirl` in
+    // place of `say` when there is a girl's form (`say` spoke the other form,
+    // so it goes); else the text itself.
     LocalizedText forGirl() const;
 
     // Spoken and girl's forms take no part in equality.

@@ -176,4 +176,18 @@ const std::optional<LocalizedText>& Question::hint() const
     return std::visit([](const auto& q) -> const std::optional<LocalizedText>& { return q.hint; }, m_body);
 }
 
+Question Question::forGirl() const
+{
+    Body body = m_body;
+    std::visit(
+        [](auto& q) {
+            if constexpr (requires { q.prompt; })
+                q.prompt = q.prompt.forGirl();
+            if (q.hint)
+                q.hint = q.hint->forGirl();
+        },
+        body);
+    return std::visit([](auto&& q) { return Question(std::move(q)); }, std::move(body));
+}
+
 } // namespace tiko

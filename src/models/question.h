@@ -257,6 +257,9 @@ public:
     const std::optional<LocalizedText>& hint() const;
 
     const Body& body() const { return m_body; }
+    // The question as said to a girl: its prompt and hint in their girl's
+    // forms (LocalizedText::forGirl).
+    Question forGirl() const;
     template <class Kind>
     const Kind* as() const
     {

@@ -1,4 +1,6 @@
 #include "content/content_repository.h"
+#include "content/math_generators.h"
+#include "content/random.h"
 #include "models/errors.h"
 #include "platform/asset_bundle.h"
 
@@ -82,7 +84,10 @@ const QStringList kToABoy{QStringLiteral("يا بطل"), QStringLiteral("إنت"
                           QStringLiteral("فرقع"), QStringLiteral("اسمع"), QStringLiteral("اطرح"),
                           QStringLiteral("اجمع"), QStringLiteral("كمّل"), QStringLiteral("اعرف"),
                           QStringLiteral("حط"), QStringLiteral("بص"), QStringLiteral("فكّر"),
-                          QStringLiteral("اقرا"), QStringLiteral("احسب"), QStringLiteral("تعالى")};
+                          QStringLiteral("اقرا"), QStringLiteral("احسب"), QStringLiteral("تعالى"),
+                          QStringLiteral("ابدأ"), QStringLiteral("دوّر"), QStringLiteral("المس"),
+                          QStringLiteral("قارن"), QStringLiteral("زوّد"), QStringLiteral("استلف"),
+                          QStringLiteral("تنساش"), QStringLiteral("وعُدّ"), QStringLiteral("وقولّي")};
 
 bool speaksToABoy(const QString& text)
 {
@@ -151,6 +156,36 @@ private slots:
         }
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
         QVERIFY(girlForms > 100);
+    }
+
+    // What the generators say to the child has a girl's form too, shown and
+    // spoken.
+    void generatedSentencesHaveAGirlsForm()
+    {
+        QStringList found;
+        for (const QString& key : mathGenerators().keys()) {
+            for (quint32 seed = 0; seed < 40; ++seed) {
+                Random random(seed);
+                const Question question = generateMath(key, QJsonObject(), random);
+                const Question forGirl = question.forGirl();
+                const auto check = [&](const std::optional<LocalizedText>& boy, const std::optional<LocalizedText>& girl) {
+                    if (!boy)
+                        return;
+                    for (const LocalizedText& form : {girl->forSpeech(), *girl})
+                        if (speaksToABoy(form.ar.value_or(QString())))
+                            found.append(key + QStringLiteral(": ") + form.ar.value_or(QString()));
+                };
+                check(question.hint(), forGirl.hint());
+                std::visit(
+                    [&](const auto& q) {
+                        if constexpr (requires { q.prompt; })
+                            check(q.prompt, std::get<std::decay_t<decltype(q)>>(forGirl.body()).prompt);
+                    },
+                    question.body());
+            }
+        }
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     void assetPaths()

@@ -102,16 +102,25 @@ QJsonObject skipCounting(const QJsonArray& steps)
             {"params", QJsonObject{{"steps", steps}, {"max", 200}}}};
 }
 
-// What a generated activity speaks over the seeds 0 to 39, in order.
-QStringList spokenTexts(const QJsonObject& activity)
+// What a generated activity speaks over the seeds 0 to 39, in order: each
+// text as said to a boy, then to a girl where that differs.
+struct Spoken {
+    QString text;
+    bool girl;
+};
+QList<Spoken> spokenTexts(const QJsonObject& activity)
 {
-    QStringList texts;
+    QList<Spoken> texts;
     const ActivitySpec spec = ActivitySpec::fromJson(activity);
     for (int seed = 0; seed < 40; ++seed) {
         Random random{quint64(seed)};
         for (const Question& q : buildQuestions(spec, random)) {
-            texts.append(speakableText(*q.as<ChoiceQuestion>()->prompt.forSpeech().ar));
-            texts.append(speakableText(*q.hint()->forSpeech().ar));
+            for (const LocalizedText& text : {q.as<ChoiceQuestion>()->prompt, *q.hint()}) {
+                const LocalizedText spoken = text.forSpeech();
+                texts.append({speakableText(*spoken.ar), false});
+                if (spoken.arGirl)
+                    texts.append({speakableText(*spoken.arGirl), true});
+            }
         }
     }
     return texts;
@@ -164,8 +173,10 @@ private slots:
         QCOMPARE(describe(lines).mid(0, expected.size()), expected);
         const QStringList storyLines = describe(lines).mid(expected.size());
         QVERIFY(storyLines.contains("اقرا المسألة كويس وقولّي الإجابة! @ Grade 3 · Math · Stories"));
+        QVERIFY(storyLines.contains("اقري المسألة كويس وقوليلي الإجابة! @ Grade 3 · Math · Stories · Girl"));
         for (const VoiceLine& line : lines.mid(expected.size())) {
-            QCOMPARE(line.context, "Grade 3 · Math · Stories");
+            QVERIFY2(line.context == "Grade 3 · Math · Stories" || line.context == "Grade 3 · Math · Stories · Girl",
+                     qPrintable(line.context));
             QVERIFY2(!line.text.contains(QRegularExpression("[0-9]")), qPrintable(line.text));
         }
 
@@ -227,9 +238,9 @@ private slots:
         QHash<QString, QString> thirdIn;
         for (const auto& [activity, context] :
              {std::pair{first, QString("Grade 1 · Math · First")}, std::pair{second, QString("Grade 1 · Math · Second")}})
-            for (const QString& text : spokenTexts(activity))
+            for (const auto& [text, girl] : spokenTexts(activity))
                 if (++seen[text] == 3)
-                    thirdIn.insert(text, context);
+                    thirdIn.insert(text, girl ? context + " · Girl" : context);
 
         int rare = 0;
         int thirdInSecond = 0;

@@ -14,6 +14,7 @@ namespace tiko {
 namespace {
 
 using gen::t;
+using gen::toChild;
 
 constexpr int kOptionCount = 4;
 
@@ -128,7 +129,7 @@ Question moneyQuestion(const QJsonObject& params, Random& random)
         option = ChoiceOption::ofMoney(*option.number * unit);
 
     return gen::choice(t(QStringLiteral("الفلوس دي كلها كام؟"), QStringLiteral("How much money is there?")),
-                       t(QStringLiteral("ابدأ بالورقة الكبيرة، و١٠٠ قرش = جنيه."),
+                       toChild(QStringLiteral("ابدأ بالورقة الكبيرة، و١٠٠ قرش = جنيه."), QStringLiteral("ابدأي بالورقة الكبيرة، و١٠٠ قرش = جنيه."),
                          QStringLiteral("Start with the biggest note. 100 piasters = 1 pound.")),
                        MoneyVisual{pieces}, options);
 }
@@ -194,7 +195,7 @@ Question shapeName(const QList<ShapeKind>& kinds, ShapeKind shape, Random& rando
     const AnswerList<ChoiceOption> options = shuffleWithAnswer(items, ChoiceOption::ofText(label(shape)), random);
 
     return gen::choice(t(QStringLiteral("الشكل ده اسمه إيه؟"), QStringLiteral("What is this shape called?")),
-                       t(QStringLiteral("بص على عدد الأضلاع والزوايا."),
+                       toChild(QStringLiteral("بص على عدد الأضلاع والزوايا."), QStringLiteral("بصّي على عدد الأضلاع والزوايا."),
                          QStringLiteral("Look at how many sides and corners it has.")),
                        ShapeVisual{shape}, options);
 }
@@ -203,7 +204,7 @@ Question shapeSides(ShapeKind shape, Random& random)
 {
     const int s = sides(shape);
     return gen::choice(t(QStringLiteral("الشكل ده ليه كام ضلع؟"), QStringLiteral("How many sides does this shape have?")),
-                       t(QStringLiteral("عُدّ الخطوط المستقيمة اللي حوالين الشكل."),
+                       toChild(QStringLiteral("عُدّ الخطوط المستقيمة اللي حوالين الشكل."), QStringLiteral("عُدّي الخطوط المستقيمة اللي حوالين الشكل."),
                          QStringLiteral("Count the straight lines around the shape.")),
                        ShapeVisual{shape}, numericOptions(s, random, {s + 1, s - 1}, 2, 0));
 }
@@ -303,8 +304,8 @@ Question barExtreme(const QList<Bar>& bars, bool most)
     const LocalizedText prompt = most ? t(QStringLiteral("مين الأكتر؟"), QStringLiteral("Which one is the most?"))
                                       : t(QStringLiteral("مين الأقل؟"), QStringLiteral("Which one is the least?"));
     const LocalizedText hint = most
-        ? t(QStringLiteral("دوّر على العمود الأطول."), QStringLiteral("Look for the tallest bar."))
-        : t(QStringLiteral("دوّر على العمود الأقصر."), QStringLiteral("Look for the shortest bar."));
+        ? toChild(QStringLiteral("دوّر على العمود الأطول."), QStringLiteral("دوّري على العمود الأطول."), QStringLiteral("Look for the tallest bar."))
+        : toChild(QStringLiteral("دوّر على العمود الأقصر."), QStringLiteral("دوّري على العمود الأقصر."), QStringLiteral("Look for the shortest bar."));
     return gen::choice(prompt, hint, BarChartVisual{bars}, options);
 }
 

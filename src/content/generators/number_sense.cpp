@@ -12,6 +12,7 @@ namespace tiko {
 namespace {
 
 using gen::t;
+using gen::toChild;
 
 constexpr int kOptionCount = 4;
 
@@ -62,8 +63,8 @@ Question countObjects(const QJsonObject& params, Random& random)
     const int n = randRange(random, min, max);
     const QString emoji = gen::emoji10().at(random.nextInt(10));
     const auto options = numericOptions(n, random, {n + 1, n - 1, n + 2}, 3, std::max(min - 1, 0));
-    return gen::choice(t(QStringLiteral("عددهم كام؟ عُدّ معايا!"), QStringLiteral("How many are there? Count with me!")),
-                       t(QStringLiteral("المس كل واحدة بصباعك وعُدّ على مهلك."),
+    return gen::choice(toChild(QStringLiteral("عددهم كام؟ عُدّ معايا!"), QStringLiteral("عددهم كام؟ عُدّي معايا!"), QStringLiteral("How many are there? Count with me!")),
+                       toChild(QStringLiteral("المس كل واحدة بصباعك وعُدّ على مهلك."), QStringLiteral("المسي كل واحدة بصباعك وعُدّي على مهلك."),
                          QStringLiteral("Point to each one and count slowly.")),
                        CountVisual{.emoji = emoji, .count = n, .perGroup = 5, .boxed = false}, options);
 }
@@ -111,8 +112,8 @@ Question compare(const QJsonObject& params, Random& random)
     const QList<ChoiceOption> signs{ChoiceOption::ofText(LocalizedText::both(QStringLiteral(">"))),
                                     ChoiceOption::ofText(LocalizedText::both(QStringLiteral("<"))),
                                     ChoiceOption::ofText(LocalizedText::both(QStringLiteral("=")))};
-    return gen::choice(t(QStringLiteral("اختار العلامة الصح"), QStringLiteral("Choose the correct sign")),
-                       t(QStringLiteral("قارن الأرقام من الخانة الكبيرة الأول."),
+    return gen::choice(toChild(QStringLiteral("اختار العلامة الصح"), QStringLiteral("اختاري العلامة الصح"), QStringLiteral("Choose the correct sign")),
+                       toChild(QStringLiteral("قارن الأرقام من الخانة الكبيرة الأول."), QStringLiteral("قارني الأرقام من الخانة الكبيرة الأول."),
                          QStringLiteral("Compare the digits starting from the biggest place.")),
                        equation({a, blank(), b}), fixedOptions(signs, answerIndex));
 }
@@ -140,7 +141,7 @@ Question largestNumber(const QJsonObject& params, Random& random)
         ? t(QStringLiteral("أنهي رقم هو الأصغر؟"), QStringLiteral("Which number is the smallest?"))
         : t(QStringLiteral("أنهي رقم هو الأكبر؟"), QStringLiteral("Which number is the largest?"));
     return gen::choice(prompt,
-                       t(QStringLiteral("ابدأ قارن رقم الخانة الكبيرة."),
+                       toChild(QStringLiteral("ابدأ قارن رقم الخانة الكبيرة."), QStringLiteral("ابدأي قارني رقم الخانة الكبيرة."),
                          QStringLiteral("Start by comparing the digit in the biggest place.")),
                        EmojiVisual{QStringLiteral("🔍")}, numberOptionsInOrder(numbers, answer));
 }
@@ -180,7 +181,7 @@ Question placeValue(const QJsonObject& params, Random& random)
     return gen::choice(t(QStringLiteral("قيمة الرقم ") + num(asked.digit) + QStringLiteral(" في العدد ده كام؟"),
                          QStringLiteral("What is the value of the digit ") + num(asked.digit)
                              + QStringLiteral(" in this number?")),
-                       t(QStringLiteral("بص الرقم في أنهي خانة: آحاد، عشرات، مئات، ولا ألوف."),
+                       toChild(QStringLiteral("بص الرقم في أنهي خانة: آحاد، عشرات، مئات، ولا ألوف."), QStringLiteral("بصّي الرقم في أنهي خانة: آحاد، عشرات، مئات، ولا ألوف."),
                          QStringLiteral("Look at its place: ones, tens, hundreds, thousands.")),
                        equation({asked.value}), options);
 }
@@ -209,9 +210,9 @@ Question rounding(const QJsonObject& params, Random& random)
         ? t(QStringLiteral("قرّب الرقم لأقرب ١٠"), QStringLiteral("Round the number to the nearest 10"))
         : t(QStringLiteral("قرّب الرقم لأقرب ١٠٠"), QStringLiteral("Round the number to the nearest 100"));
     const LocalizedText hint = tens
-        ? t(QStringLiteral("بص على رقم الآحاد: لو ٥ أو أكتر نقرّب لفوق."),
+        ? toChild(QStringLiteral("بص على رقم الآحاد: لو ٥ أو أكتر نقرّب لفوق."), QStringLiteral("بصّي على رقم الآحاد: لو ٥ أو أكتر نقرّب لفوق."),
             QStringLiteral("Look at the ones digit: 5 or more rounds up."))
-        : t(QStringLiteral("بص على رقم العشرات: لو ٥ أو أكتر نقرّب لفوق."),
+        : toChild(QStringLiteral("بص على رقم العشرات: لو ٥ أو أكتر نقرّب لفوق."), QStringLiteral("بصّي على رقم العشرات: لو ٥ أو أكتر نقرّب لفوق."),
             QStringLiteral("Look at the tens digit: 5 or more rounds up."));
     return gen::choice(prompt, hint, equation({v}), options);
 }
@@ -268,7 +269,7 @@ Question beforeAfter(const QJsonObject& params, Random& random)
     }
     const auto options = numericOptions(answer, random, {answer + 1, answer - 1, answer + 10}, 2, 0);
     return gen::choice(prompt,
-                       t(QStringLiteral("عُدّ بصوت عالي: واحد، اتنين، تلاتة..."),
+                       toChild(QStringLiteral("عُدّ بصوت عالي: واحد، اتنين، تلاتة..."), QStringLiteral("عُدّي بصوت عالي: واحد، اتنين، تلاتة..."),
                          QStringLiteral("Count out loud: one, two, three...")),
                        equation(std::move(parts)), options);
 }
@@ -326,10 +327,12 @@ Question skipCount(const QJsonObject& params, Random& random)
 
     const auto options = numericOptions(answer, random, {answer + 1, answer - s, answer + s}, s, 0);
     const LocalizedText comma = t(QStringLiteral("،"), QStringLiteral(","));
-    return gen::choice(t(QStringLiteral("كمّل النمط: بنعدّ بالـ ") + num(s),
-                         QStringLiteral("Finish the pattern: count by ") + num(s) + QStringLiteral("s")),
-                       t(QStringLiteral("زوّد ") + num(s) + QStringLiteral(" كل مرة."),
-                         QStringLiteral("Add ") + num(s) + QStringLiteral(" each time.")),
+    return gen::choice(toChild(QStringLiteral("كمّل النمط: بنعدّ بالـ ") + num(s),
+                               QStringLiteral("كمّلي النمط: بنعدّ بالـ ") + num(s),
+                               QStringLiteral("Finish the pattern: count by ") + num(s) + QStringLiteral("s")),
+                       toChild(QStringLiteral("زوّد ") + num(s) + QStringLiteral(" كل مرة."),
+                               QStringLiteral("زوّدي ") + num(s) + QStringLiteral(" كل مرة."),
+                               QStringLiteral("Add ") + num(s) + QStringLiteral(" each time.")),
                        equation({first, comma, first + s, comma, first + 2 * s, comma, blank()}), options);
 }
 

@@ -89,7 +89,7 @@ Question addWithin(const QJsonObject& params, Random& random)
     const Visual visual = apples ? equation(gen::repeatApples(a), QStringLiteral("+"), gen::repeatApples(b))
                                  : equation(a, QStringLiteral("+"), b);
     return gen::choice(gen::t(QStringLiteral("يطلع كام؟"), QStringLiteral("How much is it?")),
-                       gen::t(QStringLiteral("ابدأ بالرقم الكبير وعُدّ لقدام."),
+                       gen::toChild(QStringLiteral("ابدأ بالرقم الكبير وعُدّ لقدام."), QStringLiteral("ابدأي بالرقم الكبير وعُدّي لقدام."),
                               QStringLiteral("Start from the bigger number and count on.")),
                        visual, options);
 }
@@ -104,7 +104,7 @@ Question subWithin(const QJsonObject& params, Random& random)
     const AnswerList<ChoiceOption> options = numericOptions(answer, random, {answer + 1, answer - 1, a + b}, 3, 0);
 
     return gen::choice(gen::t(QStringLiteral("يفضل كام؟"), QStringLiteral("How many are left?")),
-                       gen::t(QStringLiteral("ابدأ من الرقم الكبير وعُدّ لورا."),
+                       gen::toChild(QStringLiteral("ابدأ من الرقم الكبير وعُدّ لورا."), QStringLiteral("ابدأي من الرقم الكبير وعُدّي لورا."),
                               QStringLiteral("Start at the big number and count back.")),
                        equation(a, QStringLiteral("−"), b), options);
 }
@@ -131,7 +131,7 @@ Question addition(const QJsonObject& params, Random& random)
     const AnswerList<ChoiceOption> options =
         numericOptions(s, random, {forgottenCarrySum(o.a, o.b), s + 10, s - 10, s + 1}, 12, 0);
     return gen::choice(gen::t(QStringLiteral("الجمع ده يطلع كام؟"), QStringLiteral("What is the sum?")),
-                       gen::t(QStringLiteral("اجمع الآحاد الأول، وما تنساش الشايل."),
+                       gen::toChild(QStringLiteral("اجمع الآحاد الأول، وما تنساش الشايل."), QStringLiteral("اجمعي الآحاد الأول، وما تنسيش الشايل."),
                               QStringLiteral("Add the ones first, and remember to carry.")),
                        equation(o.a, QStringLiteral("+"), o.b), options);
 }
@@ -153,7 +153,7 @@ Question subtraction(const QJsonObject& params, Random& random)
     const AnswerList<ChoiceOption> options =
         numericOptions(d, random, {d + 10, d - 10, o.a + o.b, d + 100}, 12, 0);
     return gen::choice(gen::t(QStringLiteral("الطرح ده يطلع كام؟"), QStringLiteral("What is the difference?")),
-                       gen::t(QStringLiteral("ابدأ بالآحاد، ولو الرقم صغير استلف من العشرات."),
+                       gen::toChild(QStringLiteral("ابدأ بالآحاد، ولو الرقم صغير استلف من العشرات."), QStringLiteral("ابدأي بالآحاد، ولو الرقم صغير استلفي من العشرات."),
                               QStringLiteral("Start with the ones; borrow from the tens if needed.")),
                        equation(o.a, QStringLiteral("−"), o.b), options);
 }
@@ -176,12 +176,13 @@ Question multiplication(const QJsonObject& params, Random& random)
     const AnswerList<ChoiceOption> options =
         numericOptions(product, random, {t * (f + 1), t * (f - 1), f + t, f * (t + 1)}, t, 1);
 
-    const LocalizedText hint = gen::t(
-        QStringLiteral("الضرب جمع بيتكرر: ") + num(f) + QStringLiteral(" مجموعات في كل واحدة ") + num(t)
-            + QStringLiteral("."),
+    const QString shown = QStringLiteral("الضرب جمع بيتكرر: ") + num(f) + QStringLiteral(" مجموعات في كل واحدة ")
+                          + num(t) + QStringLiteral(".");
+    const LocalizedText hint = gen::toChild(
+        shown, shown,
         QStringLiteral("Multiplying is repeated adding: ") + num(f) + QStringLiteral(" groups of ") + num(t)
             + QStringLiteral("."),
-        QStringLiteral("الضرب جمع بيتكرر. عُدّ المجموعات!"));
+        QStringLiteral("الضرب جمع بيتكرر. عُدّ المجموعات!"), QStringLiteral("الضرب جمع بيتكرر. عُدّي المجموعات!"));
     return gen::choice(gen::t(QStringLiteral("الضرب ده يطلع كام؟"), QStringLiteral("What is the product?")), hint,
                        equation(t, QStringLiteral("×"), f), options);
 }
@@ -197,9 +198,10 @@ Question division(const QJsonObject& params, Random& random)
     const AnswerList<ChoiceOption> options = numericOptions(q, random, {q + 1, q - 1, n - t, t}, 3, 1);
 
     const LocalizedText hint =
-        gen::t(QStringLiteral("فكّر: ") + num(t) + QStringLiteral(" × كام = ") + num(n),
-               QStringLiteral("Think: ") + num(t) + QStringLiteral(" × ? = ") + num(n),
-               QStringLiteral("فكّر في جدول الضرب!"));
+        gen::toChild(QStringLiteral("فكّر: ") + num(t) + QStringLiteral(" × كام = ") + num(n),
+                     QStringLiteral("فكّري: ") + num(t) + QStringLiteral(" × كام = ") + num(n),
+                     QStringLiteral("Think: ") + num(t) + QStringLiteral(" × ? = ") + num(n),
+                     QStringLiteral("فكّر في جدول الضرب!"), QStringLiteral("فكّري في جدول الضرب!"));
     if (story) {
         const LocalizedText prompt = gen::t(
             QStringLiteral("وزعنا ") + num(n) + QStringLiteral(" حتة حلويات بالتساوي على ") + num(t)
@@ -229,14 +231,16 @@ Question equalGroups(const QJsonObject& params, Random& random)
     QStringList multiples;
     for (int i = 1; i <= g; ++i)
         multiples.append(num(i * e));
+    const QString groups = num(g) + QStringLiteral(" مجموعات، وفي كل مجموعة ") + num(e) + QStringLiteral(". المجموع كام؟");
     const LocalizedText prompt =
-        gen::t(num(g) + QStringLiteral(" مجموعات، وفي كل مجموعة ") + num(e) + QStringLiteral(". المجموع كام؟"),
-               num(g) + QStringLiteral(" groups of ") + num(e) + QStringLiteral(". How many altogether?"),
-               QStringLiteral("عُدّ كل المجموعات. المجموع كام؟"));
+        gen::toChild(groups, groups, num(g) + QStringLiteral(" groups of ") + num(e) + QStringLiteral(". How many altogether?"),
+                     QStringLiteral("عُدّ كل المجموعات. المجموع كام؟"), QStringLiteral("عُدّي كل المجموعات. المجموع كام؟"));
+    const QString counted = num(e) + QStringLiteral(": ") + multiples.join(QStringLiteral("، "));
     const LocalizedText hint =
-        gen::t(QStringLiteral("عُدّ بالـ ") + num(e) + QStringLiteral(": ") + multiples.join(QStringLiteral("، ")),
-               QStringLiteral("Count by ") + num(e) + QStringLiteral("s: ") + multiples.join(QStringLiteral(", ")),
-               QStringLiteral("عُدّ المجموعات واحدة واحدة وزوّد!"));
+        gen::toChild(QStringLiteral("عُدّ بالـ ") + counted, QStringLiteral("عُدّي بالـ ") + counted,
+                     QStringLiteral("Count by ") + num(e) + QStringLiteral("s: ") + multiples.join(QStringLiteral(", ")),
+                     QStringLiteral("عُدّ المجموعات واحدة واحدة وزوّد!"),
+                     QStringLiteral("عُدّي المجموعات واحدة واحدة وزوّدي!"));
     return gen::choice(prompt, hint, CountVisual{emoji, total, e, true}, options);
 }
 
@@ -342,7 +346,8 @@ Question wordProblem(const QJsonObject& params, Random& random)
         numericOptions(answer, random, {problem.otherResult, answer + 10, answer - 10}, 12, 0);
 
     // One spoken line for every story: the numbers make each text unique.
-    const LocalizedText prompt = gen::t(story.ar, story.en, QStringLiteral("اقرا المسألة كويس وقولّي الإجابة!"));
+    const LocalizedText prompt = gen::toChild(story.ar, story.ar, story.en, QStringLiteral("اقرا المسألة كويس وقولّي الإجابة!"),
+                                              QStringLiteral("اقري المسألة كويس وقوليلي الإجابة!"));
     return gen::choice(prompt, problem.hint, EmojiVisual{story.emoji}, options);
 }
 

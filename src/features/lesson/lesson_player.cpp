@@ -92,6 +92,12 @@ void LessonPlayer::start()
     QList<QList<Question>> built;
     try {
         built = buildLessonQuestions(m_lesson.activities, m_random);
+        // Authored texts were swapped with the lesson; generated ones are
+        // swapped as they come.
+        if (m_child == Gender::girl)
+            for (QList<Question>& activity : built)
+                for (Question& question : activity)
+                    question = question.forGirl();
     } catch (const std::exception&) {
         m_error = errorText(std::current_exception());
         emit changed();
