@@ -108,12 +108,19 @@ private slots:
         const SubjectContent content = SubjectContent::fromJson(json::parseDocument(R"({"grade":1,"subject":"math",
           "units":[{"id":"u1","lessons":[{"id":"g1","intro":{"ar":"جاهز؟","arGirl":"جاهزة؟","en":"Ready?"},
             "activities":[{"type":"multipleChoice","count":1,"prompt":{"ar":"اختار","arGirl":"اختاري","en":"Pick"},
-              "pool":[{"options":[1,2],"answer":0,"q":{"ar":"عُدّ","arGirl":"عُدّي","en":"Count"}}]}]}]}]})")
+              "pool":[{"options":[1,2],"answer":0,"q":{"ar":"عُدّ","arGirl":"عُدّي","en":"Count"}}]}]},
+            {"id":"g2","activities":[{"type":"multipleChoice","count":1,"generator":"addWithin"}]}]}]})")
                                                                     .toObject());
         LessonPlayer player(rig.container, Subject::math, *content.lessonById("g1"), content);
         rig.clock->advance(0);
         QCOMPARE(rig.narrator->spoken, QStringList{girl ? u"ar: جاهزة؟"_s : u"ar: جاهز؟"_s});
         QCOMPARE(player.questions().at(0).at(0).as<ChoiceQuestion>()->prompt.ar, girl ? u"عُدّي"_s : u"عُدّ"_s);
+        {
+            // Generated questions too.
+            LessonPlayer generated(rig.container, Subject::math, *content.lessonById("g2"), content);
+            QCOMPARE(*generated.questions().at(0).at(0).hint()->ar,
+                     girl ? u"ابدأي بالرقم الكبير وعُدّي لقدام."_s : u"ابدأ بالرقم الكبير وعُدّ لقدام."_s);
+        }
 
         // Phrase-book lines come in the child's form; English is one for all.
         const auto saidTo = [girl](const LocalizedText& line) { return girl ? line.forGirl() : line; };
