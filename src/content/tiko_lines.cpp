@@ -158,6 +158,11 @@ LocalizedText TikoLines::mapBubble(Gender child)
     return saidTo(screenLines().mapBubble, child);
 }
 
+LocalizedText TikoLines::newSticker(Gender child)
+{
+    return saidTo(screenLines().newSticker, child);
+}
+
 QList<LocalizedText> TikoLines::all()
 {
     const ScreenLines& screen = screenLines();

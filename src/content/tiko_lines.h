@@ -30,6 +30,8 @@ public:
     static LocalizedText homeGreeting(Gender child = Gender::boy);
     // "Pick a lesson on the map!"
     static LocalizedText mapBubble(Gender child = Gender::boy);
+    // The results' line when the lesson won a sticker.
+    static LocalizedText newSticker(Gender child = Gender::boy);
     // Every sentence of the phrase book (24), in a fixed order, each with
     // both of its Arabic forms.
     static QList<LocalizedText> all();

@@ -147,6 +147,33 @@ private slots:
         QCOMPARE(player->stage(), LessonPlayer::Stage::playing);
     }
 
+    // The sticker line speaks to the child as Tiko does: a boy (or a child
+    // whose parents did not say) and a girl.
+    void theStickerLineSpeaksToTheChild_data()
+    {
+        QTest::addColumn<std::optional<Gender>>("gender");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("not chosen") << std::optional<Gender>() << QStringLiteral("🎁 خدت ستيكر جديد!");
+        QTest::newRow("girl") << std::optional<Gender>(Gender::girl) << QStringLiteral("🎁 خدتي ستيكر جديد!");
+    }
+    void theStickerLineSpeaksToTheChild()
+    {
+        QFETCH(std::optional<Gender>, gender);
+        QFETCH(QString, line);
+        Rig rig;
+        rig.container.read(profilesProvider()).add("Mona", "🐱", 1, gender);
+        auto screen = rig.screen("four");
+        LessonPlayer* player = screen->player();
+        player->begin();
+        player->onQuestionDone(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(player->stage(), LessonPlayer::Stage::results);
+        QVERIFY(player->gotSticker());
+        auto* sticker = screen->findChild<QLabel*>(QStringLiteral("stickerLine"));
+        QVERIFY(sticker);
+        QCOMPARE(sticker->text(), line);
+    }
+
     void choiceHintThenRevealThenRight()
     {
         Rig rig;

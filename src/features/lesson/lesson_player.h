@@ -34,6 +34,8 @@ class ValueNotifier;
 class LessonPlayer final : public QObject {
     Q_OBJECT
 public:
+    // The child the lesson is played for, as Tiko addresses them.
+    Gender child() const { return m_child; }
     enum class Stage { intro, playing, results };
 
     static constexpr int kFeedbackCapMs = 5000;

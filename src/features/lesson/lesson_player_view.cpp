@@ -2,6 +2,7 @@
 
 #include "widgets/plain_label.h"
 #include "core/providers/providers.h"
+#include "content/tiko_lines.h"
 #include "core/theme.h"
 #include "features/games/flow_layout.h"
 #include "features/games/question_view.h"
@@ -224,7 +225,8 @@ QWidget* LessonPlayerView::buildResults()
     column->addWidget(m_summary);
     if (m_player->gotSticker()) {
         column->addSpacing(6);
-        auto* sticker = plainLabel(QStringLiteral("🎁 ") + t.sticker, 20, QFont::Black, kPink);
+        const QString won = TikoLines::newSticker(m_player->child()).display(ui);
+        auto* sticker = plainLabel(QStringLiteral("🎁 ") + won, 20, QFont::Black, kPink);
         sticker->setObjectName(QStringLiteral("stickerLine"));
         sticker->setAlignment(Qt::AlignCenter);
         sticker->setWordWrap(true);

@@ -11,10 +11,10 @@ LessonTexts lessonTexts(AppLang lang)
 {
     if (lang == AppLang::en)
         return {QStringLiteral("Couldn't load the lessons"), QStringLiteral("Let's go!"), QStringLiteral(" of "),
-                QStringLiteral(" right on the first try"), {}, QStringLiteral("You got a new sticker!"),
+                QStringLiteral(" right on the first try"), {},
                 QStringLiteral("Map"), QStringLiteral("Play again"), QStringLiteral("Next lesson")};
     return {QStringLiteral("حدث خطأ في تحميل الدروس"), QStringLiteral("يلا بينا!"), {}, {},
-            QStringLiteral(" إجابات صحيحة من أول مرة من "), QStringLiteral("خدت ستيكر جديد!"),
+            QStringLiteral(" إجابات صحيحة من أول مرة من "),
             QStringLiteral("الخريطة"), QStringLiteral("العب مرة أخرى"), QStringLiteral("الدرس التالي")};
 }
 

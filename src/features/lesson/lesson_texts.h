@@ -12,7 +12,7 @@ class ProviderContainer;
 
 // The lesson screen's own texts in one interface language.
 struct LessonTexts {
-    QString failed, letsGo, summaryOf, summaryRight, summaryAr, sticker, map, again, next;
+    QString failed, letsGo, summaryOf, summaryRight, summaryAr, map, again, next;
 };
 
 LessonTexts lessonTexts(AppLang lang);
