@@ -4,13 +4,12 @@
 #include "features/games/listen_button.h"
 #include "features/games/option_button.h"
 #include "features/games/option_label.h"
+#include "features/games/option_rows.h"
 #include "features/games/prompt_text.h"
 #include "features/games/visual_view.h"
 #include "features/lesson/lesson_player.h"
 #include "features/lesson/lesson_scope.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -56,15 +55,18 @@ void ChoiceActivity::build()
     m_prompt->setStyle(22, 1.3, 3);
     column->addWidget(m_prompt);
     column->addSpacing(6);
-    auto* middle = new QVBoxLayout;
-    middle->setContentsMargins(0, 4, 0, 4);
-    if (QWidget* m = buildMiddle())
+    QWidget* m = buildMiddle();
+    m_hasMiddle = m != nullptr;
+    if (m) {
+        auto* middle = new QVBoxLayout;
+        middle->setContentsMargins(0, 4, 0, 4);
         middle->addWidget(m, 1);
-    else
-        middle->addStretch(1);
-    column->addLayout(middle, 1);
+        column->addLayout(middle, 1);
+    }
     column->addSpacing(8);
-    column->addWidget(buildOptions());
+    // With nothing in the middle, the options take its room.
+    column->addWidget(buildOptions(), m_hasMiddle ? 0 : 1);
+    m_rows->setTakesRoom(!m_hasMiddle);
     refreshTexts();
     refreshOptions();
 }
@@ -82,37 +84,23 @@ QWidget* ChoiceActivity::buildMiddle()
 
 QWidget* ChoiceActivity::buildOptions()
 {
-    auto* area = new QWidget;
     FrameClock& clock = m_scope.clock();
     for (int i = 0; i < m_question.options.size(); ++i)
         m_buttons.append(new OptionButton(clock, m_question.options[i], m_scope.fmt(), kLabelSize,
                                           [this, i] { tapOption(i); }));
+    OptionRows::Style style;
+    style.labelSize = kLabelSize;
     if (m_grid) {
-        auto* grid = new QGridLayout(area);
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setSpacing(0);
-        for (int i = 0; i < m_buttons.size(); ++i) {
-            m_buttons[i]->setFixedHeight(kGridRowHeight - 8);
-            auto* cell = new QHBoxLayout;
-            cell->setContentsMargins(4, 4, 4, 4);
-            cell->addWidget(m_buttons[i]);
-            grid->addLayout(cell, i / 2, i % 2);
-        }
-        grid->setColumnStretch(0, 1);
-        grid->setColumnStretch(1, 1);
+        style.columns = 2;
+        style.rowHeight = kGridRowHeight;
+        style.cellPadding = QMargins(4, 4, 4, 4);
     } else {
-        auto* row = new QHBoxLayout(area);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        for (OptionButton* b : std::as_const(m_buttons)) {
-            b->setFixedHeight(kRowHeight);
-            auto* cell = new QHBoxLayout;
-            cell->setContentsMargins(6, 0, 6, 0);
-            cell->addWidget(b);
-            row->addLayout(cell, 1);
-        }
+        style.columns = std::max(1, int(m_buttons.size()));
+        style.rowHeight = kRowHeight;
+        style.cellPadding = QMargins(6, 0, 6, 0);
     }
-    return area;
+    m_rows = new OptionRows(m_buttons, style);
+    return m_rows;
 }
 
 void ChoiceActivity::refreshTexts()
@@ -120,6 +108,7 @@ void ChoiceActivity::refreshTexts()
     m_prompt->setText(m_scope.fmt().text(m_question.prompt), m_scope.lang());
     for (OptionButton* b : std::as_const(m_buttons))
         b->setFmt(m_scope.fmt());
+    m_rows->relayout();
 }
 
 void ChoiceActivity::announce()

@@ -2,15 +2,24 @@
 
 #include "core/theme.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace tiko {
 
 namespace {
 constexpr double kEmojiScale = 1.5;
 constexpr double kLineHeight = 1.2;
+// Lines stand at least this far apart beyond their glyphs (a share of the
+// size): Arabic letters reach far above and below the line.
+constexpr double kLineGap = 0.08;
 constexpr double kBarWidthScale = 1.1;
 constexpr double kBarHeight = 3.0;
+constexpr double kShrinkStep = 0.92;
 constexpr int kMinFontPx = 8;
 } // namespace
 
@@ -41,6 +50,23 @@ void OptionLabel::setOpacity(double opacity)
     update();
 }
 
+void OptionLabel::setSize(double size)
+{
+    if (size == m_size)
+        return;
+    m_size = size;
+    updateGeometry();
+    update();
+}
+
+void OptionLabel::setSizeLimit(std::optional<double> limit)
+{
+    if (limit == m_limit)
+        return;
+    m_limit = limit;
+    update();
+}
+
 bool OptionLabel::isEmojiOnly(const ChoiceOption& o)
 {
     return o.emoji && !o.text && !o.number && !o.money && !o.fraction;
@@ -62,12 +88,102 @@ QString OptionLabel::textOf(const ChoiceOption& o, const NumFmt& fmt)
     return parts.join(QLatin1Char(' '));
 }
 
+Qt::LayoutDirection OptionLabel::textDirection() const
+{
+    return tiko::isRightToLeft(m_fmt.lang) ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
 QFont OptionLabel::fontAt(double size) const
 {
     QFont f = appFont(12);
     f.setPixelSize(std::max(kMinFontPx, int(size)));
     f.setWeight(QFont::ExtraBold);
     return f;
+}
+
+double OptionLabel::scaled(double size) const
+{
+    return isEmojiOnly(m_option) ? size * kEmojiScale : size;
+}
+
+double OptionLabel::ownSize() const
+{
+    const double size = scaled(m_size);
+    return m_limit ? std::min(size, *m_limit) : size;
+}
+
+OptionLabel::Wrapped OptionLabel::wrap(QTextLayout& layout, double width) const
+{
+    QTextOption option(Qt::AlignHCenter);
+    option.setTextDirection(textDirection());
+    // A row of emoji (a number of things to count) breaks between them.
+    option.setWrapMode(isEmojiOnly(m_option) ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QList<QTextLine> lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, 0));
+        lines.append(line);
+    }
+    layout.endLayout();
+    // Each line's glyphs, measured on its own, set where the next one starts.
+    Wrapped out;
+    out.lines = int(lines.size());
+    const double size = layout.font().pixelSize();
+    double baseline = 0;
+    double previousDescent = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        QTextLine& line = lines[i];
+        // The glyphs' own outlines: a run's rectangle is the line's box.
+        QRectF ink;
+        for (const QGlyphRun& run : line.glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> at = run.positions();
+            for (qsizetype g = 0; g < glyphs.size() && g < at.size(); ++g)
+                ink |= font.boundingRect(glyphs[g]).translated(at[g]);
+        }
+        if (ink.isEmpty())
+            ink = QRectF(0, 0, line.naturalTextWidth(), line.height());
+        const double above = line.ascent() - ink.top();
+        if (i > 0)
+            baseline += std::max(kLineHeight * size, previousDescent + above + kLineGap * size);
+        previousDescent = ink.bottom() - line.ascent();
+        const double top = baseline - line.ascent();
+        line.setPosition(QPointF(0, top));
+        out.ink |= ink.translated(0, top);
+        out.widest = std::max(out.widest, line.naturalTextWidth());
+    }
+    return out;
+}
+
+OptionLabel::Wrapped OptionLabel::wrapAt(double size, double width) const
+{
+    QTextLayout layout(textOf(m_option, m_fmt), fontAt(size));
+    return wrap(layout, width);
+}
+
+bool OptionLabel::fits(const Wrapped& w, const QSizeF& box) const
+{
+    return w.lines <= kMaxLines && w.widest <= box.width() + 0.5 && w.ink.height() <= box.height() + 0.5;
+}
+
+double OptionLabel::fittingSize(const QSizeF& box) const
+{
+    return fitFrom(ownSize(), box);
+}
+
+double OptionLabel::fitFrom(double size, const QSizeF& box) const
+{
+    while (size > kMinFontPx && !fits(wrapAt(size, box.width()), box))
+        size = std::max<double>(kMinFontPx, size * kShrinkStep);
+    return size;
+}
+
+double OptionLabel::shownSize() const
+{
+    return m_option.fraction ? m_size : fittingSize(QSizeF(QWidget::size()));
 }
 
 QSize OptionLabel::sizeHint() const
@@ -78,9 +194,23 @@ QSize OptionLabel::sizeHint() const
                       fm.height() * 2 + kBarHeight + 6)
             .toSize();
     }
-    const double size = isEmojiOnly(m_option) ? m_size * kEmojiScale : m_size;
+    const double size = ownSize();
     const QFontMetricsF fm(fontAt(size));
     return QSizeF(fm.horizontalAdvance(textOf(m_option, m_fmt)) + 4, size * kLineHeight + 4).toSize();
+}
+
+int OptionLabel::heightForWidth(int width) const
+{
+    return heightAt(m_size, width);
+}
+
+int OptionLabel::heightAt(double size, int width) const
+{
+    if (m_option.fraction)
+        return int(std::ceil(size * 2 + kBarHeight + 6));
+    // Smaller only when a word is wider than the line, or there are too many lines.
+    const QSizeF tall(width, QWIDGETSIZE_MAX);
+    return int(std::ceil(wrapAt(fitFrom(scaled(size), tall), width).ink.height()));
 }
 
 void OptionLabel::paintEvent(QPaintEvent*)
@@ -97,20 +227,11 @@ void OptionLabel::paintEvent(QPaintEvent*)
 
 void OptionLabel::paintText(QPainter& p, const QRectF& box)
 {
-    const QString text = textOf(m_option, m_fmt);
-    double size = isEmojiOnly(m_option) ? m_size * kEmojiScale : m_size;
-    // Shrink until the text fits on one line inside the box.
-    QFont font = fontAt(size);
-    for (int i = 0; i < 24; ++i) {
-        const QFontMetricsF fm(font);
-        if ((fm.horizontalAdvance(text) <= box.width() && size * kLineHeight <= box.height()) || size <= kMinFontPx)
-            break;
-        size *= 0.9;
-        font = fontAt(size);
-    }
-    p.setFont(font);
+    QTextLayout layout(textOf(m_option, m_fmt), fontAt(fittingSize(box.size())));
+    const Wrapped wrapped = wrap(layout, box.width());
+    // What the glyphs cover is centred, not the lines' boxes.
     p.setPen(m_color);
-    p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+    layout.draw(&p, box.center() - wrapped.ink.center());
 }
 
 void OptionLabel::paintFraction(QPainter& p, const QRectF& box)
@@ -122,7 +243,6 @@ void OptionLabel::paintFraction(QPainter& p, const QRectF& box)
     while (size > kMinFontPx && size * 2 + kBarHeight + 6 > box.height())
         size *= 0.9;
     const QFont font = fontAt(size);
-    const QFontMetricsF fm(font);
     const double lineH = size;
     const double totalH = lineH * 2 + kBarHeight + 6;
     const double y0 = box.center().y() - totalH / 2;
@@ -132,7 +252,6 @@ void OptionLabel::paintFraction(QPainter& p, const QRectF& box)
     const double barW = std::min(box.width(), size * kBarWidthScale);
     p.fillRect(QRectF(box.center().x() - barW / 2, y0 + lineH + 3, barW, kBarHeight), m_color);
     p.drawText(QRectF(box.left(), y0 + lineH + kBarHeight + 6, box.width(), lineH), Qt::AlignCenter, bottom);
-    Q_UNUSED(fm);
 }
 
 } // namespace tiko

@@ -1,0 +1,144 @@
+#include "features/games/option_rows.h"
+
+#include "features/games/option_button.h"
+#include "features/games/option_label.h"
+
+#include <QEvent>
+#include <QStyle>
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+namespace tiko {
+
+OptionRows::OptionRows(QList<OptionButton*> buttons, Style style, QWidget* parent)
+    : QWidget(parent), m_buttons(std::move(buttons)), m_style(style)
+{
+    m_style.columns = std::max(1, m_style.columns);
+    for (OptionButton* b : std::as_const(m_buttons))
+        b->setParent(this);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void OptionRows::setTakesRoom(bool takesRoom)
+{
+    m_takesRoom = takesRoom;
+    setSizePolicy(QSizePolicy::Preferred, takesRoom ? QSizePolicy::Expanding : QSizePolicy::Preferred);
+    updateGeometry();
+    place();
+}
+
+int OptionRows::rowCount() const
+{
+    return int((m_buttons.size() + m_style.columns - 1) / m_style.columns);
+}
+
+int OptionRows::buttonWidth(int width) const
+{
+    const QMargins& pad = m_style.cellPadding;
+    return std::max(0, width / m_style.columns - pad.left() - pad.right());
+}
+
+QList<int> OptionRows::neededRows(int width, double labelSize) const
+{
+    const QMargins& pad = m_style.cellPadding;
+    const int buttonW = buttonWidth(width);
+    QList<int> rows(rowCount(), m_style.rowHeight);
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        const int need = m_buttons[i]->heightFor(buttonW, labelSize) + pad.top() + pad.bottom();
+        int& row = rows[i / m_style.columns];
+        row = std::max(row, need);
+    }
+    return rows;
+}
+
+int OptionRows::heightForWidth(int width) const
+{
+    const QList<int> rows = neededRows(width, m_style.labelSize);
+    return std::accumulate(rows.begin(), rows.end(), 0);
+}
+
+QSize OptionRows::sizeHint() const
+{
+    const int width = 600;
+    return {width, heightForWidth(width)};
+}
+
+QSize OptionRows::minimumSizeHint() const
+{
+    return {m_style.columns * 40, rowCount() * m_style.rowHeight};
+}
+
+void OptionRows::relayout()
+{
+    updateGeometry();
+    place();
+}
+
+void OptionRows::resizeEvent(QResizeEvent*)
+{
+    place();
+}
+
+void OptionRows::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        place();
+    QWidget::changeEvent(event);
+}
+
+void OptionRows::place()
+{
+    if (m_buttons.isEmpty() || width() <= 0)
+        return;
+    QList<int> rows = neededRows(width(), m_style.labelSize);
+    const int need = std::accumulate(rows.begin(), rows.end(), 0);
+    // Less room than needed: every row gives up its share. Spare room, when
+    // it may be taken: the rows grow alike, and the labels a little less.
+    double growth = need > height() ? double(height()) / need : 1.0;
+    if (m_takesRoom && need < height())
+        growth = std::min(kMaxGrowth, double(height()) / need);
+    const double labelSize = m_style.labelSize * std::clamp(growth, 1.0, kMaxLabelGrowth);
+    int used = 0;
+    for (int& row : rows) {
+        row = int(row * growth);
+        used += row;
+    }
+    const QMargins& pad = m_style.cellPadding;
+    const int cellW = width() / m_style.columns;
+    const int left = (width() - cellW * m_style.columns) / 2;
+    int top = std::max(0, (height() - used) / 2);
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < m_style.columns; ++c) {
+            const int i = r * m_style.columns + c;
+            if (i >= m_buttons.size())
+                break;
+            // Cells follow the reading direction of the screen.
+            const QRect cell(left + c * cellW, top, cellW, rows[r]);
+            m_buttons[i]->label()->setSize(labelSize);
+            m_buttons[i]->setGeometry(QStyle::visualRect(layoutDirection(), rect(), cell).marginsRemoved(pad));
+            m_buttons[i]->show();
+        }
+        top += rows[r];
+    }
+    shareLabelSize();
+}
+
+void OptionRows::shareLabelSize()
+{
+    // An emoji alone is drawn larger than a text: each kind shares its own size.
+    double emoji = std::numeric_limits<double>::max();
+    double other = emoji;
+    for (OptionButton* b : std::as_const(m_buttons)) {
+        OptionLabel* label = b->label();
+        label->setSizeLimit(std::nullopt);
+        const double fit = label->fittingSize(b->labelBoxFor(b->size()));
+        double& shared = OptionLabel::isEmojiOnly(label->option()) ? emoji : other;
+        shared = std::min(shared, fit);
+    }
+    for (OptionButton* b : std::as_const(m_buttons))
+        b->label()->setSizeLimit(OptionLabel::isEmojiOnly(b->label()->option()) ? emoji : other);
+}
+
+} // namespace tiko

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QMargins>
+#include <QWidget>
+
+namespace tiko {
+
+class OptionButton;
+
+// The answer buttons of a choice question: one row of equal cells, or rows
+// of two. A row is as tall as its tallest button needs for its wrapped
+// label, and never below its base height. When the rows may take the room
+// they are given (nothing is shown above them) they grow into it, their
+// labels with them, up to a limit; the rows stand centred in what is left.
+// The labels of one question are all drawn at one size: the emoji alone at
+// theirs, every other text at its own.
+class OptionRows final : public QWidget {
+    Q_OBJECT
+public:
+    struct Style {
+        int columns = 1;
+        int rowHeight = 78; // the least, cell padding included
+        QMargins cellPadding;
+        double labelSize = 28;
+    };
+
+    static constexpr double kMaxGrowth = 2.5;       // of a row's height
+    static constexpr double kMaxLabelGrowth = 1.75; // of the label size
+
+    // Takes the buttons as its children.
+    OptionRows(QList<OptionButton*> buttons, Style style, QWidget* parent = nullptr);
+
+    void setTakesRoom(bool takesRoom);
+    bool takesRoom() const { return m_takesRoom; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // Lays the buttons out again (their texts changed).
+    void relayout();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    int rowCount() const;
+    int buttonWidth(int width) const;
+    QList<int> neededRows(int width, double labelSize) const;
+    void place();
+    void shareLabelSize();
+
+    QList<OptionButton*> m_buttons;
+    Style m_style;
+    bool m_takesRoom = false;
+};
+
+} // namespace tiko
