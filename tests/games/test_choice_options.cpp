@@ -4,6 +4,7 @@
 #include "features/games/option_label.h"
 #include "features/games/option_rows.h"
 #include "features/games/prompt_text.h"
+#include "features/games/visual_view.h"
 #include "platform/asset_bundle.h"
 #include "visual_checks.h"
 #include "widgets/big_card.h"
@@ -102,6 +103,8 @@ private slots:
         QTest::newRow("Arabic long, full HD") << false << arabicLong << false << fullHd;
         QTest::newRow("English long, 800 x 600") << true << englishLong << false << kSmallPanel;
         QTest::newRow("English long, picture, full HD") << true << englishLong << true << fullHd;
+        const QList<ChoiceOption> bike{sentence("He is riding a bike."), sentence("He is reading."), sentence("He is cooking.")};
+        QTest::newRow("English, emoji picture, 800 x 600") << true << bike << true << QSize(522, 488);
         QTest::newRow("Arabic words, picture, 800 x 600") << false << words << true << kSmallPanel;
         QTest::newRow("Arabic words, full HD") << false << words << false << fullHd;
     }
@@ -114,8 +117,11 @@ private slots:
         QFETCH(QSize, panel);
         ActivityRig rig(english ? Subject::english : Subject::math);
         rig.scope->setLayoutDirection(Qt::RightToLeft);
-        const ChoiceQuestion q = choice(options, picture ? std::optional<Visual>(ClockVisual{3, 30}) : std::nullopt);
+        // Long answers come with an emoji in the lessons, short ones with a clock too.
+        const Visual shown = options.size() == 3 && !english ? Visual(ClockVisual{3, 30}) : Visual(EmojiVisual{"🚴"});
+        const ChoiceQuestion q = choice(options, picture ? std::optional<Visual>(shown) : std::nullopt);
         auto* view = rig.show<ChoiceActivity>(q, panel);
+        QCoreApplication::processEvents(); // the rows' second layout, once the picture's room is known
         for (int i = 0; i < options.size(); ++i) {
             OptionButton* button = view->optionButton(i);
             QVERIFY2(button->label()->shownSize() >= 0.75 * 28, qPrintable(QString::number(i)));
@@ -147,7 +153,7 @@ private slots:
     }
 
     // With no picture and no listen button, the rows use the room below the
-    // prompt and stand in its middle; with a picture they keep their height.
+    // prompt and stand in its middle.
     void rowsTakeTheRoomLeftToThem()
     {
         ActivityRig rig;
@@ -162,11 +168,18 @@ private slots:
         QVERIFY(qAbs(button->y() - (rows->height() - button->geometry().bottom() - 1)) <= 1);
         QVERIFY(button->label()->shownSize() > 28);
 
+        // Below a picture they take no more of the room it does not ask for
+        // than it keeps, and grow no more than two and a half times.
         ActivityRig pictured;
         const ChoiceQuestion withPicture = choice(q.options, EmojiVisual{QStringLiteral("🦁")});
         auto* other = pictured.show<ChoiceActivity>(withPicture, kSmallPanel);
-        QCOMPARE(other->optionRows()->height(), 78);
-        QCOMPARE(other->optionButton(0)->label()->shownSize(), 28.0);
+        QCoreApplication::processEvents();
+        const VisualView* picture = other->findChild<VisualView*>();
+        OptionRows* below = other->optionRows();
+        const int grown = below->height() - below->neededHeight(below->width());
+        const int spare = picture->height() - picture->sizeHint().height();
+        QVERIFY2(grown > 0 && grown <= spare + 2, qPrintable(QStringLiteral("%1 %2").arg(grown).arg(spare)));
+        QVERIFY(below->height() <= below->grownHeight(below->width()));
     }
 
     // Emoji to count are drawn at one size in every option, however many.

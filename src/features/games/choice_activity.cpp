@@ -20,6 +20,10 @@ constexpr int kLongText = 12;
 constexpr int kGridRowHeight = 64;
 constexpr int kRowHeight = 78;
 constexpr double kLabelSize = 28;
+constexpr int kPromptGap = 6;
+constexpr int kMiddleMargin = 4;
+constexpr int kOptionsGap = 8;
+constexpr double kPictureShare = 0.4; // of the free height, at least, when the picture asks for it
 } // namespace
 
 ChoiceActivity::ChoiceActivity(LessonScope& scope, const ChoiceQuestion& question,
@@ -54,21 +58,38 @@ void ChoiceActivity::build()
     m_prompt = new PromptText;
     m_prompt->setStyle(22, 1.3, 3);
     column->addWidget(m_prompt);
-    column->addSpacing(6);
+    column->addSpacing(kPromptGap);
     QWidget* m = buildMiddle();
+    m_middle = m;
     m_hasMiddle = m != nullptr;
     if (m) {
         auto* middle = new QVBoxLayout;
-        middle->setContentsMargins(0, 4, 0, 4);
+        middle->setContentsMargins(0, kMiddleMargin, 0, kMiddleMargin);
         middle->addWidget(m, 1);
         column->addLayout(middle, 1);
     }
-    column->addSpacing(8);
+    column->addSpacing(kOptionsGap);
     // With nothing in the middle, the options take its room.
     column->addWidget(buildOptions(), m_hasMiddle ? 0 : 1);
     m_rows->setTakesRoom(!m_hasMiddle);
     refreshTexts();
     refreshOptions();
+}
+
+void ChoiceActivity::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_middle)
+        return;
+    // Of what the panel has beyond the picture's own height and the rows'
+    // need, the rows may grow into half; the picture keeps the rest. Rows
+    // that need more than there is leave the picture a share of the height.
+    const int w = width();
+    const int free = height() - m_prompt->heightForWidth(w) - kPromptGap - 2 * kMiddleMargin - kOptionsGap;
+    const int picture = std::min(m_middle->sizeHint().height(), int(kPictureShare * free));
+    const int room = free - picture - m_rows->neededHeight(w);
+    m_rows->setExtraRoom(std::min(room / 2, m_rows->grownHeight(w) - m_rows->neededHeight(w)));
+    m_rows->setRoomLimit(free - picture);
 }
 
 QWidget* ChoiceActivity::buildMiddle()

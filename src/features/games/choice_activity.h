@@ -42,6 +42,9 @@ public:
     // Long texts (13 or more units as shown) and money go in two columns.
     static bool needsGrid(const ChoiceQuestion& question, const NumFmt& fmt, AppLang lang);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void build();
     QWidget* buildMiddle();
@@ -56,6 +59,7 @@ private:
     PromptText* m_prompt = nullptr;
     QList<OptionButton*> m_buttons;
     OptionRows* m_rows = nullptr;
+    QWidget* m_middle = nullptr;
     bool m_grid = false;
     bool m_hasMiddle = false;
 

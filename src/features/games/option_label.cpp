@@ -19,7 +19,6 @@ constexpr double kLineHeight = 1.2;
 constexpr double kLineGap = 0.08;
 constexpr double kBarWidthScale = 1.1;
 constexpr double kBarHeight = 3.0;
-constexpr double kShrinkStep = 0.92;
 constexpr int kMinFontPx = 8;
 } // namespace
 
@@ -112,6 +111,25 @@ double OptionLabel::ownSize() const
     return m_limit ? std::min(size, *m_limit) : size;
 }
 
+namespace {
+
+// The glyphs' own outlines, the line at the top: a glyph run's rectangle is
+// the line's box.
+QRectF inkOf(const QTextLine& line)
+{
+    QRectF ink;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype g = 0; g < glyphs.size() && g < at.size(); ++g)
+            ink |= font.boundingRect(glyphs[g]).translated(at[g]);
+    }
+    return ink.isEmpty() ? QRectF(0, 0, line.naturalTextWidth(), line.height()) : ink;
+}
+
+} // namespace
+
 OptionLabel::Wrapped OptionLabel::wrap(QTextLayout& layout, double width) const
 {
     QTextOption option(Qt::AlignHCenter);
@@ -127,33 +145,23 @@ OptionLabel::Wrapped OptionLabel::wrap(QTextLayout& layout, double width) const
         lines.append(line);
     }
     layout.endLayout();
-    // Each line's glyphs, measured on its own, set where the next one starts.
+    // The lines stand one pitch apart: enough that no line's glyphs reach
+    // the next one's, measured on the glyphs themselves.
     Wrapped out;
     out.lines = int(lines.size());
     const double size = layout.font().pixelSize();
-    double baseline = 0;
-    double previousDescent = 0;
+    QList<QRectF> inks;
+    double pitch = kLineHeight * size;
     for (int i = 0; i < lines.size(); ++i) {
-        QTextLine& line = lines[i];
-        // The glyphs' own outlines: a run's rectangle is the line's box.
-        QRectF ink;
-        for (const QGlyphRun& run : line.glyphRuns()) {
-            const QRawFont font = run.rawFont();
-            const QList<quint32> glyphs = run.glyphIndexes();
-            const QList<QPointF> at = run.positions();
-            for (qsizetype g = 0; g < glyphs.size() && g < at.size(); ++g)
-                ink |= font.boundingRect(glyphs[g]).translated(at[g]);
-        }
-        if (ink.isEmpty())
-            ink = QRectF(0, 0, line.naturalTextWidth(), line.height());
-        const double above = line.ascent() - ink.top();
+        inks.append(inkOf(lines[i]));
         if (i > 0)
-            baseline += std::max(kLineHeight * size, previousDescent + above + kLineGap * size);
-        previousDescent = ink.bottom() - line.ascent();
-        const double top = baseline - line.ascent();
-        line.setPosition(QPointF(0, top));
-        out.ink |= ink.translated(0, top);
-        out.widest = std::max(out.widest, line.naturalTextWidth());
+            pitch = std::max(pitch, inks[i - 1].bottom() - inks[i].top() + kLineGap * size);
+    }
+    for (int i = 0; i < lines.size(); ++i) {
+        const double top = i * pitch;
+        lines[i].setPosition(QPointF(0, top));
+        out.ink |= inks[i].translated(0, top);
+        out.widest = std::max(out.widest, lines[i].naturalTextWidth());
     }
     return out;
 }
@@ -176,9 +184,11 @@ double OptionLabel::fittingSize(const QSizeF& box) const
 
 double OptionLabel::fitFrom(double size, const QSizeF& box) const
 {
+    // Pixel by pixel: how a text wraps does not shrink steadily with its size.
+    size = std::floor(size);
     while (size > kMinFontPx && !fits(wrapAt(size, box.width()), box))
-        size = std::max<double>(kMinFontPx, size * kShrinkStep);
-    return size;
+        size -= 1;
+    return std::max<double>(kMinFontPx, size);
 }
 
 double OptionLabel::shownSize() const

@@ -20,7 +20,7 @@ namespace tiko {
 class OptionLabel final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kMaxLines = 3;
+    static constexpr int kMaxLines = 4;
 
     OptionLabel(ChoiceOption option, NumFmt fmt, double size, QColor color, QWidget* parent = nullptr);
 

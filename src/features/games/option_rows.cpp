@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -50,13 +51,44 @@ QList<int> OptionRows::neededRows(int width, double labelSize) const
         int& row = rows[i / m_style.columns];
         row = std::max(row, need);
     }
+    // One height for all rows: the grid stays even.
+    if (!rows.isEmpty())
+        rows.fill(*std::max_element(rows.begin(), rows.end()));
     return rows;
+}
+
+int OptionRows::neededHeight(int width) const
+{
+    const QList<int> rows = neededRows(width, m_style.labelSize);
+    return std::accumulate(rows.begin(), rows.end(), 0);
+}
+
+int OptionRows::grownHeight(int width) const
+{
+    return int(neededHeight(width) * kMaxGrowth);
 }
 
 int OptionRows::heightForWidth(int width) const
 {
-    const QList<int> rows = neededRows(width, m_style.labelSize);
-    return std::accumulate(rows.begin(), rows.end(), 0);
+    return std::min(neededHeight(width) + m_extra, m_limit);
+}
+
+void OptionRows::setRoomLimit(int limit)
+{
+    limit = std::max(rowCount() * 24, limit);
+    if (limit == m_limit)
+        return;
+    m_limit = limit;
+    updateGeometry();
+}
+
+void OptionRows::setExtraRoom(int extra)
+{
+    extra = std::max(0, extra);
+    if (extra == m_extra)
+        return;
+    m_extra = extra;
+    updateGeometry();
 }
 
 QSize OptionRows::sizeHint() const
@@ -96,10 +128,12 @@ void OptionRows::place()
     const int need = std::accumulate(rows.begin(), rows.end(), 0);
     // Less room than needed: every row gives up its share. Spare room, when
     // it may be taken: the rows grow alike, and the labels a little less.
-    double growth = need > height() ? double(height()) / need : 1.0;
-    if (m_takesRoom && need < height())
-        growth = std::min(kMaxGrowth, double(height()) / need);
-    const double labelSize = m_style.labelSize * std::clamp(growth, 1.0, kMaxLabelGrowth);
+    double growth = double(height()) / need;
+    if (!m_takesRoom && m_extra == 0)
+        growth = std::min(1.0, growth);
+    growth = std::min(kMaxGrowth, growth);
+    // Labels grow more slowly than their rows, so a grown card keeps air around its text.
+    const double labelSize = m_style.labelSize * std::clamp(std::sqrt(growth), 1.0, kMaxLabelGrowth);
     int used = 0;
     for (int& row : rows) {
         row = int(row * growth);

@@ -9,10 +9,10 @@ namespace tiko {
 class OptionButton;
 
 // The answer buttons of a choice question: one row of equal cells, or rows
-// of two. A row is as tall as its tallest button needs for its wrapped
-// label, and never below its base height. When the rows may take the room
-// they are given (nothing is shown above them) they grow into it, their
-// labels with them, up to a limit; the rows stand centred in what is left.
+// of two. The rows are as tall as the tallest button needs for its wrapped
+// label, and never below their base height. Given more room than that they
+// grow into it, their labels with them, up to a limit; with nothing shown
+// above them they take all the room and stand centred in what is left.
 // The labels of one question are all drawn at one size: the emoji alone at
 // theirs, every other text at its own.
 class OptionRows final : public QWidget {
@@ -26,13 +26,23 @@ public:
     };
 
     static constexpr double kMaxGrowth = 2.5;       // of a row's height
-    static constexpr double kMaxLabelGrowth = 1.75; // of the label size
+    static constexpr double kMaxLabelGrowth = 1.6; // of the label size
 
     // Takes the buttons as its children.
     OptionRows(QList<OptionButton*> buttons, Style style, QWidget* parent = nullptr);
 
     void setTakesRoom(bool takesRoom);
     bool takesRoom() const { return m_takesRoom; }
+    // Room it asks for beyond its need, to grow into: a picture above it
+    // leaves room its rows may use.
+    void setExtraRoom(int extra);
+    // The most it asks for, however much its rows need: a picture above
+    // keeps a share of the panel. Short of their need, the rows and their
+    // labels shrink alike.
+    void setRoomLimit(int limit);
+    // The height the rows need at `width`, and the most they grow to.
+    int neededHeight(int width) const;
+    int grownHeight(int width) const;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -56,6 +66,8 @@ private:
     QList<OptionButton*> m_buttons;
     Style m_style;
     bool m_takesRoom = false;
+    int m_extra = 0;
+    int m_limit = QWIDGETSIZE_MAX;
 };
 
 } // namespace tiko
