@@ -65,7 +65,11 @@ int OptionRows::neededHeight(int width) const
 
 int OptionRows::grownHeight(int width) const
 {
-    return int(neededHeight(width) * kMaxGrowth);
+    // Grown cards stay wider than tall.
+    const QMargins& pad = m_style.cellPadding;
+    const int need = neededHeight(width);
+    const int squat = rowCount() * (int(kMaxTallness * buttonWidth(width)) + pad.top() + pad.bottom());
+    return std::max(need, std::min(int(need * kMaxGrowth), squat));
 }
 
 int OptionRows::heightForWidth(int width) const
@@ -75,7 +79,7 @@ int OptionRows::heightForWidth(int width) const
 
 void OptionRows::setRoomLimit(int limit)
 {
-    limit = std::max(rowCount() * 24, limit);
+    limit = std::max(rowCount() * kLeastRow, limit);
     if (limit == m_limit)
         return;
     m_limit = limit;
@@ -99,7 +103,7 @@ QSize OptionRows::sizeHint() const
 
 QSize OptionRows::minimumSizeHint() const
 {
-    return {m_style.columns * 40, rowCount() * m_style.rowHeight};
+    return {m_style.columns * 40, rowCount() * kLeastRow};
 }
 
 void OptionRows::relayout()
@@ -131,7 +135,7 @@ void OptionRows::place()
     double growth = double(height()) / need;
     if (!m_takesRoom && m_extra == 0)
         growth = std::min(1.0, growth);
-    growth = std::min(kMaxGrowth, growth);
+    growth = std::min(double(grownHeight(width())) / need, growth);
     // Labels grow more slowly than their rows, so a grown card keeps air around its text.
     const double labelSize = m_style.labelSize * std::clamp(std::sqrt(growth), 1.0, kMaxLabelGrowth);
     int used = 0;

@@ -27,6 +27,8 @@ public:
 
     static constexpr double kMaxGrowth = 2.5;       // of a row's height
     static constexpr double kMaxLabelGrowth = 1.6; // of the label size
+    static constexpr double kMaxTallness = 0.75;  // a grown button's height, of its width
+    static constexpr int kLeastRow = 24;          // however little room there is
 
     // Takes the buttons as its children.
     OptionRows(QList<OptionButton*> buttons, Style style, QWidget* parent = nullptr);
