@@ -19,7 +19,7 @@ constexpr double kCorrectScale = 1.08;
 constexpr int kScaleMs = 200;
 // The card's border is 4 wide: the label keeps clear of it and of the
 // rounded corners.
-const QMargins kCardPadding(12, 10, 12, 10);
+const QMargins kCardPadding(14, 12, 14, 12);
 const QColor kLavender{0xE4, 0xE1, 0xF5};
 
 struct LookColors {
