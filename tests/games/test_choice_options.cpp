@@ -182,25 +182,22 @@ private slots:
         QVERIFY(below->height() <= below->grownHeight(below->width()));
     }
 
-    // Emoji to count are drawn at one size in every option, however many.
-    void emojiOptionsShareOneSize_data()
-    {
-        QTest::addColumn<QSize>("panel");
-        QTest::newRow("800 x 600") << kSmallPanel;
-        QTest::newRow("full HD") << QSize(1370, 900);
-    }
-
+    // Emoji to count are drawn at one size in every option, however many:
+    // the lone apple is not drawn larger than the nine.
     void emojiOptionsShareOneSize()
     {
-        QFETCH(QSize, panel);
         ActivityRig rig;
-        const ChoiceQuestion q = choice({ChoiceOption::ofEmoji("🍎"), ChoiceOption::ofEmoji("🍎🍎🍎"),
-                                         ChoiceOption::ofEmoji("🍎🍎🍎🍎🍎🍎")});
-        auto* view = rig.show<ChoiceActivity>(q, panel);
-        const double size = view->optionButton(0)->label()->shownSize();
-        QVERIFY2(size >= 28, qPrintable(QString::number(size)));
-        for (int i = 1; i < 3; ++i)
+        const QString apple = QStringLiteral("🍎");
+        const ChoiceQuestion q = choice({ChoiceOption::ofEmoji(apple), ChoiceOption::ofEmoji(apple.repeated(3)),
+                                         ChoiceOption::ofEmoji(apple.repeated(7)), ChoiceOption::ofEmoji(apple.repeated(9))},
+                                        ClockVisual{3, 0});
+        auto* view = rig.show<ChoiceActivity>(q, kSmallPanel);
+        QCoreApplication::processEvents();
+        OptionLabel* lone = view->optionButton(0)->label();
+        const double size = lone->shownSize();
+        for (int i = 1; i < 4; ++i)
             QCOMPARE(view->optionButton(i)->label()->shownSize(), size);
+        QVERIFY(lone->fittingSize(lone->size()) > size);
     }
 };
 

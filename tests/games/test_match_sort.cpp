@@ -383,6 +383,24 @@ private slots:
         QCOMPARE(s->prompt()->text(), QStringLiteral("Sort"));
     }
 
+    // Numbers joined to counts of things: every count is drawn at one size,
+    // however many things it holds.
+    void matchCountsAreDrawnAtOneSize()
+    {
+        Rig rig;
+        MatchQuestion q;
+        q.prompt = text("وصل", "Match");
+        q.pairs = {{ChoiceOption::ofNumber(1), ChoiceOption::ofEmoji("🍓")},
+                   {ChoiceOption::ofNumber(3), ChoiceOption::ofEmoji("🍎🍎🍎")},
+                   {ChoiceOption::ofNumber(6), ChoiceOption::ofEmoji("🌸🌸🌸🌸🌸🌸")}};
+        auto* view = rig.show<MatchActivity>(q, QSize(400, 260));
+        const double size = view->rightChip(0)->label()->shownSize();
+        QCOMPARE(view->rightChip(1)->label()->shownSize(), size);
+        QCOMPARE(view->rightChip(2)->label()->shownSize(), size);
+        // The lone strawberry could be drawn larger on its own.
+        QVERIFY(view->rightChip(0)->label()->fittingSize(view->rightChip(0)->label()->size()) > size);
+    }
+
     // In the Arabic interface an English lesson's chips read left to right,
     // as the bins' titles do; the columns and bins keep the screen's order.
     void englishChipsReadLeftToRightInTheArabicInterface()

@@ -19,7 +19,7 @@ constexpr double kCorrectScale = 1.08;
 constexpr int kScaleMs = 200;
 // The card's border is 4 wide: the label keeps clear of it and of the
 // rounded corners.
-const QMargins kCardPadding(14, 12, 14, 12);
+const QMargins kCardPadding(12, 12, 12, 12);
 const QColor kLavender{0xE4, 0xE1, 0xF5};
 
 struct LookColors {
@@ -120,10 +120,19 @@ int OptionButton::heightForWidth(int width) const
 
 int OptionButton::heightFor(int width, double labelSize) const
 {
+    return heightAround(m_label->heightAt(labelSize, labelWidthFor(width)));
+}
+
+int OptionButton::labelWidthFor(int width) const
+{
+    return int(labelBoxFor(QSize(width, 0)).width());
+}
+
+int OptionButton::heightAround(int labelHeight) const
+{
     const QMargins m = m_card->layout()->contentsMargins();
-    const QSizeF box = labelBoxFor(QSize(width, 0));
     // Two pixels more than the label needs: what labelBoxFor keeps back.
-    const double card = m_label->heightAt(labelSize, int(box.width())) + m.top() + m.bottom() + 2;
+    const double card = labelHeight + m.top() + m.bottom() + 2;
     return int(std::ceil(card * kCorrectScale));
 }
 

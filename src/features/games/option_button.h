@@ -41,8 +41,12 @@ public:
     int heightForWidth(int width) const override;
     // The same with the label at another size.
     int heightFor(int width, double labelSize) const;
-    // The label's box when the button is `size` large.
+    // The label's box when the button is `size` large, and its width for a
+    // button `width` wide.
     QSizeF labelBoxFor(const QSize& size) const;
+    int labelWidthFor(int width) const;
+    // The button's height around a label `labelHeight` high.
+    int heightAround(int labelHeight) const;
     Shake* shake() const { return m_shake; }
 
 protected:

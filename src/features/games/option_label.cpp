@@ -4,10 +4,13 @@
 
 #include <QGlyphRun>
 #include <QPainter>
+#include <QPointer>
 #include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace tiko {
 
@@ -19,6 +22,8 @@ constexpr double kLineHeight = 1.2;
 constexpr double kLineGap = 0.08;
 constexpr double kBarWidthScale = 1.1;
 constexpr double kBarHeight = 3.0;
+constexpr double kShrinkStep = 0.9;
+constexpr double kEmojiReference = 100; // the size emoji are measured at
 constexpr int kMinFontPx = 8;
 } // namespace
 
@@ -38,6 +43,10 @@ void OptionLabel::setColor(const QColor& color)
 void OptionLabel::setFmt(const NumFmt& fmt)
 {
     m_fmt = fmt;
+    m_fitFrom = -1; // another text
+    m_widthFit = {};
+    m_heightAt = {};
+    m_emojiRow.reset();
     setAccessibleName(textOf(m_option, m_fmt));
     updateGeometry();
     update();
@@ -58,12 +67,30 @@ void OptionLabel::setSize(double size)
     update();
 }
 
-void OptionLabel::setSizeLimit(std::optional<double> limit)
+struct OptionLabel::SizeGroup {
+    QList<QPointer<OptionLabel>> labels;
+
+    double size() const
+    {
+        double shared = std::numeric_limits<double>::max();
+        for (const QPointer<OptionLabel>& label : labels)
+            if (label && !label->QWidget::size().isEmpty())
+                shared = std::min(shared, label->fittingSize(QSizeF(label->QWidget::size())));
+        return shared;
+    }
+};
+
+void OptionLabel::drawAtOneSize(const QList<OptionLabel*>& labels)
 {
-    if (limit == m_limit)
-        return;
-    m_limit = limit;
-    update();
+    auto emoji = std::make_shared<SizeGroup>();
+    auto other = std::make_shared<SizeGroup>();
+    for (OptionLabel* label : labels) {
+        if (label->m_option.fraction)
+            continue;
+        label->m_group = isEmojiOnly(label->m_option) ? emoji : other;
+        label->m_group->labels.append(label);
+        label->update();
+    }
 }
 
 bool OptionLabel::isEmojiOnly(const ChoiceOption& o)
@@ -107,14 +134,15 @@ double OptionLabel::scaled(double size) const
 
 double OptionLabel::ownSize() const
 {
-    const double size = scaled(m_size);
-    return m_limit ? std::min(size, *m_limit) : size;
+    return scaled(m_size);
 }
 
 namespace {
 
 // The glyphs' own outlines, the line at the top: a glyph run's rectangle is
-// the line's box.
+// the line's box. Glyphs of another font than Cairo (colour emoji, whose
+// outlines are pictures to decode) count as their advance and their font's
+// height.
 QRectF inkOf(const QTextLine& line)
 {
     QRectF ink;
@@ -122,8 +150,14 @@ QRectF inkOf(const QTextLine& line)
         const QRawFont font = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> at = run.positions();
-        for (qsizetype g = 0; g < glyphs.size() && g < at.size(); ++g)
-            ink |= font.boundingRect(glyphs[g]).translated(at[g]);
+        const bool outlined = font.familyName() == kFontFamily;
+        const QList<QPointF> advances = outlined ? QList<QPointF>() : font.advancesForGlyphIndexes(glyphs);
+        for (qsizetype g = 0; g < glyphs.size() && g < at.size(); ++g) {
+            if (outlined)
+                ink |= font.boundingRect(glyphs[g]).translated(at[g]);
+            else
+                ink |= QRectF(at[g].x(), at[g].y() - font.ascent(), advances.value(g).x(), font.ascent() + font.descent());
+        }
     }
     return ink.isEmpty() ? QRectF(0, 0, line.naturalTextWidth(), line.height()) : ink;
 }
@@ -166,10 +200,51 @@ OptionLabel::Wrapped OptionLabel::wrap(QTextLayout& layout, double width) const
     return out;
 }
 
+const OptionLabel::EmojiRow& OptionLabel::emojiRow() const
+{
+    if (m_emojiRow)
+        return *m_emojiRow;
+    const QString text = textOf(m_option, m_fmt);
+    QTextLayout layout(text, fontAt(kEmojiReference));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    EmojiRow row;
+    row.height = line.isValid() ? inkOf(line).height() : kEmojiReference;
+    QTextBoundaryFinder pictures(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype from = 0, to = pictures.toNextBoundary(); to > from; from = to, to = pictures.toNextBoundary())
+        row.advances.append(line.isValid() ? line.cursorToX(int(to)) - line.cursorToX(int(from)) : kEmojiReference);
+    m_emojiRow = row;
+    return *m_emojiRow;
+}
+
 OptionLabel::Wrapped OptionLabel::wrapAt(double size, double width) const
 {
-    QTextLayout layout(textOf(m_option, m_fmt), fontAt(size));
-    return wrap(layout, width);
+    if (!isEmojiOnly(m_option)) {
+        QTextLayout layout(textOf(m_option, m_fmt), fontAt(size));
+        return wrap(layout, width);
+    }
+    // Emoji are pictures that scale with the size: measured once, they are
+    // laid out by arithmetic, without a font at every size tried. A pixel
+    // more for each, as the font rounds its advances: the lines drawn at the
+    // size found are never more than these.
+    const EmojiRow& row = emojiRow();
+    const double scale = size / kEmojiReference;
+    Wrapped out;
+    double used = 0;
+    for (const double reference : row.advances) {
+        const double advance = std::abs(reference) * scale + 1;
+        if (out.lines == 0 || (used > 0 && used + advance > width)) {
+            ++out.lines;
+            used = 0;
+        }
+        used += advance;
+        out.widest = std::max(out.widest, used);
+    }
+    const double height = row.height * scale;
+    const double pitch = std::max(kLineHeight * size, height + kLineGap * size);
+    out.ink = QRectF(0, 0, out.widest, out.lines > 0 ? (out.lines - 1) * pitch + height : 0);
+    return out;
 }
 
 bool OptionLabel::fits(const Wrapped& w, const QSizeF& box) const
@@ -179,21 +254,40 @@ bool OptionLabel::fits(const Wrapped& w, const QSizeF& box) const
 
 double OptionLabel::fittingSize(const QSizeF& box) const
 {
-    return fitFrom(ownSize(), box);
+    // Labels of one size ask each other on every paint: the answer is kept.
+    const double from = ownSize();
+    if (box != m_fitBox || from != m_fitFrom) {
+        m_fit = fitFrom(from, box);
+        m_fitBox = box;
+        m_fitFrom = from;
+    }
+    return m_fit;
 }
 
 double OptionLabel::fitFrom(double size, const QSizeF& box) const
 {
-    // Pixel by pixel: how a text wraps does not shrink steadily with its size.
-    size = std::floor(size);
-    while (size > kMinFontPx && !fits(wrapAt(size, box.width()), box))
-        size -= 1;
-    return std::max<double>(kMinFontPx, size);
+    // Down in steps of a tenth to the first size that fits, then back up
+    // pixel by pixel: how a text wraps does not follow its size steadily.
+    const auto fitsAt = [&](double s) { return fits(wrapAt(s, box.width()), box); };
+    double tooBig = std::floor(size);
+    if (tooBig <= kMinFontPx || fitsAt(tooBig))
+        return std::max<double>(kMinFontPx, tooBig);
+    double fitting = tooBig;
+    do {
+        tooBig = fitting;
+        fitting = std::max<double>(kMinFontPx, std::floor(fitting * kShrinkStep));
+    } while (fitting > kMinFontPx && !fitsAt(fitting));
+    while (fitting + 1 < tooBig && fitsAt(fitting + 1))
+        fitting += 1;
+    return fitting;
 }
 
 double OptionLabel::shownSize() const
 {
-    return m_option.fraction ? m_size : fittingSize(QSizeF(QWidget::size()));
+    if (m_option.fraction)
+        return m_size;
+    const double own = fittingSize(QSizeF(QWidget::size()));
+    return m_group ? std::min(own, m_group->size()) : own;
 }
 
 QSize OptionLabel::sizeHint() const
@@ -216,11 +310,27 @@ int OptionLabel::heightForWidth(int width) const
 
 int OptionLabel::heightAt(double size, int width) const
 {
+    return heightDrawnAt(widthFit(size, width), width);
+}
+
+double OptionLabel::widthFit(double size, int width) const
+{
     if (m_option.fraction)
-        return int(std::ceil(size * 2 + kBarHeight + 6));
-    // Smaller only when a word is wider than the line, or there are too many lines.
-    const QSizeF tall(width, QWIDGETSIZE_MAX);
-    return int(std::ceil(wrapAt(fitFrom(scaled(size), tall), width).ink.height()));
+        return size;
+    // Smaller only when a word is wider than the line, or there are too many
+    // lines. Layouts ask again and again for the same width: the answer is kept.
+    if (size != m_widthFit.asked || width != m_widthFit.width)
+        m_widthFit = {size, width, fitFrom(scaled(size), QSizeF(width, QWIDGETSIZE_MAX))};
+    return m_widthFit.value;
+}
+
+int OptionLabel::heightDrawnAt(double drawn, int width) const
+{
+    if (m_option.fraction)
+        return int(std::ceil(drawn * 2 + kBarHeight + 6));
+    if (drawn != m_heightAt.asked || width != m_heightAt.width)
+        m_heightAt = {drawn, width, std::ceil(wrapAt(drawn, width).ink.height())};
+    return int(m_heightAt.value);
 }
 
 void OptionLabel::paintEvent(QPaintEvent*)
@@ -237,7 +347,8 @@ void OptionLabel::paintEvent(QPaintEvent*)
 
 void OptionLabel::paintText(QPainter& p, const QRectF& box)
 {
-    QTextLayout layout(textOf(m_option, m_fmt), fontAt(fittingSize(box.size())));
+    const double own = fittingSize(box.size());
+    QTextLayout layout(textOf(m_option, m_fmt), fontAt(m_group ? std::min(own, m_group->size()) : own));
     const Wrapped wrapped = wrap(layout, box.width());
     // What the glyphs cover is centred, not the lines' boxes.
     p.setPen(m_color);

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QTextLayout;
@@ -37,12 +38,13 @@ public:
     // The size asked for; an emoji alone is drawn at 1.5 times it.
     void setSize(double size);
     double askedSize() const { return m_size; }
-    // No larger than this, so that the options of one question can share
-    // one size; none: only the box limits it.
-    void setSizeLimit(std::optional<double> limit);
+    // The options of one question drawn at one size: an emoji alone at the
+    // largest size at which every emoji alone among `labels` fits its box,
+    // every other text at the largest at which all the others fit theirs.
+    static void drawAtOneSize(const QList<OptionLabel*>& labels);
     // The largest size up to the one asked for at which the text fits `box`.
     double fittingSize(const QSizeF& box) const;
-    // The size it is drawn at in its current box.
+    // The size it is drawn at in its current box, with those it shares a size with.
     double shownSize() const;
     Qt::LayoutDirection textDirection() const;
 
@@ -53,6 +55,11 @@ public:
     int heightForWidth(int width) const override;
     // The same for another size asked for.
     int heightAt(double size, int width) const;
+    // The size it is drawn at for `size` asked and a line of `width`, as
+    // tall as it needs to be.
+    double widthFit(double size, int width) const;
+    // Its height drawn at `drawn` in lines of `width`.
+    int heightDrawnAt(double drawn, int width) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,6 +73,7 @@ private:
     Wrapped wrap(QTextLayout& layout, double width) const;
     Wrapped wrapAt(double size, double width) const;
     bool fits(const Wrapped& w, const QSizeF& box) const;
+    struct SizeGroup;
     double ownSize() const;
     double scaled(double size) const;
     double fitFrom(double size, const QSizeF& box) const;
@@ -76,7 +84,27 @@ private:
     ChoiceOption m_option;
     NumFmt m_fmt;
     double m_size;
-    std::optional<double> m_limit;
+    std::shared_ptr<SizeGroup> m_group;
+    // The last fitting size found, for the box and size it was found for.
+    mutable QSizeF m_fitBox{-1, -1};
+    mutable double m_fitFrom = -1;
+    mutable double m_fit = 0;
+    // Answers kept: layouts ask the same again and again.
+    struct Kept {
+        double asked = -1;
+        int width = -1;
+        double value = 0;
+    };
+    mutable Kept m_widthFit;
+    mutable Kept m_heightAt;
+    // An emoji alone, measured once at a reference size: each picture's
+    // advance and the line's height grow in proportion to the size.
+    struct EmojiRow {
+        QList<double> advances; // of each picture
+        double height = 0;
+    };
+    const EmojiRow& emojiRow() const;
+    mutable std::optional<EmojiRow> m_emojiRow;
     QColor m_color;
     double m_opacity = 1.0;
 };

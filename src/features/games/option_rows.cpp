@@ -17,8 +17,12 @@ OptionRows::OptionRows(QList<OptionButton*> buttons, Style style, QWidget* paren
     : QWidget(parent), m_buttons(std::move(buttons)), m_style(style)
 {
     m_style.columns = std::max(1, m_style.columns);
-    for (OptionButton* b : std::as_const(m_buttons))
+    QList<OptionLabel*> labels;
+    for (OptionButton* b : std::as_const(m_buttons)) {
         b->setParent(this);
+        labels.append(b->label());
+    }
+    OptionLabel::drawAtOneSize(labels);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
@@ -44,10 +48,19 @@ int OptionRows::buttonWidth(int width) const
 QList<int> OptionRows::neededRows(int width, double labelSize) const
 {
     const QMargins& pad = m_style.cellPadding;
-    const int buttonW = buttonWidth(width);
     QList<int> rows(rowCount(), m_style.rowHeight);
+    if (m_buttons.isEmpty())
+        return rows;
+    const int labelW = m_buttons.first()->labelWidthFor(buttonWidth(width));
+    // Measured at the one size each kind of label is drawn at.
+    const auto kindOf = [](const OptionLabel* label) { return OptionLabel::isEmojiOnly(label->option()) ? 0 : 1; };
+    double shared[2] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (const OptionButton* b : m_buttons)
+        shared[kindOf(b->label())] = std::min(shared[kindOf(b->label())], b->label()->widthFit(labelSize, labelW));
     for (int i = 0; i < m_buttons.size(); ++i) {
-        const int need = m_buttons[i]->heightFor(buttonW, labelSize) + pad.top() + pad.bottom();
+        const OptionLabel* label = m_buttons[i]->label();
+        const double drawn = label->option().fraction ? labelSize : shared[kindOf(label)];
+        const int need = m_buttons[i]->heightAround(label->heightDrawnAt(drawn, labelW)) + pad.top() + pad.bottom();
         int& row = rows[i / m_style.columns];
         row = std::max(row, need);
     }
@@ -160,23 +173,6 @@ void OptionRows::place()
         }
         top += rows[r];
     }
-    shareLabelSize();
-}
-
-void OptionRows::shareLabelSize()
-{
-    // An emoji alone is drawn larger than a text: each kind shares its own size.
-    double emoji = std::numeric_limits<double>::max();
-    double other = emoji;
-    for (OptionButton* b : std::as_const(m_buttons)) {
-        OptionLabel* label = b->label();
-        label->setSizeLimit(std::nullopt);
-        const double fit = label->fittingSize(b->labelBoxFor(b->size()));
-        double& shared = OptionLabel::isEmojiOnly(label->option()) ? emoji : other;
-        shared = std::min(shared, fit);
-    }
-    for (OptionButton* b : std::as_const(m_buttons))
-        b->label()->setSizeLimit(OptionLabel::isEmojiOnly(b->label()->option()) ? emoji : other);
 }
 
 } // namespace tiko

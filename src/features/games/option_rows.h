@@ -63,7 +63,6 @@ private:
     int buttonWidth(int width) const;
     QList<int> neededRows(int width, double labelSize) const;
     void place();
-    void shareLabelSize();
 
     QList<OptionButton*> m_buttons;
     Style m_style;
