@@ -173,6 +173,35 @@ void layOutWithEmojiRoom(QTextLayout& layout, const QString& text, const QFont& 
 }
 } // namespace
 
+void setTextWithEmojiRoom(QTextLayout& layout, const QString& text, const QFont& font, const QTextOption& option)
+{
+    layOutWithEmojiRoom(layout, text, font, EmojiSet::emojiRanges(text), option);
+}
+
+QList<EmojiPicture> emojiPictures(const QTextLayout& layout, const QString& text)
+{
+    QList<EmojiPicture> out;
+    const double px = pixelSizeOf(layout.font());
+    for (const EmojiSet::Range& r : EmojiSet::emojiRanges(text)) {
+        const QTextLine line = layout.lineForTextPosition(int(r.start));
+        if (!line.isValid())
+            continue;
+        const double x1 = line.cursorToX(int(r.start));
+        const double x2 = line.cursorToX(int(r.start + r.length));
+        const double side = emojiSide(px);
+        const double glyphTop = line.y() + line.ascent() - kAscent * px;
+        out.append({text.mid(r.start, r.length),
+                    QRectF((x1 + x2) / 2 - side / 2, glyphTop + (kLine * px - side) / 2, side, side)});
+    }
+    return out;
+}
+
+void paintEmojiPictures(QPainter& p, const QList<EmojiPicture>& pictures, const QPointF& origin)
+{
+    for (const EmojiPicture& picture : pictures)
+        paintEmojiIn(p, picture.emoji, picture.rect.translated(origin));
+}
+
 double emojiLineHeight(const QFont& font)
 {
     // An emoji font's line, whether or not the font is installed.

@@ -5,9 +5,11 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QList>
 #include <QString>
 
 class QPainter;
+class QTextLayout;
 class QTextOption;
 
 namespace tiko {
@@ -44,6 +46,20 @@ double emojiLineHeight(const QFont& font);
 // The same for drawText's QTextOption form: its alignment, wrap mode and
 // text direction.
 void paintEmojiText(QPainter& p, const QRectF& rect, const QString& text, const QTextOption& option);
+
+// For texts laid out by hand (wrapped, measured line by line): sets the
+// layout's text, font and option so that each emoji takes the emoji font's
+// room and draws nothing; emojiPictures then says where its picture goes.
+void setTextWithEmojiRoom(QTextLayout& layout, const QString& text, const QFont& font, const QTextOption& option);
+struct EmojiPicture {
+    QString emoji;
+    QRectF rect; // in the layout's coordinates
+};
+// The emoji of such a laid-out text and their squares, on their lines'
+// baselines where the emoji font would put them.
+QList<EmojiPicture> emojiPictures(const QTextLayout& layout, const QString& text);
+// Draws them with the layout drawn at `origin`.
+void paintEmojiPictures(QPainter& p, const QList<EmojiPicture>& pictures, const QPointF& origin);
 
 // The emoji as a square picture of `pixels` device pixels: from the set, or
 // drawn with the emoji font when the set lacks it.

@@ -1,3 +1,4 @@
+#include "activity_rig.h"
 #include "content/tiko_lines.h"
 #include "core/providers/providers.h"
 #include "core/settings_notifier.h"
@@ -6,6 +7,7 @@
 #include "fake_narrator.h"
 #include "features/games/drag_layer.h"
 #include "features/games/match_activity.h"
+#include "features/games/option_label.h"
 #include "features/games/play_chip.h"
 #include "features/games/prompt_text.h"
 #include "features/games/question_view.h"
@@ -17,6 +19,7 @@
 #include "models/json_read.h"
 #include "platform/animation/animation_providers.h"
 #include "platform/animation/frame_clock.h"
+#include "visual_checks.h"
 #include "widgets/shake.h"
 
 #include <QScrollArea>
@@ -25,9 +28,6 @@
 using namespace tiko;
 
 namespace {
-
-const char* const kContent = R"({"grade":1,"subject":"math","units":[{"id":"u","lessons":[
-  {"id":"l","activities":[{"type":"multipleChoice","count":1,"pool":[{"options":[1,2],"answer":0}]}]}]}]})";
 
 const QColor kGreen(0x34, 0xC7, 0x7B);
 const QColor kPurple(0x7B, 0x5C, 0xFA);
@@ -65,44 +65,7 @@ SortQuestion sortQuestion(int groups = 2)
     return q;
 }
 
-struct Rig {
-    std::shared_ptr<test::MemoryStore> store = std::make_shared<test::MemoryStore>();
-    std::shared_ptr<test::FakeNarrator> narrator = std::make_shared<test::FakeNarrator>();
-    std::shared_ptr<test::FakeSoundEffects> sfx = std::make_shared<test::FakeSoundEffects>();
-    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
-    ProviderContainer container;
-    SubjectContent content = SubjectContent::fromJson(json::parseDocument(kContent).toObject());
-    std::unique_ptr<LessonPlayer> player;
-    std::unique_ptr<LessonScope> scope;
-    QList<bool> done;
-
-    Rig()
-    {
-        container.overrideWithValue<KeyValueStore>(storeProvider(), store);
-        container.overrideWithValue<Narrator>(narratorProvider(), narrator);
-        container.overrideWithValue<SoundEffects>(sfxProvider(), sfx);
-        container.overrideWithValue<Scheduler>(schedulerProvider(), clock);
-        container.read(frameClockProvider()).setFinishAll(true);
-        player = std::make_unique<LessonPlayer>(container, Subject::math, *content.lessonById("l"), content);
-        scope = std::make_unique<LessonScope>(container, *player);
-        clock->advance(0); // the intro
-        player->begin();
-        sfx->played.clear();
-    }
-
-    template <class View, class Q>
-    View* show(const Q& question, QSize size = {1000, 600})
-    {
-        auto* view = new View(*scope, question, [this](bool firstTry) { done.append(firstTry); }, scope.get());
-        scope->resize(size);
-        view->setGeometry(QRect(QPoint(0, 0), size));
-        scope->show();
-        clock->advance(0); // the first frame
-        return view;
-    }
-
-    void smoothMotion() { container.read(frameClockProvider()).setFinishAll(false); }
-};
+using Rig = test::ActivityRig;
 
 QPoint centreOf(QWidget* w)
 {
@@ -134,6 +97,21 @@ int alphaAt(QWidget* w, QPoint at)
 void tapOn(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, centreOf(w));
+}
+
+QImage labelOf(QWidget* chip)
+{
+    return test::renderAlone(*chip->findChild<OptionLabel*>());
+}
+
+// The emoji stands left of the word: "🍋 lemon" read left to right.
+bool emojiLeftOfWord(const QImage& image, bool darkWord)
+{
+    const QRect emoji = test::inkBounds(image, test::isColourful);
+    const QRect word = test::inkBounds(image, [darkWord](const QColor& c) {
+        return c.alpha() > 128 && (darkWord ? c.value() < 110 : c.hsvSaturation() < 40 && c.value() > 200);
+    });
+    return !emoji.isEmpty() && !word.isEmpty() && emoji.center().x() < word.center().x();
 }
 
 } // namespace
@@ -403,6 +381,56 @@ private slots:
         QCOMPARE(s->bin(0)->title(), QStringLiteral("🐾 Animals"));
         QCOMPARE(s->bin(1)->title(), QStringLiteral("Plants")); // no emoji, no leading space
         QCOMPARE(s->prompt()->text(), QStringLiteral("Sort"));
+    }
+
+    // Numbers joined to counts of things: every count is drawn at one size,
+    // however many things it holds.
+    void matchCountsAreDrawnAtOneSize()
+    {
+        Rig rig;
+        MatchQuestion q;
+        q.prompt = text("وصل", "Match");
+        q.pairs = {{ChoiceOption::ofNumber(1), ChoiceOption::ofEmoji("🍓")},
+                   {ChoiceOption::ofNumber(3), ChoiceOption::ofEmoji("🍎🍎🍎")},
+                   {ChoiceOption::ofNumber(6), ChoiceOption::ofEmoji("🌸🌸🌸🌸🌸🌸")}};
+        auto* view = rig.show<MatchActivity>(q, QSize(400, 260));
+        const double size = view->rightChip(0)->label()->shownSize();
+        QCOMPARE(view->rightChip(1)->label()->shownSize(), size);
+        QCOMPARE(view->rightChip(2)->label()->shownSize(), size);
+        // The lone strawberry could be drawn larger on its own.
+        QVERIFY(view->rightChip(0)->label()->fittingSize(view->rightChip(0)->label()->size()) > size);
+    }
+
+    // In the Arabic interface an English lesson's chips read left to right,
+    // as the bins' titles do; the columns and bins keep the screen's order.
+    void englishChipsReadLeftToRightInTheArabicInterface()
+    {
+        Rig rig(Subject::english);
+        rig.scope->setLayoutDirection(Qt::RightToLeft);
+        MatchQuestion match;
+        match.prompt = text("وصل", "Match");
+        match.pairs = {{ChoiceOption::ofEmoji("💃"), ChoiceOption::ofText(LocalizedText::both("She is dancing."))},
+                       {ChoiceOption::ofEmoji("🎤"), ChoiceOption::ofText(LocalizedText::both("She is singing."))}};
+        auto* m = rig.show<MatchActivity>(match);
+        QVERIFY(m->leftChip(0)->mapToGlobal(QPoint()).x() > m->rightChip(0)->mapToGlobal(QPoint()).x());
+        const test::InkEnds ends = test::inkEnds(labelOf(m->rightChip(0)));
+        QVERIFY2(ends.right * 2 < ends.left, qPrintable(QStringLiteral("%1 %2").arg(ends.left).arg(ends.right)));
+        delete m;
+
+        SortQuestion sort;
+        sort.prompt = text("رتب", "Sort");
+        sort.groups = {{text("فاكهة", "fruit"), "🍋"}, {text("حيوان", "animal"), "🐶"}};
+        sort.items = {{ChoiceOption::ofEmoji("🍋", text("ليمون", "lemon")), 0},
+                      {ChoiceOption::ofEmoji("🐶", text("كلب", "dog")), 1}};
+        auto* s = rig.show<SortActivity>(sort);
+        QVERIFY(s->bin(0)->x() > s->bin(1)->x());
+        QVERIFY(emojiLeftOfWord(labelOf(s->itemChip(0)), true));
+        const QImage bin = test::renderAlone(*s->bin(0));
+        QVERIFY(emojiLeftOfWord(bin.copy(0, 0, bin.width(), 48), true)); // the title
+        tapOn(s->itemChip(0));
+        tapOn(s->bin(0));
+        QCOMPARE(s->bin(0)->items().size(), 1);
+        QVERIFY(emojiLeftOfWord(labelOf(s->bin(0)->items().constFirst()), false));
     }
 
     // ---- Sort ------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "activity_rig.h"
 #include "content/tiko_lines.h"
 #include "core/providers/providers.h"
 #include "core/theme.h"
@@ -28,54 +29,18 @@ using namespace tiko;
 
 namespace {
 
-// One lesson per subject; the views under test get their questions by hand.
-const char* const kContent = R"({"grade":1,"subject":"%1","units":[{"id":"u1","lessons":[
-  {"id":"l1","activities":[{"type":"spellWord","count":1,"pool":[{"word":"cat","emoji":"🐱"}]}]}]}]})";
-
 const LocalizedText kSpellHint = LocalizedText::of(QStringLiteral("اسمع الكلمة كويس"),
                                                    QStringLiteral("Say it slowly: t-r-e-e"));
 const LocalizedText kLineHint = LocalizedText::of(QStringLiteral("كل خطوة بتزود 1."),
                                                   QStringLiteral("Each step adds 1."));
 
-struct Rig {
-    std::shared_ptr<test::MemoryStore> store = std::make_shared<test::MemoryStore>();
-    std::shared_ptr<test::FakeNarrator> narrator = std::make_shared<test::FakeNarrator>();
-    std::shared_ptr<test::FakeSoundEffects> sfx = std::make_shared<test::FakeSoundEffects>();
-    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
-    ProviderContainer container;
-    SubjectContent content;
-    std::unique_ptr<LessonPlayer> player;
-    std::unique_ptr<LessonScope> scope;
-    QList<bool> done;
-
-    explicit Rig(Subject subject, bool settle = true)
-        : content(SubjectContent::fromJson(
-              json::parseDocument(QString::fromUtf8(kContent).arg(name(subject)).toUtf8()).toObject()))
-    {
-        container.overrideWithValue<KeyValueStore>(storeProvider(), store);
-        container.overrideWithValue<Narrator>(narratorProvider(), narrator);
-        container.overrideWithValue<SoundEffects>(sfxProvider(), sfx);
-        container.overrideWithValue<Scheduler>(schedulerProvider(), clock);
-        container.read(frameClockProvider()).setFinishAll(settle);
-        player = std::make_unique<LessonPlayer>(container, subject, *content.lessonById("l1"), content);
-        clock->advance(0); // the intro
-        player->begin();
-        sfx->played.clear();
-        scope = std::make_unique<LessonScope>(container, *player);
-        scope->resize(900, 520);
-        scope->show();
-    }
-
+// The views under test get their questions by hand, in a panel of 900 × 520.
+struct Rig : test::ActivityRig {
+    using ActivityRig::ActivityRig;
     template <class View, class Q> View* show(const Q& question)
     {
-        auto* view = new View(*scope, question, [this](bool firstTry) { done.append(firstTry); }, scope.get());
-        view->setGeometry(scope->rect());
-        view->show();
-        clock->advance(0); // the first frame
-        return view;
+        return ActivityRig::show<View>(question, QSize(900, 520));
     }
-
-    QString bubbleEn() const { return player->bubble().display(AppLang::en); }
 };
 
 SpellQuestion tree()
@@ -435,6 +400,46 @@ private slots:
         rig.container.read(settingsProvider()).update([](const AppSettings& s) { return s.copyWith({}, false); });
         QCOMPARE(activity->targetBox()->text(), QStringLiteral("7"));
         QCOMPARE(view->labelText(10), QStringLiteral("10"));
+    }
+
+    // A five-digit end label is whole inside the view, centred under its
+    // tick, which moves in to make room; the line keeps its ends.
+    void endLabelsStayInside_data()
+    {
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("Arabic-Indic digits") << true;
+        QTest::newRow("Western digits") << false;
+    }
+
+    void endLabelsStayInside()
+    {
+        QFETCH(bool, arabic);
+        Rig rig(Subject::math);
+        if (!arabic)
+            rig.container.read(settingsProvider()).update([](const AppSettings& s) { return s.copyWith({}, false); });
+        auto* activity = rig.show<NumberLineActivity>(line(0, 10000, 1000, 3000));
+        NumberLineView* view = activity->line();
+        QCOMPARE(view->labelText(10), arabic ? QStringLiteral("١٠٠٠٠") : QStringLiteral("10000"));
+        QImage image(view->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        view->render(&image);
+        const int top = int(view->lineY() + NumberLineView::kLabelTop);
+        const QImage labels = image.copy(0, top, image.width(), 40);
+        const auto inkIn = [&](int from, int to) {
+            QRect ink;
+            for (int y = 0; y < labels.height(); ++y)
+                for (int x = from; x < to; ++x)
+                    if (labels.pixelColor(x, y).value() < 110)
+                        ink |= QRect(x, y, 1, 1);
+            return ink;
+        };
+        const int third = image.width() / 3;
+        const QRect first = inkIn(0, third);
+        const QRect last = inkIn(image.width() - third, image.width());
+        QVERIFY2(first.left() > 0, qPrintable(QString::number(first.left())));
+        QVERIFY2(last.right() < image.width() - 1, qPrintable(QString::number(last.right())));
+        QVERIFY(qAbs(first.center().x() - view->tickCenter(0).x()) <= 2);
+        QVERIFY(qAbs(last.center().x() - view->tickCenter(10).x()) <= 2);
     }
 
     void questionViewDispatch()

@@ -40,26 +40,67 @@ private slots:
         QFETCH(int, minute);
         QFETCH(double, hourDegrees);
         QFETCH(double, minuteDegrees);
-        const QImage image = render(ClockPainter(hour, minute, kEnglish), QSize(400, 400));
+        const ClockPainter clock(hour, minute, kEnglish);
+        const QImage image = render(clock, QSize(400, 400));
         const QPointF c(200, 200);
         const double r = 0.95 * 200;
         // Near its tip, the hour hand is navy only on its own line.
-        QVERIFY(near(at(image, fromTwelve(c, 0.42 * r, hourDegrees)), kNavy));
+        QVERIFY(near(at(image, fromTwelve(c, 0.9 * clock.hourHandLength(r), hourDegrees)), kNavy));
         QVERIFY(near(at(image, fromTwelve(c, 0.3 * r, hourDegrees - 15)), kWhite));
         QVERIFY(near(at(image, fromTwelve(c, 0.3 * r, hourDegrees + 15)), kWhite));
-        QVERIFY(near(at(image, fromTwelve(c, 0.7 * r, minuteDegrees)), kPink));
+        QVERIFY(near(at(image, fromTwelve(c, 0.9 * clock.minuteHandLength(r), minuteDegrees)), kPink));
+        // The minute hand is the longer one by far.
+        QVERIFY(clock.hourHandLength(r) < 0.75 * clock.minuteHandLength(r));
         QVERIFY(near(at(image, fromTwelve(c, 0.6 * r, minuteDegrees + 10)), kWhite));
         // The face: white inside a violet ring, the hub navy.
         QVERIFY(near(at(image, fromTwelve(c, r - 2, 45)), kViolet));
         QVERIFY(near(at(image, c), kNavy));
     }
 
+    // With both hands pointing at a numeral, its glyphs look as they do
+    // with the hands pointing away: the hands stop short of them.
+    void clockHandsStopShortOfTheNumerals_data()
+    {
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("Arabic-Indic digits") << true;
+        QTest::newRow("Western digits") << false;
+    }
+
+    void clockHandsStopShortOfTheNumerals()
+    {
+        QFETCH(bool, arabic);
+        const NumFmt fmt = arabic ? kArabicDigits : kEnglish;
+        const QSize size(400, 400);
+        const QPointF c(200, 200);
+        const double r = 0.95 * 200;
+        for (int k = 1; k <= 12; ++k) {
+            const int minute = (5 * k) % 60;
+            const QImage pointing = render(ClockPainter(k % 12, minute, fmt), size);
+            const QImage away = render(ClockPainter((k + 6) % 12, (minute + 30) % 60, fmt), size);
+            const QPointF anchor = fromTwelve(c, 0.64 * r, k * 30);
+            const double half = 0.12 * r;
+            QRect glyphs;
+            for (int y = int(anchor.y() - half); y <= int(anchor.y() + half); ++y)
+                for (int x = int(anchor.x() - half); x <= int(anchor.x() + half); ++x)
+                    if (away.pixelColor(x, y).value() < 110)
+                        glyphs |= QRect(x, y, 1, 1);
+            QVERIFY(!glyphs.isEmpty());
+            glyphs.adjust(-1, -1, 1, 1);
+            int touched = 0;
+            for (int y = glyphs.top(); y <= glyphs.bottom(); ++y)
+                for (int x = glyphs.left(); x <= glyphs.right(); ++x)
+                    touched += pointing.pixel(x, y) != away.pixel(x, y) ? 1 : 0;
+            QVERIFY2(touched == 0, qPrintable(QStringLiteral("numeral %1: %2 pixels").arg(k).arg(touched)));
+        }
+    }
+
     void clockTwelveAndZeroLookTheSame()
     {
-        const QImage twelve = render(ClockPainter(12, 0, kArabicDigits), QSize(300, 300));
+        const ClockPainter clock(12, 0, kArabicDigits);
+        const QImage twelve = render(clock, QSize(300, 300));
         QCOMPARE(render(ClockPainter(0, 0, kArabicDigits), QSize(300, 300)), twelve);
         const QPointF c(150, 150);
-        QVERIFY(near(at(twelve, fromTwelve(c, 0.6 * 0.95 * 150, 0)), kPink));
+        QVERIFY(near(at(twelve, fromTwelve(c, 0.9 * clock.minuteHandLength(0.95 * 150), 0)), kPink));
     }
 
     // Numbers of the clock and the chart follow the digit choice in Arabic and

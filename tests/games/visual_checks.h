@@ -131,6 +131,64 @@ inline bool hasColour(const QImage& image)
     return false;
 }
 
+// A widget and its children painted alone, over nothing.
+inline QImage renderAlone(QWidget& widget)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The bounds of the pixels `isInk` picks.
+template <class Pick>
+QRect inkBounds(const QImage& image, Pick isInk)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isInk(image.pixelColor(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+inline bool isDrawn(const QColor& c)
+{
+    return c.alpha() > 100;
+}
+
+// Colour emoji ink, as against the plain colour of a text.
+inline bool isColourful(const QColor& c)
+{
+    return c.alpha() > 128 && c.hsvSaturation() > 120 && c.value() > 120;
+}
+
+inline bool isPlain(const QColor& c)
+{
+    return c.alpha() > 128 && c.hsvSaturation() < 60;
+}
+
+// How tall the ink is in the first and the last `columns` columns that have
+// any: a full stop at one end of a line is far shorter than a letter.
+struct InkEnds {
+    int left = 0;
+    int right = 0;
+};
+
+inline InkEnds inkEnds(const QImage& image, int columns = 2)
+{
+    const QRect all = inkBounds(image, isDrawn);
+    const auto heightIn = [&](int from, int to) {
+        QRect r;
+        for (int x = from; x <= to; ++x)
+            for (int y = all.top(); y <= all.bottom(); ++y)
+                if (isDrawn(image.pixelColor(x, y)))
+                    r |= QRect(x, y, 1, 1);
+        return r.height();
+    };
+    return {heightIn(all.left(), all.left() + columns - 1), heightIn(all.right() - columns + 1, all.right())};
+}
+
 inline QList<QPair<QString, Visual>> everyKind()
 {
     const LocalizedText cm{QStringLiteral("سم"), QStringLiteral("cm"), {}, {}};

@@ -4,13 +4,12 @@
 #include "features/games/listen_button.h"
 #include "features/games/option_button.h"
 #include "features/games/option_label.h"
+#include "features/games/option_rows.h"
 #include "features/games/prompt_text.h"
 #include "features/games/visual_view.h"
 #include "features/lesson/lesson_player.h"
 #include "features/lesson/lesson_scope.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -21,6 +20,10 @@ constexpr int kLongText = 12;
 constexpr int kGridRowHeight = 64;
 constexpr int kRowHeight = 78;
 constexpr double kLabelSize = 28;
+constexpr int kPromptGap = 6;
+constexpr int kMiddleMargin = 4;
+constexpr int kOptionsGap = 8;
+constexpr double kPictureShare = 0.4; // of the free height, at least, when the picture asks for it
 } // namespace
 
 ChoiceActivity::ChoiceActivity(LessonScope& scope, const ChoiceQuestion& question,
@@ -55,18 +58,38 @@ void ChoiceActivity::build()
     m_prompt = new PromptText;
     m_prompt->setStyle(22, 1.3, 3);
     column->addWidget(m_prompt);
-    column->addSpacing(6);
-    auto* middle = new QVBoxLayout;
-    middle->setContentsMargins(0, 4, 0, 4);
-    if (QWidget* m = buildMiddle())
+    column->addSpacing(kPromptGap);
+    QWidget* m = buildMiddle();
+    m_middle = m;
+    m_hasMiddle = m != nullptr;
+    if (m) {
+        auto* middle = new QVBoxLayout;
+        middle->setContentsMargins(0, kMiddleMargin, 0, kMiddleMargin);
         middle->addWidget(m, 1);
-    else
-        middle->addStretch(1);
-    column->addLayout(middle, 1);
-    column->addSpacing(8);
-    column->addWidget(buildOptions());
+        column->addLayout(middle, 1);
+    }
+    column->addSpacing(kOptionsGap);
+    // With nothing in the middle, the options take its room.
+    column->addWidget(buildOptions(), m_hasMiddle ? 0 : 1);
+    m_rows->setTakesRoom(!m_hasMiddle);
     refreshTexts();
     refreshOptions();
+}
+
+void ChoiceActivity::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_middle)
+        return;
+    // Of what the panel has beyond the picture's own height and the rows'
+    // need, the rows may grow into half; the picture keeps the rest. Rows
+    // that need more than there is leave the picture a share of the height.
+    const int w = width();
+    const int free = height() - m_prompt->heightForWidth(w) - kPromptGap - 2 * kMiddleMargin - kOptionsGap;
+    const int picture = std::min(m_middle->sizeHint().height(), int(kPictureShare * free));
+    const int room = free - picture - m_rows->neededHeight(w);
+    m_rows->setExtraRoom(std::min(room / 2, m_rows->grownHeight(w) - m_rows->neededHeight(w)));
+    m_rows->setRoomLimit(free - picture);
 }
 
 QWidget* ChoiceActivity::buildMiddle()
@@ -82,37 +105,23 @@ QWidget* ChoiceActivity::buildMiddle()
 
 QWidget* ChoiceActivity::buildOptions()
 {
-    auto* area = new QWidget;
     FrameClock& clock = m_scope.clock();
     for (int i = 0; i < m_question.options.size(); ++i)
         m_buttons.append(new OptionButton(clock, m_question.options[i], m_scope.fmt(), kLabelSize,
                                           [this, i] { tapOption(i); }));
+    OptionRows::Style style;
+    style.labelSize = kLabelSize;
     if (m_grid) {
-        auto* grid = new QGridLayout(area);
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setSpacing(0);
-        for (int i = 0; i < m_buttons.size(); ++i) {
-            m_buttons[i]->setFixedHeight(kGridRowHeight - 8);
-            auto* cell = new QHBoxLayout;
-            cell->setContentsMargins(4, 4, 4, 4);
-            cell->addWidget(m_buttons[i]);
-            grid->addLayout(cell, i / 2, i % 2);
-        }
-        grid->setColumnStretch(0, 1);
-        grid->setColumnStretch(1, 1);
+        style.columns = 2;
+        style.rowHeight = kGridRowHeight;
+        style.cellPadding = QMargins(4, 4, 4, 4);
     } else {
-        auto* row = new QHBoxLayout(area);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        for (OptionButton* b : std::as_const(m_buttons)) {
-            b->setFixedHeight(kRowHeight);
-            auto* cell = new QHBoxLayout;
-            cell->setContentsMargins(6, 0, 6, 0);
-            cell->addWidget(b);
-            row->addLayout(cell, 1);
-        }
+        style.columns = std::max(1, int(m_buttons.size()));
+        style.rowHeight = kRowHeight;
+        style.cellPadding = QMargins(6, 0, 6, 0);
     }
-    return area;
+    m_rows = new OptionRows(m_buttons, style);
+    return m_rows;
 }
 
 void ChoiceActivity::refreshTexts()
@@ -120,6 +129,7 @@ void ChoiceActivity::refreshTexts()
     m_prompt->setText(m_scope.fmt().text(m_question.prompt), m_scope.lang());
     for (OptionButton* b : std::as_const(m_buttons))
         b->setFmt(m_scope.fmt());
+    m_rows->relayout();
 }
 
 void ChoiceActivity::announce()

@@ -13,6 +13,7 @@ namespace tiko {
 
 class LessonScope;
 class OptionButton;
+class OptionRows;
 class PromptText;
 
 // A multiple-choice or listen-and-pick question: the prompt, a picture or a
@@ -36,9 +37,13 @@ public:
     bool isSolved() const { return m_solved; }
     int shakes() const { return m_shakes; }
     OptionButton* optionButton(int index) const { return m_buttons.value(index); }
+    OptionRows* optionRows() const { return m_rows; }
 
     // Long texts (13 or more units as shown) and money go in two columns.
     static bool needsGrid(const ChoiceQuestion& question, const NumFmt& fmt, AppLang lang);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void build();
@@ -53,7 +58,10 @@ private:
     std::function<void(bool)> m_onDone;
     PromptText* m_prompt = nullptr;
     QList<OptionButton*> m_buttons;
+    OptionRows* m_rows = nullptr;
+    QWidget* m_middle = nullptr;
     bool m_grid = false;
+    bool m_hasMiddle = false;
 
     QSet<int> m_wrong;
     bool m_revealed = false;

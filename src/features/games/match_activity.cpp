@@ -3,6 +3,7 @@
 #include "core/providers/providers.h"
 #include "core/theme.h"
 #include "features/games/drag_layer.h"
+#include "features/games/option_label.h"
 #include "features/games/play_chip.h"
 #include "features/games/prompt_text.h"
 #include "features/lesson/lesson_player.h"
@@ -167,6 +168,12 @@ QWidget* MatchActivity::buildColumns()
     row->addLayout(first, 1);
     row->addWidget(new SwapIcon);
     row->addLayout(second, 1);
+    // Three apples beside six flowers: counts are drawn at one size.
+    QList<OptionLabel*> labels;
+    for (const QList<PlayChip*>* chips : {&m_left, &m_right})
+        for (PlayChip* chip : *chips)
+            labels.append(chip->label());
+    OptionLabel::drawAtOneSize(labels);
     return area;
 }
 

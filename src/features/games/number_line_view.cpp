@@ -5,6 +5,7 @@
 #include "widgets/emoji.h"
 #include "widgets/paint_helpers.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,6 +22,7 @@ constexpr double kMarkHeight = 32;
 constexpr double kPinSize = 36;
 constexpr double kLabelSize = 20;
 constexpr double kLabelBox = 240; // wide enough for any label, centred on its tick
+constexpr double kLabelClearance = 4; // between an end label and the end of the area
 const QString kPin = QStringLiteral("📍");
 
 QColor colorFor(NumberLineView::TickState state)
@@ -94,16 +96,33 @@ double NumberLineView::lineY() const
     return m_lineRect.top() + kLineYShare * m_lineRect.height();
 }
 
+double NumberLineView::insetFor(int index) const
+{
+    const double half = QFontMetricsF(cairoFont(kLabelSize, 800)).horizontalAdvance(labelText(index)) / 2;
+    return std::max(kTickInset, half + kLabelClearance);
+}
+
+double NumberLineView::startInset() const
+{
+    return m_values.isEmpty() ? kTickInset : insetFor(0);
+}
+
+double NumberLineView::endInset() const
+{
+    return m_values.isEmpty() ? kTickInset : insetFor(int(m_values.size()) - 1);
+}
+
 double NumberLineView::spacing() const
 {
     const int n = int(m_values.size());
+    const double span = m_lineRect.width() - startInset() - endInset();
     // A single tick has no neighbour; it takes the whole line.
-    return n > 1 ? (m_lineRect.width() - 2 * kTickInset) / (n - 1) : m_lineRect.width() - 2 * kTickInset;
+    return n > 1 ? span / (n - 1) : span;
 }
 
 QPointF NumberLineView::tickCenter(int index) const
 {
-    const double x = m_values.size() > 1 ? m_lineRect.left() + kTickInset + index * spacing()
+    const double x = m_values.size() > 1 ? m_lineRect.left() + startInset() + index * spacing()
                                          : m_lineRect.center().x();
     return {x, lineY()};
 }

@@ -19,7 +19,8 @@ class AnimatedValue;
 // under the first, middle and last tick, and a pin over the right one. It
 // always runs left to right. Its ticks, labels and pin may reach past the
 // line's own area (`lineRect`), so the widget may be laid over more space
-// than that; taps count only inside the line's area.
+// than that; taps count only inside the line's area. The end labels stay
+// inside the line's area: a wide one moves its tick in from the end.
 class NumberLineView final : public QWidget {
     Q_OBJECT
 public:
@@ -61,6 +62,11 @@ protected:
 
 private:
     double spacing() const;
+    // From the line area's ends to the first and the last tick: at least
+    // kTickInset, more when the end label is wide, so it stays inside.
+    double startInset() const;
+    double endInset() const;
+    double insetFor(int index) const;
     void paintLine(QPainter& p);
     void paintTick(QPainter& p, int index);
     void paintPin(QPainter& p, const QPointF& center);

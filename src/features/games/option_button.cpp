@@ -6,6 +6,9 @@
 #include "widgets/shake.h"
 
 #include <QEvent>
+#include <QLayout>
+
+#include <cmath>
 #include <QVBoxLayout>
 
 namespace tiko {
@@ -14,6 +17,9 @@ namespace {
 
 constexpr double kCorrectScale = 1.08;
 constexpr int kScaleMs = 200;
+// The card's border is 4 wide: the label keeps clear of it and of the
+// rounded corners.
+const QMargins kCardPadding(12, 12, 12, 12);
 const QColor kLavender{0xE4, 0xE1, 0xF5};
 
 struct LookColors {
@@ -60,7 +66,7 @@ OptionButton::OptionButton(FrameClock& clock, const ChoiceOption& option, const 
     m_shake->setChild(m_box);
     m_card = new BigCard(clock, m_box);
     m_card->setRadius(20);
-    m_card->setPadding(QMargins(6, 2, 6, 2));
+    m_card->setPadding(kCardPadding);
     m_label = new OptionLabel(option, fmt, labelSize, colors::kNavy);
     m_card->setContent(m_label);
     m_card->setOnTap([this] { click(); });
@@ -96,6 +102,38 @@ void OptionButton::setShakeTrigger(int trigger)
 void OptionButton::setFmt(const NumFmt& fmt)
 {
     m_label->setFmt(fmt);
+}
+
+QSizeF OptionButton::labelBoxFor(const QSize& size) const
+{
+    const QMargins m = m_card->layout()->contentsMargins();
+    const QSizeF card(std::max(0.0, size.width() - 2 * Shake::kJolt) / kCorrectScale, size.height() / kCorrectScale);
+    // A pixel less than the card will give it, whichever way its edges round.
+    return {std::max(0.0, std::floor(card.width()) - m.left() - m.right() - 1),
+            std::max(0.0, std::floor(card.height()) - m.top() - m.bottom() - 1)};
+}
+
+int OptionButton::heightForWidth(int width) const
+{
+    return heightFor(width, m_label->askedSize());
+}
+
+int OptionButton::heightFor(int width, double labelSize) const
+{
+    return heightAround(m_label->heightAt(labelSize, labelWidthFor(width)));
+}
+
+int OptionButton::labelWidthFor(int width) const
+{
+    return int(labelBoxFor(QSize(width, 0)).width());
+}
+
+int OptionButton::heightAround(int labelHeight) const
+{
+    const QMargins m = m_card->layout()->contentsMargins();
+    // Two pixels more than the label needs: what labelBoxFor keeps back.
+    const double card = labelHeight + m.top() + m.bottom() + 2;
+    return int(std::ceil(card * kCorrectScale));
 }
 
 void OptionButton::resizeEvent(QResizeEvent*)

@@ -33,6 +33,20 @@ public:
     void click();
     double scale() const { return m_scale.value(); }
     BigCard* card() const { return m_card; }
+    OptionLabel* label() const { return m_label; }
+
+    bool hasHeightForWidth() const override { return true; }
+    // Tall enough for the label wrapped at the width it gets, with room
+    // to grow when right.
+    int heightForWidth(int width) const override;
+    // The same with the label at another size.
+    int heightFor(int width, double labelSize) const;
+    // The label's box when the button is `size` large, and its width for a
+    // button `width` wide.
+    QSizeF labelBoxFor(const QSize& size) const;
+    int labelWidthFor(int width) const;
+    // The button's height around a label `labelHeight` high.
+    int heightAround(int labelHeight) const;
     Shake* shake() const { return m_shake; }
 
 protected:

@@ -73,6 +73,7 @@ public:
     // The rounded box, inside the margin.
     QRectF boxRect() const;
     const ChoiceOption& option() const { return m_option; }
+    OptionLabel* label() const { return m_label; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

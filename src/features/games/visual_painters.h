@@ -54,6 +54,11 @@ public:
     double ratio() const override { return 1.0; }
     void paintBox(QPainter& painter, const QSizeF& size) const override;
     bool shouldRepaint(const VisualPainter& old) const override;
+    // How far the minute hand reaches on a face of radius `r`: short of the
+    // nearest numeral's glyphs, so every numeral stays readable under it.
+    // The hour hand is a fixed share of it.
+    double minuteHandLength(double r) const;
+    double hourHandLength(double r) const;
 
 private:
     void paintFace(QPainter& p, QPointF c, double r) const;

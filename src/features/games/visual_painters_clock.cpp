@@ -2,8 +2,12 @@
 
 #include "features/games/visual_painting.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tiko {
 
@@ -24,10 +28,11 @@ constexpr double kMinorTickOpacity = 0.3;
 constexpr double kNumeralSize = 0.17;
 constexpr double kNumeralDistance = 0.64;
 constexpr int kNumeralWeight = 800;
-constexpr double kHourHandLength = 0.45;
+constexpr double kHourHandShare = 0.6; // of the minute hand, as on a school clock
 constexpr double kHourHandWidth = 0.08;
-constexpr double kMinuteHandLength = 0.75;
+constexpr double kMinuteHandLongest = 0.75;
 constexpr double kMinuteHandWidth = 0.045;
+constexpr double kHandClearance = 0.03; // between a hand's tip and a numeral
 constexpr double kHubRadius = 0.06;
 
 // The point at `distance` from `c` in the direction `degrees`, clockwise from
@@ -91,14 +96,39 @@ void ClockPainter::paintNumerals(QPainter& p, QPointF c, double r) const
                     Qt::LeftToRight);
 }
 
+double ClockPainter::minuteHandLength(double r) const
+{
+    // The numerals sit as drawCentred puts them: their line box centred on
+    // the anchor. The nearest point of any numeral's glyphs bounds the hand
+    // whichever way it points, its round cap included.
+    const QFontMetricsF fm(textFont(kNumeralSize * r, kNumeralWeight));
+    double nearest = kMinuteHandLongest * r;
+    for (int k = 1; k <= 12; ++k) {
+        const QString numeral = m_fmt.digits(QString::number(k));
+        const QPointF anchor = polar(QPointF(0, 0), kNumeralDistance * r, k * 30.0 - 90);
+        const QPointF baseline(anchor.x() - fm.horizontalAdvance(numeral) / 2, anchor.y() - fm.height() / 2 + fm.ascent());
+        const QRectF ink = fm.tightBoundingRect(numeral).translated(baseline);
+        const double dx = std::max({ink.left(), -ink.right(), 0.0});
+        const double dy = std::max({ink.top(), -ink.bottom(), 0.0});
+        nearest = std::min(nearest, std::hypot(dx, dy));
+    }
+    return std::max(0.0, nearest - (kMinuteHandWidth / 2 + kHandClearance) * r);
+}
+
+double ClockPainter::hourHandLength(double r) const
+{
+    return kHourHandShare * minuteHandLength(r);
+}
+
 void ClockPainter::paintHands(QPainter& p, QPointF c, double r) const
 {
     // The hour hand creeps on with the minutes, so at half past it sits
     // between two numerals as on a real clock.
     const double hourAngle = ((m_hour % 12) + m_minute / 60.0) * 30 - 90;
     const double minuteAngle = m_minute * 6.0 - 90;
-    strokeLine(p, c, polar(c, kHourHandLength * r, hourAngle), kNavy, kHourHandWidth * r, Qt::RoundCap);
-    strokeLine(p, c, polar(c, kMinuteHandLength * r, minuteAngle), kPink, kMinuteHandWidth * r, Qt::RoundCap);
+    const double minuteLength = minuteHandLength(r);
+    strokeLine(p, c, polar(c, kHourHandShare * minuteLength, hourAngle), kNavy, kHourHandWidth * r, Qt::RoundCap);
+    strokeLine(p, c, polar(c, minuteLength, minuteAngle), kPink, kMinuteHandWidth * r, Qt::RoundCap);
     p.setPen(Qt::NoPen);
     p.setBrush(kNavy);
     p.drawEllipse(c, kHubRadius * r, kHubRadius * r);
