@@ -206,6 +206,7 @@ private slots:
         QCOMPARE(rig.narrator->spoken, QStringList{"en: tree"});
         QCOMPARE(rig.player->mood(), TikoMood::talking);
         QCOMPARE(SpellActivity::headingFor(AppLang::ar), QStringLiteral("رتّب الحروف لتكوّن الكلمة"));
+        QCOMPARE(SpellActivity::headingFor(AppLang::ar, Gender::girl), QStringLiteral("رتّبي الحروف عشان تكوّني الكلمة"));
         QCOMPARE(SpellActivity::lettersOf(QStringLiteral("a😀b")), (QStringList{"a", "😀", "b"}));
     }
 

@@ -34,9 +34,12 @@ SpellActivity::SpellActivity(LessonScope& scope, const SpellQuestion& question, 
     scope.container().read(schedulerProvider()).after(0, this, [this] { announce(); });
 }
 
-QString SpellActivity::headingFor(AppLang lang)
+QString SpellActivity::headingFor(AppLang lang, Gender child)
 {
-    return lang == AppLang::en ? QStringLiteral("Spell the word") : QStringLiteral("رتّب الحروف لتكوّن الكلمة");
+    if (lang == AppLang::en)
+        return QStringLiteral("Spell the word");
+    return child == Gender::girl ? QStringLiteral("رتّبي الحروف عشان تكوّني الكلمة")
+                                 : QStringLiteral("رتّب الحروف لتكوّن الكلمة");
 }
 
 QStringList SpellActivity::lettersOf(const QString& word)
@@ -89,7 +92,7 @@ QWidget* SpellActivity::buildPicture()
 void SpellActivity::refreshTexts()
 {
     const AppLang lang = m_scope.lang();
-    m_heading->setText(headingFor(lang), lang);
+    m_heading->setText(headingFor(lang, m_scope.player().child()), lang);
 }
 
 void SpellActivity::announce()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/profile.h"
 #include "models/question.h"
 
 #include <QSet>
@@ -44,7 +45,7 @@ public:
     LetterTiles* letterTiles() const { return m_tiles; }
     RoundIconButton* speakerButton() const { return m_speaker; }
 
-    static QString headingFor(AppLang lang);
+    static QString headingFor(AppLang lang, Gender child = Gender::boy);
     // The word as tiles see it: one entry per character.
     static QStringList lettersOf(const QString& word);
 
