@@ -95,7 +95,7 @@ use_fuzz_build() {
 # checkout (../shared/windows, or TIKO_WINDOWS_SHARED) and are unpacked once
 # into a cache folder outside it.
 use_windows_build() {
-  PACKAGES+=(g++-mingw-w64-x86-64-posix wine64 wine nsis)
+  PACKAGES+=(g++-mingw-w64-x86-64-posix wine64 wine nsis imagemagick x11-utils)
   BUILD="${TIKO_WINDOWS_BUILD_DIR:-$ROOT/build-windows}"
   local shared="${TIKO_WINDOWS_SHARED:-$ROOT/../shared/windows}"
   export TIKO_WINDOWS_DEPS="${TIKO_WINDOWS_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/vared-with-tiko/windows-qt-6.4.2}"

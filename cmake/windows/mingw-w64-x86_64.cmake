@@ -36,4 +36,5 @@ set(SQLite3_LIBRARY ${TIKO_WINDOWS_DEPS}/sqlite-win/lib/libsqlite3.dll.a CACHE F
 
 # Programs built here run under Wine: tests, and the tools the build runs.
 get_filename_component(_tiko_root "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${_tiko_root}/tools/wine-run CACHE FILEPATH "")
+set(CMAKE_CROSSCOMPILING_EMULATOR env TIKO_WINDOWS_DEPS=${TIKO_WINDOWS_DEPS} ${_tiko_root}/tools/wine-run
+    CACHE STRING "")
