@@ -20,22 +20,50 @@ install(TARGETS VaredWithTiko app
 install(DIRECTORY ${TIKO_ASSETS_SOURCE}/ DESTINATION data/assets COMPONENT program)
 
 if(WIN32)
-  # Libraries CMake knows of (SQLite from vcpkg, say), then Qt with its
-  # plugins and translations, copied beside the installed program.
+  # Libraries CMake knows of, then Qt with its plugins and translations,
+  # copied beside the installed program.
   install(FILES $<TARGET_RUNTIME_DLLS:VaredWithTiko> DESTINATION . COMPONENT program)
-  find_program(TIKO_WINDEPLOYQT windeployqt HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
-  if(TIKO_WINDEPLOYQT)
+  if(TIKO_WINDOWS_DEPS)
+    # Cross-built: our own walk of the imports, as there is no windeployqt.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+                    OUTPUT_VARIABLE _tiko_libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
+    get_filename_component(_tiko_gcc_dlls "${_tiko_libstdcxx}" DIRECTORY)
+    set(_tiko_dll_folders "${TIKO_WINDOWS_DEPS}/qt6-win/bin;${TIKO_WINDOWS_DEPS}/sqlite-win/bin;${_tiko_gcc_dlls};/usr/x86_64-w64-mingw32/lib")
+    set(TIKO_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH "Folder with Qt's qtbase_ar.qm and qtmultimedia_ar.qm")
     install(CODE "
-      set(_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
-      execute_process(COMMAND \"${TIKO_WINDEPLOYQT}\" --dir \"\${_dir}\"
-                              \"\${_dir}/VaredWithTiko.exe\" \"\${_dir}/app.dll\"
-                      RESULT_VARIABLE _result)
-      if(NOT _result EQUAL 0)
-        message(FATAL_ERROR \"windeployqt failed: \${_result}\")
-      endif()"
+      set(TIKO_DEPLOY_DIR \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+      set(TIKO_DLL_FOLDERS \"${_tiko_dll_folders}\")
+      set(TIKO_QT_PLUGINS \"${TIKO_WINDOWS_DEPS}/qt6-win/plugins\")
+      set(TIKO_QT_TRANSLATIONS \"${TIKO_QT_TRANSLATIONS}\")
+      set(TIKO_OBJDUMP \"${CMAKE_OBJDUMP}\")
+      include(\"${CMAKE_CURRENT_LIST_DIR}/windows/deploy.cmake\")"
       COMPONENT program)
+    # The licences of what ships beside the program; the typeface's and the
+    # emoji set's travel with the assets.
+    install(FILES ${PROJECT_SOURCE_DIR}/host/windows/licences/README.txt DESTINATION licences COMPONENT program)
+    foreach(pair "/usr/share/common-licenses/LGPL-3|LGPL-3.txt" "/usr/share/common-licenses/GPL-3|GPL-3.txt"
+                 "/usr/share/doc/gcc-mingw-w64-base/copyright|GCC-runtime.txt"
+                 "/usr/share/doc/mingw-w64-common/copyright|MinGW-w64-runtime.txt")
+      string(REPLACE "|" ";" pair "${pair}")
+      list(GET pair 0 from)
+      list(GET pair 1 to)
+      install(FILES ${from} DESTINATION licences RENAME ${to} COMPONENT program)
+    endforeach()
   else()
-    message(WARNING "windeployqt not found: the installed program will lack Qt")
+    find_program(TIKO_WINDEPLOYQT windeployqt HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
+    if(TIKO_WINDEPLOYQT)
+      install(CODE "
+        set(_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+        execute_process(COMMAND \"${TIKO_WINDEPLOYQT}\" --dir \"\${_dir}\"
+                                \"\${_dir}/VaredWithTiko.exe\" \"\${_dir}/$<TARGET_FILE_NAME:app>\"
+                        RESULT_VARIABLE _result)
+        if(NOT _result EQUAL 0)
+          message(FATAL_ERROR \"windeployqt failed: \${_result}\")
+        endif()"
+        COMPONENT program)
+    else()
+      message(WARNING "windeployqt not found: the installed program will lack Qt")
+    endif()
   endif()
 endif()
 

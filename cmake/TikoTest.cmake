@@ -54,4 +54,13 @@ function(tiko_add_test)
     TIMEOUT ${T_TIMEOUT}
     LABELS "${T_LABELS}"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;HOME=${home};SPEECHD_ADDRESS=unix_socket:${CMAKE_BINARY_DIR}/test-home/no-speech-service.sock;SPEECHD_CMD=${TIKO_FAILING_COMMAND}")
+  tiko_private_profile(${T_NAME} ${home})
+endfunction()
+
+# Under Wine the private HOME does not move Documents: the runner lays a
+# private user folder over the Wine user's for the test.
+function(tiko_private_profile test home)
+  if(WIN32 AND CMAKE_CROSSCOMPILING)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "TIKO_PRIVATE_PROFILE=${home}")
+  endif()
 endfunction()

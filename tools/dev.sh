@@ -6,6 +6,10 @@
 #                            sanitizers, in its own build folder build-asan
 #   tools/dev.sh fuzz-smoke  build the libFuzzer targets with clang (build-fuzz)
 #                            and run each for a few seconds
+#   tools/dev.sh windows     cross-build the Windows program with MinGW-w64
+#                            (build-windows) and lay it out, ready to copy to a
+#                            Windows PC, in build-windows/deploy
+#   tools/dev.sh windows-test  the same build with its tests, run under Wine
 # A second run only rebuilds what changed.
 set -euo pipefail
 
@@ -87,6 +91,42 @@ use_fuzz_build() {
   BUILD_TARGETS=(fuzz_content fuzz_questions fuzz_stored fuzz_clip_names)
 }
 
+# The Windows build: Qt and SQLite for Windows come as archives beside the
+# checkout (../shared/windows, or TIKO_WINDOWS_SHARED) and are unpacked once
+# into a cache folder outside it.
+use_windows_build() {
+  PACKAGES+=(g++-mingw-w64-x86-64-posix wine64 wine nsis imagemagick x11-utils)
+  BUILD="${TIKO_WINDOWS_BUILD_DIR:-$ROOT/build-windows}"
+  local shared="${TIKO_WINDOWS_SHARED:-$ROOT/../shared/windows}"
+  export TIKO_WINDOWS_DEPS="${TIKO_WINDOWS_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/vared-with-tiko/windows-qt-6.4.2}"
+  if [ ! -f "$TIKO_WINDOWS_DEPS/qt6-win/lib/cmake/Qt6/Qt6Config.cmake" ] ||
+     [ ! -f "$TIKO_WINDOWS_DEPS/sqlite-win/bin/sqlite3.dll" ]; then
+    local qt="$shared/qt6-win-6.4.2-mingw64.tar.xz" sqlite="$shared/sqlite-win-3.40.1.tar.xz"
+    if [ ! -f "$qt" ] || [ ! -f "$sqlite" ]; then
+      echo "The Windows Qt and SQLite archives are not in $shared (set TIKO_WINDOWS_SHARED)." >&2
+      exit 1
+    fi
+    echo "Unpacking the Windows Qt and SQLite into $TIKO_WINDOWS_DEPS"
+    mkdir -p "$TIKO_WINDOWS_DEPS"
+    tar -xJf "$qt" -C "$TIKO_WINDOWS_DEPS"
+    tar -xJf "$sqlite" -C "$TIKO_WINDOWS_DEPS"
+  fi
+  CMAKE_OPTIONS=(-DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/windows/mingw-w64-x86_64.cmake"
+                 -DTIKO_WINDOWS_DEPS="$TIKO_WINDOWS_DEPS" -DCMAKE_BUILD_TYPE=Release
+                 -DTIKO_BUILD_BENCHMARKS=OFF)
+}
+
+deploy_windows() {
+  rm -rf "$BUILD/deploy"
+  cmake --install "$BUILD" --prefix "$BUILD/deploy" --component program
+  echo "The Windows program is in $BUILD/deploy"
+  local version
+  version="$(sed -n 's/^!define VERSION "\(.*\)"/\1/p' "$BUILD/host/installer.nsi")"
+  makensis -V2 -DDEPLOY_DIR="$BUILD/deploy" -DOUT_FILE="$BUILD/VaredWithTiko-$version-setup.exe" \
+    "$BUILD/host/installer.nsi"
+  echo "Its installer: $BUILD/VaredWithTiko-$version-setup.exe"
+}
+
 cmd="${1:-}"
 [ $# -gt 0 ] && shift
 case "$cmd" in
@@ -94,5 +134,7 @@ case "$cmd" in
   test) install_missing; build; run_tests "$@" ;;
   test-asan) install_missing; use_sanitizer_build; build; run_tests "$@" ;;
   fuzz-smoke) use_fuzz_build; install_missing; build; run_tests -L fuzz "$@" ;;
-  *) echo "usage: tools/dev.sh run|test|test-asan|fuzz-smoke" >&2; exit 2 ;;
+  windows) use_windows_build; install_missing; BUILD_TARGETS=(VaredWithTiko); build; deploy_windows ;;
+  windows-test) use_windows_build; install_missing; build; deploy_windows; run_tests "$@" ;;
+  *) echo "usage: tools/dev.sh run|test|test-asan|fuzz-smoke|windows|windows-test" >&2; exit 2 ;;
 esac

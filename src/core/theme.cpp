@@ -4,6 +4,10 @@
 #include <QDebug>
 #include <QDir>
 #include <QFontDatabase>
+#include <QRegularExpression>
+
+#include <cstdlib>
+#include <limits>
 
 namespace tiko {
 
@@ -79,15 +83,41 @@ QString styleSheetFor()
 
 } // namespace
 
-QStringList appFontFamilies()
+namespace {
+// The weight of each Cairo file loaded, and the family the system filed it
+// under. Written once at start-up, before any font is asked for.
+QMap<int, QString>& registeredCairo()
 {
-    return {kFontFamily, QStringLiteral("Noto Color Emoji"), QStringLiteral("Segoe UI Emoji")};
+    static QMap<int, QString> families;
+    return families;
+}
+} // namespace
+
+QString cairoFamilyFor(int weight, const QMap<int, QString>& registered)
+{
+    QString best = kFontFamily;
+    int distance = std::numeric_limits<int>::max();
+    for (auto it = registered.cbegin(); it != registered.cend(); ++it) {
+        if (std::abs(it.key() - weight) < distance) {
+            distance = std::abs(it.key() - weight);
+            best = it.value();
+        }
+    }
+    return best;
+}
+
+QStringList appFontFamilies(int weight)
+{
+    QStringList families{cairoFamilyFor(weight, registeredCairo())};
+    if (families.first() != kFontFamily)
+        families.append(kFontFamily);
+    return families + QStringList{QStringLiteral("Noto Color Emoji"), QStringLiteral("Segoe UI Emoji")};
 }
 
 QFont appFont(double pixelSize, int weight)
 {
     QFont font;
-    font.setFamilies(appFontFamilies());
+    font.setFamilies(appFontFamilies(weight));
     font.setPixelSize(std::max(1, qRound(pixelSize)));
     font.setWeight(QFont::Weight(weight));
     font.setStyleStrategy(QFont::PreferAntialias);
@@ -129,11 +159,19 @@ int loadAppFonts(const QString& fontsFolder)
     const QDir dir(fontsFolder);
     const QStringList files = dir.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name);
     int loaded = 0;
+    // The files are named by weight: Cairo_700Bold.ttf.
+    static const QRegularExpression weightInName(QStringLiteral("_(\\d{3})"));
     for (const QString& file : files) {
-        if (QFontDatabase::addApplicationFont(dir.filePath(file)) >= 0)
-            ++loaded;
-        else
+        const int id = QFontDatabase::addApplicationFont(dir.filePath(file));
+        if (id < 0) {
             qWarning().noquote() << "Font unavailable: " + dir.filePath(file);
+            continue;
+        }
+        ++loaded;
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        const QRegularExpressionMatch weight = weightInName.match(file);
+        if (weight.hasMatch() && !families.isEmpty())
+            registeredCairo().insert(weight.captured(1).toInt(), families.first());
     }
     if (loaded == 0)
         qWarning().noquote() << "Font unavailable: no Cairo font files in " + QDir::toNativeSeparators(fontsFolder);

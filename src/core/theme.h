@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMap>
 #include <QPalette>
 #include <QString>
 #include <QStringList>
@@ -25,8 +26,14 @@ inline const QString kFontFamily = QStringLiteral("Cairo");
 
 // Cairo, then the colour emoji fonts: a character Cairo lacks (an emoji, even
 // one written without its colour selector) is drawn in colour, never by
-// whatever monochrome font the system would pick.
-QStringList appFontFamilies();
+// whatever monochrome font the system would pick. Where the system names
+// each weight's file a family of its own (Windows: "Cairo Black"), that
+// family comes first, so the weight is the file's and not a synthesised one.
+QStringList appFontFamilies(int weight = QFont::Normal);
+// The family the system gave the Cairo file of the weight nearest `weight`,
+// from what loadAppFonts registered (file weight -> family); Cairo itself
+// when nothing was registered.
+QString cairoFamilyFor(int weight, const QMap<int, QString>& registered);
 // The application font at a pixel size and weight, with that fallback.
 QFont appFont(double pixelSize, int weight = QFont::Normal);
 

@@ -1,6 +1,7 @@
 # Runs the built tiko-content on the fixture folder and checks what it says.
 #   cmake -DTOOL=<tiko-content> -DFIXTURE=<assets folder> -DMODE=check|questions|generate
-#         [-DEXPECTED=<file of expected lines>] -P tiko_content_cli.cmake
+#         [-DEXPECTED=<file of expected lines>] [-DEMULATOR=<runner of a cross build>]
+#         -P tiko_content_cli.cmake
 # In EXPECTED, a line ending in "..." matches any line that starts with the rest.
 
 function(fail message)
@@ -8,7 +9,7 @@ function(fail message)
 endfunction()
 
 function(run)
-  execute_process(COMMAND ${TOOL} ${ARGN}
+  execute_process(COMMAND ${EMULATOR} ${TOOL} ${ARGN}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(rc "${rc}" PARENT_SCOPE)
   set(out "${out}" PARENT_SCOPE)

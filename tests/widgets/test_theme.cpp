@@ -129,6 +129,26 @@ private slots:
         QVERIFY(navy > 0);
         QToolTip::hideText();
     }
+
+    // Windows files each Cairo weight under a family of its own; asking
+    // "Cairo" for weight 800 there gives a synthesised bold of the regular
+    // face. Fonts ask for the family of the nearest weight's file.
+    void eachWeightComesFromItsOwnFile()
+    {
+        const QMap<int, QString> windows{{400, "Cairo"}, {600, "Cairo SemiBold"}, {700, "Cairo"},
+                                         {800, "Cairo ExtraBold"}, {900, "Cairo Black"}};
+        QCOMPARE(cairoFamilyFor(800, windows), QStringLiteral("Cairo ExtraBold"));
+        QCOMPARE(cairoFamilyFor(900, windows), QStringLiteral("Cairo Black"));
+        QCOMPARE(cairoFamilyFor(700, windows), QStringLiteral("Cairo"));
+        QCOMPARE(cairoFamilyFor(850, {{400, "Cairo"}, {900, "Cairo Black"}}), QStringLiteral("Cairo Black"));
+        // One family for every file (fontconfig), or none loaded: Cairo.
+        QCOMPARE(cairoFamilyFor(800, {{400, "Cairo"}, {800, "Cairo"}}), kFontFamily);
+        QCOMPARE(cairoFamilyFor(800, {}), kFontFamily);
+        // Cairo stays behind the weight's family, and the emoji fonts behind both.
+        const QStringList families = appFontFamilies(QFont::Black);
+        QCOMPARE(families.mid(families.size() - 2), (QStringList{"Noto Color Emoji", "Segoe UI Emoji"}));
+        QVERIFY(families.contains(kFontFamily));
+    }
 };
 
 QTEST_MAIN(TestTheme)

@@ -113,7 +113,7 @@ void Balloon::restyleLabel()
 {
     // Cairo for letters and digits, the colour emoji font for emoji.
     QFont font;
-    font.setFamilies(QStringList{kFontFamily} + emojiFont(1).families());
+    font.setFamilies(appFontFamilies(QFont::Black));
     font.setWeight(QFont::Black);
     GameText::Style style = m_label.style();
     style.color = Qt::white;

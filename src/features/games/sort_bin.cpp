@@ -133,9 +133,7 @@ QString SortBin::title() const
 
 QFont SortBin::titleFont() const
 {
-    QFont font = cairoFont(kTitleSize, QFont::Black);
-    font.setFamilies({kFontFamily, emojiFont(kTitleSize).family()});
-    return font;
+    return cairoFont(kTitleSize, QFont::Black);
 }
 
 int SortBin::titleHeight() const

@@ -41,7 +41,7 @@ QColor withAlpha(QColor color, double opacity)
 
 QFont textFont(double pixelSize, int weight)
 {
-    return fontOf(QStringList{kFontFamily} + kEmojiFamilies, pixelSize, weight);
+    return fontOf(appFontFamilies(weight), pixelSize, weight);
 }
 
 QFont emojiFont(double pixelSize)

@@ -60,11 +60,7 @@ QString greetingFor(ProviderContainer& container, AppLang lang)
 // empty, which the emoji font's alone do not.
 QFont textWithEmoji(int pixelSize, int weight)
 {
-    QFont f = cairoFont(pixelSize, weight);
-    QStringList families{kFontFamily};
-    families += emojiFont(pixelSize).families();
-    f.setFamilies(families);
-    return f;
+    return cairoFont(pixelSize, weight);
 }
 } // namespace
 

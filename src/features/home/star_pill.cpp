@@ -20,11 +20,7 @@ StarPill::StarPill(QWidget* parent) : QWidget(parent)
 QFont StarPill::font() const
 {
     // Cairo for the digits; the star comes from the colour emoji font.
-    QFont f = cairoFont(kFontPx, 900);
-    QStringList families{kFontFamily};
-    families += emojiFont(kFontPx).families();
-    f.setFamilies(families);
-    return f;
+    return cairoFont(kFontPx, 900);
 }
 
 void StarPill::setCount(const QString& formatted)

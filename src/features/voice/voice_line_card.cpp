@@ -25,9 +25,7 @@ const QString kRightToLeftMark = QStringLiteral("\u200F");
 // colour emoji font rather than from whatever fallback Qt would pick.
 QFont labelFont(int pixelSize, int weight)
 {
-    QFont font = cairoFont(pixelSize, weight);
-    font.setFamilies({kFontFamily, QStringLiteral("Noto Color Emoji"), QStringLiteral("Segoe UI Emoji")});
-    return font;
+    return cairoFont(pixelSize, weight);
 }
 
 QLabel* makeLabel(const char* name, int pixelSize, int weight, const QColor& color)

@@ -20,11 +20,7 @@ constexpr int kRowGap = 4;
 // Cairo first; what it lacks (the unit's emoji) comes from the emoji font.
 QFont textWithEmoji(int pixelSize, int weight)
 {
-    QFont f = cairoFont(pixelSize, weight);
-    QStringList families{kFontFamily};
-    families += emojiFont(pixelSize).families();
-    f.setFamilies(families);
-    return f;
+    return cairoFont(pixelSize, weight);
 }
 
 QLabel* centredLabel(const QFont& font, const QColor& color)

@@ -46,11 +46,7 @@ Texts textsFor(AppLang lang)
 // Cairo first; the subject's emoji comes from the emoji font.
 QFont textWithEmoji(int pixelSize, int weight)
 {
-    QFont f = cairoFont(pixelSize, weight);
-    QStringList families{kFontFamily};
-    families += emojiFont(pixelSize).families();
-    f.setFamilies(families);
-    return f;
+    return cairoFont(pixelSize, weight);
 }
 
 } // namespace
