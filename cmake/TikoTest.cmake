@@ -58,9 +58,24 @@ function(tiko_add_test)
 endfunction()
 
 # Under Wine the private HOME does not move Documents: the runner lays a
-# private user folder over the Wine user's for the test.
+# private user folder over the Wine user's for the test. Wine's speech
+# service is switched off, as the speech-dispatcher address is above: its
+# voice listing never returns, and a thread stuck in it can hold up the
+# test program's exit.
 function(tiko_private_profile test home)
   if(WIN32 AND CMAKE_CROSSCOMPILING)
-    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "TIKO_PRIVATE_PROFILE=${home}")
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "TIKO_PRIVATE_PROFILE=${home}"
+                 "WINEDLLOVERRIDES=mscoree,mshtml,sapi=")
   endif()
 endfunction()
+
+# The cross-built Qt brings no catalogues: Qt's Arabic labels go beside the
+# test programs, where the installed program has them too.
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  set(TIKO_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH "Folder with Qt's qtbase_ar.qm and qtmultimedia_ar.qm")
+  foreach(catalogue qtbase_ar.qm qtmultimedia_ar.qm)
+    if(EXISTS ${TIKO_QT_TRANSLATIONS}/${catalogue})
+      file(COPY ${TIKO_QT_TRANSLATIONS}/${catalogue} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations)
+    endif()
+  endforeach()
+endif()
