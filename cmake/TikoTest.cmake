@@ -58,14 +58,10 @@ function(tiko_add_test)
 endfunction()
 
 # Under Wine the private HOME does not move Documents: the runner lays a
-# private user folder over the Wine user's for the test. Wine's speech
-# service is switched off, as the speech-dispatcher address is above: its
-# voice listing never returns, and a thread stuck in it can hold up the
-# test program's exit.
+# private user folder over the Wine user's for the test.
 function(tiko_private_profile test home)
   if(WIN32 AND CMAKE_CROSSCOMPILING)
-    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "TIKO_PRIVATE_PROFILE=${home}"
-                 "WINEDLLOVERRIDES=mscoree,mshtml,sapi=")
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "TIKO_PRIVATE_PROFILE=${home}")
   endif()
 endfunction()
 
