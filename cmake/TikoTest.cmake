@@ -64,3 +64,14 @@ function(tiko_private_profile test home)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "TIKO_PRIVATE_PROFILE=${home}")
   endif()
 endfunction()
+
+# The cross-built Qt brings no catalogues: Qt's Arabic labels go beside the
+# test programs, where the installed program has them too.
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  set(TIKO_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH "Folder with Qt's qtbase_ar.qm and qtmultimedia_ar.qm")
+  foreach(catalogue qtbase_ar.qm qtmultimedia_ar.qm)
+    if(EXISTS ${TIKO_QT_TRANSLATIONS}/${catalogue})
+      file(COPY ${TIKO_QT_TRANSLATIONS}/${catalogue} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations)
+    endif()
+  endforeach()
+endif()

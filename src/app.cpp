@@ -16,6 +16,8 @@
 
 namespace tiko {
 
+const QSize VaredWithTikoApp::kMinimumSize{800, 600};
+
 VaredWithTikoApp::VaredWithTikoApp(std::unique_ptr<ProviderContainer> container, QWidget* parent)
     : QWidget(parent), m_container(std::move(container)), m_l10n(lookupAppLocalizations(QStringLiteral("ar")))
 {

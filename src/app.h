@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app_api.h"
 #include "core/providers/provider_container.h"
 #include "l10n/app_localizations.h"
 #include "models/app_lang.h"
@@ -20,12 +21,13 @@ namespace tiko {
 // The root of the application inside the host's window. It owns the provider
 // container, follows the interface language (locale, text direction, Qt's own
 // control labels, the generated title) and hosts the screens.
-class VaredWithTikoApp final : public QWidget {
+class TIKO_APP_API VaredWithTikoApp final : public QWidget {
     Q_OBJECT
 public:
     // The smallest size every screen is laid out whole at, in logical pixels:
-    // the host's window does not shrink below it.
-    static constexpr QSize kMinimumSize{800, 600};
+    // the host's window does not shrink below it. Defined in the library, so
+    // that its users can import it.
+    static const QSize kMinimumSize;
 
     VaredWithTikoApp(std::unique_ptr<ProviderContainer> container, QWidget* parent = nullptr);
     ~VaredWithTikoApp() override;

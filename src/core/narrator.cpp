@@ -151,7 +151,9 @@ std::optional<QMap<QString, QString>> chooseGirlVoice(const QVariant& voices, co
         const QVariantMap entry = item.toMap();
         const QString name = field(entry, QStringLiteral("name"));
         const QString locale = field(entry, QStringLiteral("locale"));
-        if (!normalizedLocale(locale).startsWith(prefix))
+        // The language itself, not one whose code starts alike ("arn").
+        const QString language = normalizedLocale(locale).section(QLatin1Char('-'), 0, 0);
+        if (language != prefix)
             continue;
         const int score = girlVoiceScore(entry, preferredLocale);
         if (score <= best)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app_api.h"
 #include "platform/animation/animation.h"
 #include "widgets/soft_shadow.h"
 
@@ -17,7 +18,7 @@ class PrimaryButton;
 // own, so it looks the same everywhere. Escape or a tap beside the card
 // cancels; keyboard focus stays on its two buttons while it is open.
 // Texts are shown as plain text. It deletes itself once answered.
-class ConfirmDialog : public QWidget {
+class TIKO_APP_API ConfirmDialog : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kAppearMs = 200;

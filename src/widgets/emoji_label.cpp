@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tiko {
@@ -21,8 +22,16 @@ QSize withEmojiRoom(const QLabel& label, QSize hint)
         return hint;
     const QFontMetricsF metrics(label.font());
     const QSizeF drawn = emojiTextSize(text, label.font());
-    return QSize(hint.width() + int(std::ceil(drawn.width()) - std::ceil(metrics.horizontalAdvance(text))),
-                 hint.height() + int(std::ceil(drawn.height()) - std::ceil(metrics.height())));
+    // QLabel's hint is already at least the label's minimum size, which may
+    // be more than the text takes (a fixed width): the room goes onto what
+    // the text takes, and the minimum applies after.
+    const QSize frame = label.size() - label.contentsRect().size() + QSize(2, 2) * label.margin();
+    const auto grown = [](int hinted, int minimum, int frame, double measured, double drawn) {
+        const int text = hinted > minimum ? hinted : std::min(hinted, frame + int(std::ceil(measured)));
+        return std::max(text + int(std::ceil(drawn) - std::ceil(measured)), minimum);
+    };
+    return QSize(grown(hint.width(), label.minimumWidth(), frame.width(), metrics.horizontalAdvance(text), drawn.width()),
+                 grown(hint.height(), label.minimumHeight(), frame.height(), metrics.height(), drawn.height()));
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app_api.h"
 #include "platform/animation/animated_value.h"
 
 #include <QWidget>
@@ -10,7 +11,7 @@ namespace tiko {
 // current; a click or tap on an option, the arrow keys (in reading
 // direction), Home / End or Space choose; the marker glides over 200 ms.
 // Option 0 comes first in reading order. Subclasses only draw.
-class PairSelector : public QWidget {
+class TIKO_APP_API PairSelector : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kGlideMs = 200;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app_api.h"
 #include "platform/animation/animated_value.h"
 
 #include <QWidget>
@@ -17,7 +18,7 @@ namespace tiko {
 // Its label (setPlaceholder) never disappears: it sits inside the empty
 // field like a hint and glides up above the text, smaller, as soon as the
 // field has focus or text, so a child who types still sees what is asked.
-class TextField : public QWidget {
+class TIKO_APP_API TextField : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kHeight = 60;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app_api.h"
 #include <QWidget>
 
 namespace tiko {
@@ -8,7 +9,7 @@ namespace tiko {
 // knob. Drag or tap anywhere on it; arrow keys move by one step, Page keys by
 // four, Home / End to the ends. The low end is at the start of the reading
 // direction.
-class ValueSlider : public QWidget {
+class TIKO_APP_API ValueSlider : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kHeight = 48;

@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
@@ -302,14 +303,26 @@ private slots:
         const QByteArray oldHome = qgetenv("HOME");
         qputenv("HOME", home.path().toUtf8());
         const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+        // The program's folder is in the user's Documents: under HOME on
+        // Unix; on Windows in the test's own profile, whatever HOME says.
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#ifdef Q_OS_UNIX
+        QVERIFY2(documents.startsWith(home.path()), qPrintable(documents));
+#endif
         const QString folder = BoxStore::defaultFolder();
-        QVERIFY2(folder.startsWith(home.path()), qPrintable(folder));
+        QVERIFY2(folder.startsWith(documents + QLatin1Char('/')), qPrintable(folder));
         const QString db = folder + QStringLiteral("/app.db");
 
         // What is there before the program starts, and must still be there after.
         QString blocker;
         switch (Blocked(kind)) {
-        case Blocked::byFile: blocker = home.path() + QStringLiteral("/Documents"); break;
+        case Blocked::byFile:
+#ifdef Q_OS_UNIX
+            blocker = documents;
+#else
+            blocker = folder; // Windows' Documents folder cannot be replaced
+#endif
+            break;
         case Blocked::byNonStore: blocker = db; break;
         case Blocked::readOnly:
         case Blocked::noRoom: {
@@ -329,7 +342,12 @@ private slots:
                 QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
         };
-        const auto restoreAtEnd = qScopeGuard(restoreRights); // else the folder could not be removed
+        const auto restoreAtEnd = qScopeGuard([&] {
+            restoreRights(); // else the folder could not be removed
+            // Documents outlives the test on Windows: the next case starts clean.
+            QFile::remove(blocker);
+            QDir(folder).removeRecursively();
+        });
         std::unique_ptr<Restriction> restriction;
         if (Blocked(kind) == Blocked::readOnly) {
             QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner

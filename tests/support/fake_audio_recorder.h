@@ -82,9 +82,13 @@ public:
         Promise<qint64> done;
         const QString path = *std::exchange(m_path, std::nullopt);
         auto finish = [path, done, &log = m_log]() mutable {
-            QFile file(path);
-            if (file.open(QIODevice::Append))
-                file.write("finished\n");
+            {
+                // Closed before the stop reports, as a real recorder's file
+                // is: Windows moves no file that is still open.
+                QFile file(path);
+                if (file.open(QIODevice::Append))
+                    file.write("finished\n");
+            }
             if (log.failStop)
                 done.failWith(ArgumentError(QStringLiteral("the encoder broke")));
             else

@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using namespace tiko;
 
 namespace {
@@ -213,7 +217,17 @@ private slots:
         QTemporaryDir appData;
         const QString old = oldFolderUnder(appData.path());
         touch(old + "/ar_aaaaaaaaaa.m4a");
-        QVERIFY(QFile::link(old + "/gone.m4a", old + "/ar_bbbbbbbbbb.m4a")); // a link to nothing cannot be copied
+        const QString uncopyable = old + "/ar_bbbbbbbbbb.m4a";
+#ifdef Q_OS_WIN
+        // A file another program holds open for itself alone cannot be copied.
+        touch(uncopyable);
+        const HANDLE held = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(uncopyable).utf16()),
+                                        GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+        const auto release = qScopeGuard([held] { CloseHandle(held); });
+#else
+        QVERIFY(QFile::link(old + "/gone.m4a", uncopyable)); // a link to nothing cannot be copied
+#endif
         touch(old + "/ar_cccccccccc.m4a");
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^Could not copy voice recordings from 1\\.0\\.1: Cannot copy .*ar_bbbbbbbbbb"));

@@ -222,6 +222,48 @@ private slots:
         QCOMPARE(f.tts->argumentsOf("setVoice"), QStringList{"identifier=7 locale=ar-EG name=Microsoft Hoda"});
     }
 
+    // The list as Qt's Windows engine reports it: the voices' own names,
+    // locales in Qt's form, and the gender each voice declares.
+    void windowsVoiceChoice_data()
+    {
+        QTest::addColumn<QVariantList>("voices");
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("chosen"); // empty: the engine's default stays
+        const QVariantMap hoda = voice("Microsoft Hoda Desktop", "ar_EG", "female");
+        const QVariantMap naayf = voice("Microsoft Naayf Desktop", "ar_SA", "male");
+        const QVariantMap salma = voice("Microsoft Salma", "ar_SA", "female");
+        const QVariantMap zira = voice("Microsoft Zira Desktop", "en_US", "female");
+        const QVariantMap david = voice("Microsoft David Desktop", "en_US", "male");
+        const QVariantMap hazel = voice("Microsoft Hazel Desktop", "en_GB", "female");
+        const QVariantMap mapudungun = voice("Voice arn", "arn_CL", "female");
+        QTest::newRow("arabic: the egyptian girl") << QVariantList{naayf, salma, zira, hoda} << int(AppLang::ar)
+                                                   << "locale=ar_EG name=Microsoft Hoda Desktop";
+        QTest::newRow("arabic: a girl of another country") << QVariantList{naayf, david, salma} << int(AppLang::ar)
+                                                           << "locale=ar_SA name=Microsoft Salma";
+        QTest::newRow("arabic: only a man") << QVariantList{zira, naayf} << int(AppLang::ar)
+                                            << "locale=ar_SA name=Microsoft Naayf Desktop";
+        QTest::newRow("arabic: none") << QVariantList{david, zira} << int(AppLang::ar) << QString();
+        QTest::newRow("arabic: not a language that starts alike")
+            << QVariantList{mapudungun, naayf} << int(AppLang::ar) << "locale=ar_SA name=Microsoft Naayf Desktop";
+        QTest::newRow("english: the american girl") << QVariantList{david, hazel, hoda, zira} << int(AppLang::en)
+                                                    << "locale=en_US name=Microsoft Zira Desktop";
+        QTest::newRow("english: a british girl") << QVariantList{david, hazel} << int(AppLang::en)
+                                                 << "locale=en_GB name=Microsoft Hazel Desktop";
+        QTest::newRow("english: only a man") << QVariantList{hoda, david} << int(AppLang::en)
+                                             << "locale=en_US name=Microsoft David Desktop";
+        QTest::newRow("english: none") << QVariantList{hoda, naayf} << int(AppLang::en) << QString();
+    }
+    void windowsVoiceChoice()
+    {
+        QFETCH(QVariantList, voices);
+        QFETCH(int, lang);
+        QFETCH(QString, chosen);
+        TtsFixture f;
+        f.tts->voiceList = voices;
+        f.narrator->speak(QStringLiteral("Hi"), AppLang(lang));
+        QCOMPARE(f.tts->argumentsOf("setVoice"), chosen.isEmpty() ? QStringList() : QStringList{chosen});
+    }
+
     void noUsableVoiceKeepsTheDefault_data()
     {
         QTest::addColumn<QVariant>("voices");

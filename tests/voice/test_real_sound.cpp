@@ -88,6 +88,9 @@ class TestRealSound : public QObject {
 private slots:
     void initTestCase()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("real recording and playing runs on a PulseAudio server of the test's own, which only Unix has");
+#endif
         QStandardPaths::setTestModeEnabled(true);
         if (withoutServer()) {
             qputenv("PULSE_SERVER", QByteArray("unix:") + m_scratch.path().toUtf8() + "/no-sound-server");

@@ -1,4 +1,5 @@
 #include "emoji_scan.h"
+#include "core/theme.h"
 #include "features/games/visual_painters.h"
 #include "widgets/emoji.h"
 #include "widgets/emoji_set.h"
@@ -67,6 +68,9 @@ class TestEmoji : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's own font, as the program loads it: the text between the
+    // emoji is drawn in it, not in whatever the system puts in its place.
+    void initTestCase() { QVERIFY(loadAppFonts(QStringLiteral(TIKO_SOURCE_ROOT "/assets/fonts")) >= 1); }
     void keysFollowThePackage_data();
     void keysFollowThePackage();
     void findsWholeEmojiInText();

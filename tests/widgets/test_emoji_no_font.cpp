@@ -85,6 +85,12 @@ private slots:
         image.fill(Qt::white);
         label.render(&image);
         QVERIFY2(vividPixels(image) > 600, "a red apple in the label");
+
+        // Fixed wider than its emoji: it asks for that width, no more.
+        EmojiLabel fixed(QStringLiteral("🔢"));
+        fixed.setFont(emojiFont(22));
+        fixed.setFixedWidth(34);
+        QCOMPARE(fixed.sizeHint().width(), 34);
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app_api.h"
 #include "platform/future.h"
 
 #include <QObject>
@@ -11,7 +12,7 @@ namespace tiko {
 
 // Something whose value watchers rebuild on: `changed` fires after the value
 // has been replaced.
-class NotifierBase : public QObject {
+class TIKO_APP_API NotifierBase : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;

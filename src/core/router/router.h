@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app_api.h"
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -30,7 +31,7 @@ struct Route {
 // Shows the screen for the current path. Screens are kept in a stack: go
 // replaces the whole stack, push adds on top, pop returns to the one below.
 // The redirect is evaluated on every navigation and on every refresh.
-class Router final : public QObject {
+class TIKO_APP_API Router final : public QObject {
     Q_OBJECT
 public:
     using Redirect = std::function<std::optional<QString>(const QString& location)>;

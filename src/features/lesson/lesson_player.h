@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app_api.h"
 #include "content/random.h"
 #include "core/number_format.h"
 #include "models/curriculum.h"
@@ -31,7 +32,7 @@ class ValueNotifier;
 // cut in at once; a prompt or the results line waits for the last praise (at
 // most 5 s); a prompt read for the previous question of an activity is shown
 // but not read again. After 8 s without a touch a prompt is read once more.
-class LessonPlayer final : public QObject {
+class TIKO_APP_API LessonPlayer final : public QObject {
     Q_OBJECT
 public:
     // The child the lesson is played for, as Tiko addresses them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app_api.h"
 #include "core/number_format.h"
 #include "models/app_lang.h"
 
@@ -14,7 +15,7 @@ class ProviderContainer;
 // Encloses the whole lesson screen: every activity view finds the player, the
 // lesson language and its number formatter here. `changed` fires when the
 // language or the digit style changes, so the views can redraw their texts.
-class LessonScope final : public QWidget {
+class TIKO_APP_API LessonScope final : public QWidget {
     Q_OBJECT
 public:
     LessonScope(ProviderContainer& container, LessonPlayer& player, QWidget* parent = nullptr);

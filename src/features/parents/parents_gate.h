@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app_api.h"
 #include "content/random.h"
 #include "models/app_lang.h"
 
@@ -17,7 +18,7 @@ class TextField;
 // area: a two-digit number (12 to 19) times a one-digit one (3 to 9), in
 // Western digits. A wrong answer draws another question and leaves the
 // message up; there is no limit and no waiting.
-class ParentsGate final : public QWidget {
+class TIKO_APP_API ParentsGate final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 320;

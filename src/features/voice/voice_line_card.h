@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app_api.h"
 #include "widgets/big_card.h"
 
 #include <QString>
@@ -31,7 +32,7 @@ struct VoiceLineCardContent {
 // sentence in large letters, the microphone message, its status, and the
 // buttons Previous, Record / Stop, Play, Next and Delete. Light pink while
 // recording, white otherwise.
-class VoiceLineCard final : public BigCard {
+class TIKO_APP_API VoiceLineCard final : public BigCard {
     Q_OBJECT
 public:
     static const QColor kRecordingColor;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app_api.h"
 #include <QList>
 #include <QListView>
 #include <QString>
@@ -20,7 +21,7 @@ struct VoiceLineRow {
 // grey circle for one without, the sentence on one line (right to left, cut
 // with an ellipsis) and its number and context under it. The current row is
 // highlighted; a tap on a row reports it.
-class VoiceLineList final : public QListView {
+class TIKO_APP_API VoiceLineList final : public QListView {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 68;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app_api.h"
 #include <QWidget>
 
 class QLabel;
@@ -16,7 +17,7 @@ struct VoiceStudioTexts;
 // progress text over its bar, the filter chip and, when there is a
 // recordings folder, the folder button. Under it, when there is one, a
 // notice about the row's buttons (the folder that could not be opened).
-class VoiceStudioHeader final : public QWidget {
+class TIKO_APP_API VoiceStudioHeader final : public QWidget {
     Q_OBJECT
 public:
     struct Content {

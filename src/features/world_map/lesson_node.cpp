@@ -14,6 +14,11 @@
 
 namespace tiko {
 
+const QColor LessonNode::kLockedFill{0xD5, 0xD7, 0xE0};
+const QColor LessonNode::kAmber{0xFF, 0xC5, 0x3D};
+const QColor LessonNode::kTitleOpen{0x2B, 0x2D, 0x42};
+const QColor LessonNode::kTitleLocked{0x9A, 0x9C, 0xB0};
+
 namespace {
 constexpr double kTop = 4; // room for the shadow's blur above the badge
 constexpr double kGap = 4;

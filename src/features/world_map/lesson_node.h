@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app_api.h"
 #include "features/world_map/map_stops.h"
 #include "models/app_lang.h"
 #include "platform/animation/animated_value.h"
@@ -23,7 +24,7 @@ class StarRow;
 //
 // The whole stop takes taps (press and release on it, touch included); the
 // map cancels a press that turns into a drag.
-class LessonNode final : public QWidget {
+class TIKO_APP_API LessonNode final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 128;
@@ -36,10 +37,11 @@ public:
     static constexpr double kLockPx = 36;
     static constexpr double kStarPx = 22;
     static constexpr double kTitlePx = 14;
-    static inline const QColor kLockedFill{0xD5, 0xD7, 0xE0};
-    static inline const QColor kAmber{0xFF, 0xC5, 0x3D};
-    static inline const QColor kTitleOpen{0x2B, 0x2D, 0x42};
-    static inline const QColor kTitleLocked{0x9A, 0x9C, 0xB0};
+    // Colours are defined in the library, so that its users can import them.
+    static const QColor kLockedFill;
+    static const QColor kAmber;
+    static const QColor kTitleOpen;
+    static const QColor kTitleLocked;
 
     LessonNode(FrameClock& clock, QColor subjectColor, const MapStop& stop, QWidget* parent = nullptr);
 
