@@ -58,7 +58,8 @@ cleanup() {
 trap cleanup EXIT
 for _ in $(seq 50); do xwininfo -display "$display" -root >/dev/null 2>&1 && break; sleep 0.1; done
 
-DISPLAY="$display" "${run[@]}" "$program/VaredWithTiko.exe" >"$work/program.log" 2>&1 &
+# On the Windows platform, not the offscreen one the other tests ask for.
+env -u QT_QPA_PLATFORM DISPLAY="$display" "${run[@]}" "$program/VaredWithTiko.exe" >"$work/program.log" 2>&1 &
 shown=""
 for _ in $(seq 120); do
   shown="$(xwininfo -display "$display" -root -tree 2>/dev/null | grep '"Vorad Dade Tiko"' || true)"
