@@ -55,7 +55,7 @@ void TextField::setText(const QString& text)
     m_edit->setText(text);
 }
 
-void TextField::setPlaceholder(const QString& text)
+void TextField::setLabel(const QString& text)
 {
     if (text == m_label)
         return;

@@ -15,7 +15,7 @@ namespace tiko {
 // in the widget's reading direction. Validators and input hints go on
 // lineEdit().
 //
-// Its label (setPlaceholder) never disappears: it sits inside the empty
+// Its label (setLabel) never disappears: it sits inside the empty
 // field like a hint and glides up above the text, smaller, as soon as the
 // field has focus or text, so a child who types still sees what is asked.
 class TIKO_APP_API TextField : public QWidget {
@@ -34,8 +34,8 @@ public:
     QString text() const;
     void setText(const QString& text);
     // The field's label; empty: none.
-    void setPlaceholder(const QString& text);
-    QString placeholder() const { return m_label; }
+    void setLabel(const QString& text);
+    QString label() const { return m_label; }
     // Whether the label is (or is gliding) above the text.
     bool labelAbove() const { return m_labelUp.target() > 0.5; }
     void setMaxLength(int length);

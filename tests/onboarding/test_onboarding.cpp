@@ -180,7 +180,7 @@ private slots:
         QLineEdit* edit = field->lineEdit();
         QVERIFY(!start->isEnabled());
         // The field's label stays above the name while it is typed.
-        QCOMPARE(field->placeholder(), QStringLiteral("اسمك"));
+        QCOMPARE(field->label(), QStringLiteral("اسمك"));
         QVERIFY(edit->placeholderText().isEmpty());
         type(edit, "   ");
         QVERIFY(field->labelAbove());

@@ -236,7 +236,7 @@ private slots:
     {
         QWidget window;
         auto* field = new TextField(*clock, &window);
-        field->setPlaceholder(QStringLiteral("اسم الطفل"));
+        field->setLabel(QStringLiteral("اسم الطفل"));
         field->resize(300, TextField::kHeight);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -275,7 +275,7 @@ private slots:
         window.setLayoutDirection(direction);
         auto* bare = new TextField(*clock, &window); // first: it takes the window's focus
         auto* labelled = new TextField(*clock, &window);
-        labelled->setPlaceholder(label);
+        labelled->setLabel(label);
         QCOMPARE(labelled->sizeHint().height(), TextField::kLabelledHeight);
         for (TextField* field : {labelled, bare})
             field->resize(320, TextField::kLabelledHeight);

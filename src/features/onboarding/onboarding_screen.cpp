@@ -324,7 +324,7 @@ void OnboardingScreen::refreshTexts()
     m_bubble->setText(t.greeting);
     m_title->setText(t.title);
     m_language->setCurrentIndex(lang == AppLang::en ? 1 : 0);
-    m_name->setPlaceholder(t.nameLabel);
+    m_name->setLabel(t.nameLabel);
     m_name->lineEdit()->setAccessibleName(t.nameLabel);
     m_pictureLabel->setText(t.pictureLabel);
     m_gradeLabel->setText(t.gradeLabel);
