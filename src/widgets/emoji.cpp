@@ -171,6 +171,21 @@ void layOutWithEmojiRoom(QTextLayout& layout, const QString& text, const QFont& 
     layout.setTextOption(option);
     layout.setFormats(formats);
 }
+
+// Each emoji of a laid-out text with its line and the room its stand-ins
+// take there, in the layout's coordinates.
+template <class Visit>
+void forEachEmojiRoom(const QTextLayout& layout, const QList<EmojiSet::Range>& ranges, Visit visit)
+{
+    for (const EmojiSet::Range& r : ranges) {
+        const QTextLine line = layout.lineForTextPosition(int(r.start));
+        if (!line.isValid())
+            continue;
+        const double x1 = line.cursorToX(int(r.start));
+        const double x2 = line.cursorToX(int(r.start + r.length));
+        visit(r, line, QRectF(std::min(x1, x2), line.y(), std::abs(x2 - x1), line.height()));
+    }
+}
 } // namespace
 
 void setTextWithEmojiRoom(QTextLayout& layout, const QString& text, const QFont& font, const QTextOption& option)
@@ -182,17 +197,13 @@ QList<EmojiPicture> emojiPictures(const QTextLayout& layout, const QString& text
 {
     QList<EmojiPicture> out;
     const double px = pixelSizeOf(layout.font());
-    for (const EmojiSet::Range& r : EmojiSet::emojiRanges(text)) {
-        const QTextLine line = layout.lineForTextPosition(int(r.start));
-        if (!line.isValid())
-            continue;
-        const double x1 = line.cursorToX(int(r.start));
-        const double x2 = line.cursorToX(int(r.start + r.length));
-        const double side = emojiSide(px);
-        const double glyphTop = line.y() + line.ascent() - kAscent * px;
-        out.append({text.mid(r.start, r.length),
-                    QRectF((x1 + x2) / 2 - side / 2, glyphTop + (kLine * px - side) / 2, side, side)});
-    }
+    const double side = emojiSide(px);
+    forEachEmojiRoom(layout, EmojiSet::emojiRanges(text),
+                     [&](const EmojiSet::Range& r, const QTextLine& line, const QRectF& room) {
+                         const double glyphTop = line.y() + line.ascent() - kAscent * px;
+                         out.append({text.mid(r.start, r.length), QRectF(room.center().x() - side / 2,
+                                                                         glyphTop + (kLine * px - side) / 2, side, side)});
+                     });
     return out;
 }
 
@@ -268,13 +279,8 @@ void paintEmojiText(QPainter& p, const QRectF& rect, int flags, const QString& t
     p.restore();
 
     const double px = pixelSizeOf(font);
-    for (const EmojiSet::Range& r : ranges) {
-        const QTextLine line = layout.lineForTextPosition(int(r.start));
-        if (!line.isValid())
-            continue;
-        const double x1 = line.cursorToX(int(r.start));
-        const double x2 = line.cursorToX(int(r.start + r.length));
-        const QRectF room(origin.x() + std::min(x1, x2), origin.y() + line.y(), std::abs(x2 - x1), line.height());
+    forEachEmojiRoom(layout, ranges, [&](const EmojiSet::Range& r, const QTextLine& line, const QRectF& inLayout) {
+        const QRectF room = inLayout.translated(origin);
         const double side = std::min(emojiSide(px), room.height());
         // On the baseline where the emoji font would put it; but a rect too
         // low for the text font's line was sized for the emoji: centred there.
@@ -283,7 +289,7 @@ void paintEmojiText(QPainter& p, const QRectF& rect, int flags, const QString& t
         if (room.height() > rect.height() && side <= rect.height())
             y = rect.center().y() - side / 2;
         paintEmojiIn(p, text.mid(r.start, r.length), QRectF(room.center().x() - side / 2, y, side, side));
-    }
+    });
 }
 
 void paintEmojiText(QPainter& p, const QRectF& rect, const QString& text, const QTextOption& option)
