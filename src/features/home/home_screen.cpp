@@ -9,7 +9,6 @@
 #include "features/home/subject_card.h"
 #include "platform/animation/animation_providers.h"
 #include "platform/scheduler.h"
-#include "widgets/emoji.h"
 #include "widgets/emoji_label.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/round_icon_button.h"
@@ -55,13 +54,6 @@ QString greetingFor(ProviderContainer& container, AppLang lang)
     return TikoLines::homeGreeting(addressedAs(container.read(activeProfileProvider()).value())).display(lang);
 }
 
-// Cairo first, then the emoji font for what it lacks (the avatar, or an
-// emoji in a name). Cairo's metrics keep labels sized sensibly even while
-// empty, which the emoji font's alone do not.
-QFont textWithEmoji(int pixelSize, int weight)
-{
-    return cairoFont(pixelSize, weight);
-}
 } // namespace
 
 HomeScreen::HomeScreen(ProviderContainer& container, QWidget* parent) : QWidget(parent), m_container(container)
@@ -99,9 +91,9 @@ QWidget* HomeScreen::buildTopRow()
     m_avatar = new EmojiLabel;
     m_avatar->setObjectName(QStringLiteral("avatar"));
     m_avatar->setTextFormat(Qt::PlainText);
-    m_avatar->setFont(textWithEmoji(kAvatarPx, 400));
+    m_avatar->setFont(cairoFont(kAvatarPx, 400));
     row->addWidget(m_avatar);
-    m_name = new ElidedLabel(textWithEmoji(kNamePx, 900), colors::kNavy);
+    m_name = new ElidedLabel(cairoFont(kNamePx, 900), colors::kNavy);
     m_name->setObjectName(QStringLiteral("childName"));
     row->addWidget(m_name);
     m_stars = new StarPill;

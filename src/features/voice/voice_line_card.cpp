@@ -21,13 +21,6 @@ const QColor kGrey(0x6B, 0x6E, 0x85);
 constexpr int kButtonFontPx = 18;
 const QString kRightToLeftMark = QStringLiteral("\u200F");
 
-// Cairo first; the status texts start with an emoji, which comes from the
-// colour emoji font rather than from whatever fallback Qt would pick.
-QFont labelFont(int pixelSize, int weight)
-{
-    return cairoFont(pixelSize, weight);
-}
-
 QLabel* makeLabel(const char* name, int pixelSize, int weight, const QColor& color)
 {
     auto* label = new QLabel;
@@ -35,7 +28,7 @@ QLabel* makeLabel(const char* name, int pixelSize, int weight, const QColor& col
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setFont(labelFont(pixelSize, weight));
+    label->setFont(cairoFont(pixelSize, weight));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);

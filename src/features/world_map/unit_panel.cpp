@@ -3,7 +3,6 @@
 #include "widgets/plain_label.h"
 #include "core/theme.h"
 #include "features/world_map/lesson_node.h"
-#include "widgets/emoji.h"
 #include "widgets/paint_helpers.h"
 
 #include <QEvent>
@@ -17,12 +16,6 @@ constexpr double kPanelOpacity = 0.75;
 constexpr int kTitleGap = 2;
 constexpr int kRowGap = 4;
 
-// Cairo first; what it lacks (the unit's emoji) comes from the emoji font.
-QFont textWithEmoji(int pixelSize, int weight)
-{
-    return cairoFont(pixelSize, weight);
-}
-
 QLabel* centredLabel(const QFont& font, const QColor& color)
 {
     return plainLabel(font, color, {Qt::AlignCenter, false, true});
@@ -34,10 +27,10 @@ UnitPanel::UnitPanel(FrameClock& clock, QColor subjectColor, const MapUnit& unit
 {
     setObjectName(QStringLiteral("unit:") + QString::number(unit.number));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    m_heading = centredLabel(textWithEmoji(kHeadingPx, 800), subjectColor);
+    m_heading = centredLabel(cairoFont(kHeadingPx, 800), subjectColor);
     m_heading->setObjectName(QStringLiteral("unitHeading"));
     m_heading->setParent(this);
-    m_title = centredLabel(textWithEmoji(kTitlePx, 900), colors::kNavy);
+    m_title = centredLabel(cairoFont(kTitlePx, 900), colors::kNavy);
     m_title->setObjectName(QStringLiteral("unitTitle"));
     m_title->setWordWrap(true);
     m_title->setParent(this);

@@ -8,7 +8,6 @@
 #include "features/world_map/map_stops.h"
 #include "features/world_map/world_map.h"
 #include "platform/animation/animation_providers.h"
-#include "widgets/emoji.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/speech_bubble.h"
@@ -41,12 +40,6 @@ Texts textsFor(AppLang lang)
     if (lang == AppLang::en)
         return {QStringLiteral("Couldn't load the lessons")};
     return {QStringLiteral("حدث خطأ في تحميل الدروس")};
-}
-
-// Cairo first; the subject's emoji comes from the emoji font.
-QFont textWithEmoji(int pixelSize, int weight)
-{
-    return cairoFont(pixelSize, weight);
 }
 
 } // namespace
@@ -98,7 +91,7 @@ QWidget* WorldMapScreen::buildTopRow()
     home->setObjectName(QStringLiteral("homeButton"));
     home->setOnTap([this] { m_container.read(routerProvider()).go(QStringLiteral("/home")); });
     row->addWidget(home);
-    QLabel* emojiLabel = plainLabel(textWithEmoji(kEmojiPx, 400));
+    QLabel* emojiLabel = plainLabel(cairoFont(kEmojiPx, 400));
     emojiLabel->setText(emoji(m_subject));
     row->addWidget(emojiLabel);
     m_label = plainLabel(cairoFont(kLabelPx, 900));
