@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QThread>
+#include <QtGlobal>
 
 #include <atomic>
 
@@ -13,6 +14,19 @@ namespace tiko {
 namespace {
 
 std::atomic<int> g_abandoned{0};
+
+#ifdef Q_OS_WIN
+// Qt keeps the stack of its regular-expression JIT in a thread_local. Built
+// with MinGW, its destructor reads a stale pointer as a thread that matched
+// an expression ends: an access violation in the thread's exit, and a
+// process that then never quits. Without the JIT no such stack is made.
+// Set as the library loads, before any expression is compiled.
+const bool g_regexJitOff = [] {
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
+        qputenv("QT_ENABLE_REGEXP_JIT", "0");
+    return true;
+}();
+#endif
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "fake_text_to_speech.h"
 
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -305,6 +306,26 @@ private slots:
         QTRY_VERIFY(second.isDone());
         QCOMPARE(first.errorMessage(), "no speech here");
         QCOMPARE(second.errorMessage(), "no speech here");
+    }
+
+    // Under Windows a thread that matched a regular expression crashed as it
+    // ended (Qt's per-thread JIT stack), and the process never quit.
+    void aThreadThatMatchedAnExpressionEndsCleanly()
+    {
+        std::atomic<bool> matched{false};
+        {
+            ServiceThread thread(QStringLiteral("test"));
+            thread.post([&matched](const ServiceThread::Reply&) {
+                // Qt compiles an expression for its JIT after some uses.
+                const QRegularExpression number(QStringLiteral("(\\d+)\\.m4a$"));
+                bool all = true;
+                for (int i = 0; i < 50; ++i)
+                    all = all && number.match(QStringLiteral("line_%1.m4a").arg(i)).captured(1).toInt() == i;
+                matched = all;
+            });
+            QTRY_VERIFY(matched.load());
+        }
+        QCOMPARE(ServiceThread::abandonedCount(), 0);
     }
 
     void stuckEngineHoldsNeitherTheUiThreadNorQuitting()
