@@ -6,6 +6,7 @@
 
 #include "app.h"
 #include "core/providers/providers.h"
+#include "core/theme.h"
 #include "core/voice_providers.h"
 #include "fake_narrator.h"
 #include "memory_store.h"
@@ -13,11 +14,13 @@
 #include "platform/animation/frame_clock.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <memory>
 
 namespace tiko::test {
@@ -29,9 +32,17 @@ public:
     explicit TestAssets(const QStringList& shippedFolders = {QStringLiteral("fonts"), QStringLiteral("images"),
                                                              QStringLiteral("audio")})
     {
+        // Copied, not linked: a link made by QFile::link on Windows is a
+        // shortcut file, which the asset bundle cannot read through.
         const QDir shipped(AssetBundle().root());
-        for (const QString& folder : shippedFolders)
-            QFile::link(shipped.filePath(folder), root() + QLatin1Char('/') + folder);
+        for (const QString& folder : shippedFolders) {
+            std::error_code failed;
+            std::filesystem::copy(std::filesystem::path(shipped.filePath(folder).toStdU16String()),
+                                  std::filesystem::path((root() + QLatin1Char('/') + folder).toStdU16String()),
+                                  std::filesystem::copy_options::recursive, failed);
+            if (failed)
+                qWarning().noquote() << "Shipped assets not copied:" << folder << QString::fromStdString(failed.message());
+        }
     }
 
     QString root() const { return m_dir.path(); }
@@ -123,6 +134,12 @@ struct ProgramRig {
     // Starts the program's root, shown in a window of the usual size.
     VaredWithTikoApp& start()
     {
+        // The program registers its fonts before its first screen; so does
+        // the rig, once, from the shipped folder (a test's own folder is
+        // gone when the test ends, the fonts' files are read later).
+        // Without them there may be no font at all (Windows offscreen).
+        static const int fonts = loadAppFonts(AssetBundle().root() + QStringLiteral("/fonts"));
+        Q_UNUSED(fonts);
         if (useFakes) {
             container->overrideWithValue<Narrator>(narratorProvider(), narrator);
             container->overrideWithValue<SoundEffects>(sfxProvider(), sfx);
