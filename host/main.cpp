@@ -11,6 +11,7 @@
 #endif
 
 #include <QApplication>
+#include <QDebug>
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,7 +58,9 @@ int surfaceRunningInstance(tiko::host::SingleInstance& instance, int& argc, char
 {
     // The local socket needs an application object; no window is opened.
     QCoreApplication core(argc, argv);
-    instance.surfaceRunning();
+    // Not found while the first one is still starting: it shows by itself.
+    if (!instance.surfaceRunning())
+        qWarning().noquote() << "Single instance: the running program's window was not found";
     return 0;
 }
 

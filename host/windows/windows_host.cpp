@@ -104,14 +104,22 @@ void attachConsole()
         reopenStandardStreams();
 }
 
-void applyTitleBarTheme(void* window)
+int appsUseDarkTheme()
 {
     DWORD light = 1;
     DWORD size = sizeof(light);
     if (RegGetValueW(HKEY_CURRENT_USER, kPersonalizeKey, kLightThemeValue, RRF_RT_REG_DWORD, nullptr, &light, &size)
         != ERROR_SUCCESS)
+        return -1;
+    return light == 0 ? 1 : 0;
+}
+
+void applyTitleBarTheme(void* window)
+{
+    const int theme = appsUseDarkTheme();
+    if (theme < 0)
         return;
-    const BOOL dark = light == 0 ? TRUE : FALSE;
+    const BOOL dark = theme == 1 ? TRUE : FALSE;
     DwmSetWindowAttribute(static_cast<HWND>(window), kImmersiveDarkMode, &dark, sizeof(dark));
 }
 

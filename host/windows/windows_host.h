@@ -29,6 +29,10 @@ bool surfaceHostWindow(const wchar_t* title);
 // attached, opens a console of its own and points the standard streams at it.
 void attachConsole();
 
+// The user's app theme: 1 when apps are to be dark, 0 when light, -1 when
+// the setting cannot be read (older Windows has none).
+int appsUseDarkTheme();
+
 // Sets the title bar light or dark after the user's app theme. When the
 // setting cannot be read the title bar stays as the system draws it.
 void applyTitleBarTheme(void* window);

@@ -12,7 +12,7 @@ if [ ! -f "$installer" ]; then
   echo "No installer at $installer (tools/dev.sh windows makes it): skipped"
   exit 77
 fi
-for tool in Xvfb xwininfo import identify; do
+for tool in xwininfo import identify; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "$tool is not installed: skipped"
     exit 77
@@ -44,19 +44,14 @@ done
 echo "Installed in the user's own folder, with its shortcuts"
 
 # The installed program on an X display of the test's own.
-display=""
-for n in $(seq 91 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+. "$(dirname "${BASH_SOURCE[0]}")/on_private_display.sh"
+start_private_display
 cleanup() {
   WINEPREFIX="$profile/wineprefix" wineserver -k 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 50); do xwininfo -display "$display" -root >/dev/null 2>&1 && break; sleep 0.1; done
+display="$DISPLAY"
 
 # On the Windows platform, not the offscreen one the other tests ask for.
 env -u QT_QPA_PLATFORM DISPLAY="$display" "${run[@]}" "$program/VaredWithTiko.exe" >"$work/program.log" 2>&1 &
@@ -78,6 +73,18 @@ done
 [ "$colours" -gt 1000 ] || fail "the first screen was not drawn ($colours colours, $work/first-screen.png)"
 [ -e "$profile/Documents/vared_with_tiko/app.db" ] || fail "no saved games folder in Documents"
 echo "The installed program drew its first screen ($colours colours) and made its saved games"
+! grep -q "could not be marked" "$work/program.log" || fail "the window was not marked for a second start"
+
+# A second start brings the first one's window forward and ends at once.
+began=$SECONDS
+second=0
+timeout 60 env -u QT_QPA_PLATFORM DISPLAY="$display" "${run[@]}" "$program/VaredWithTiko.exe" \
+  >"$work/second-start.log" 2>&1 || second=$?
+[ "$second" -eq 0 ] || fail "a second start exited with $second (log: $work/second-start.log)"
+! grep -q "window was not found" "$work/second-start.log" || fail "a second start did not find the first window"
+windows="$(xwininfo -display "$display" -root -tree 2>/dev/null | grep -c '"Vorad Dade Tiko"' || true)"
+[ "$windows" -eq 1 ] || fail "$windows windows after a second start"
+echo "A second start surfaced the first window and exited 0 in $((SECONDS - began)) s"
 WINEPREFIX="$profile/wineprefix" wineserver -k 2>/dev/null || true
 WINEPREFIX="$profile/wineprefix" wineserver -w
 
