@@ -10,6 +10,8 @@
 #                            (build-windows) and lay it out, ready to copy to a
 #                            Windows PC, in build-windows/deploy
 #   tools/dev.sh windows-test  the same build with its tests, run under Wine
+#   tools/dev.sh windows-qt  build the Windows Qt and SQLite from Debian's
+#                            sources, where their archives are not at hand
 # A second run only rebuilds what changed.
 set -euo pipefail
 
@@ -64,9 +66,18 @@ run_program() {
   exec "$exe" "$@"
 }
 
+# Runs the tests, then lists every test function that skipped itself, with
+# its reason (CTest counts a program with skips as passed and says nothing).
 run_tests() {
   cd "$BUILD"
-  QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$JOBS" "$@"
+  local status=0
+  QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$JOBS" "$@" || status=$?
+  local log="$BUILD/Testing/Temporary/LastTest.log"
+  if [ -f "$log" ] && grep -q '^SKIP ' "$log"; then
+    echo "Skipped, with their reasons:"
+    grep '^SKIP ' "$log" | sed 's/^SKIP *: */  /' | sort -u
+  fi
+  return $status
 }
 
 # The sanitizer build: any report fails the test that caused it. Leaks in
@@ -103,7 +114,9 @@ use_windows_build() {
      [ ! -f "$TIKO_WINDOWS_DEPS/sqlite-win/bin/sqlite3.dll" ]; then
     local qt="$shared/qt6-win-6.4.2-mingw64.tar.xz" sqlite="$shared/sqlite-win-3.40.1.tar.xz"
     if [ ! -f "$qt" ] || [ ! -f "$sqlite" ]; then
-      echo "The Windows Qt and SQLite archives are not in $shared (set TIKO_WINDOWS_SHARED)." >&2
+      echo "The Windows Qt and SQLite archives are not in $shared (set TIKO_WINDOWS_SHARED)," >&2
+      echo "and not unpacked in $TIKO_WINDOWS_DEPS: tools/dev.sh windows-qt builds them from" >&2
+      echo "Debian's sources (about 95 CPU-minutes: an hour on 2 cores)." >&2
       exit 1
     fi
     echo "Unpacking the Windows Qt and SQLite into $TIKO_WINDOWS_DEPS"
@@ -136,5 +149,6 @@ case "$cmd" in
   fuzz-smoke) use_fuzz_build; install_missing; build; run_tests -L fuzz "$@" ;;
   windows) use_windows_build; install_missing; BUILD_TARGETS=(VaredWithTiko); build; deploy_windows ;;
   windows-test) use_windows_build; install_missing; build; deploy_windows; run_tests "$@" ;;
-  *) echo "usage: tools/dev.sh run|test|test-asan|fuzz-smoke|windows|windows-test" >&2; exit 2 ;;
+  windows-qt) exec "$ROOT/tools/build-windows-qt" ;;
+  *) echo "usage: tools/dev.sh run|test|test-asan|fuzz-smoke|windows|windows-test|windows-qt" >&2; exit 2 ;;
 esac

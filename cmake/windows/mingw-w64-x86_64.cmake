@@ -5,15 +5,7 @@
 #         -DTIKO_WINDOWS_DEPS=<folder holding qt6-win/ and sqlite-win/>
 #
 # Qt's build tools (moc, rcc) come from the host's Qt of the same version.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR AMD64)
-
-set(_mingw x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${_mingw}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${_mingw}-g++-posix)
-set(CMAKE_RC_COMPILER ${_mingw}-windres)
-set(CMAKE_AR ${_mingw}-gcc-ar-posix)
-set(CMAKE_RANLIB ${_mingw}-gcc-ranlib-posix)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-compilers.cmake)
 
 set(TIKO_WINDOWS_DEPS "$ENV{TIKO_WINDOWS_DEPS}" CACHE PATH "Folder with the Windows Qt (qt6-win) and SQLite (sqlite-win)")
 if(NOT TIKO_WINDOWS_DEPS OR NOT EXISTS "${TIKO_WINDOWS_DEPS}/qt6-win/lib/cmake/Qt6")
@@ -22,12 +14,8 @@ endif()
 # Try-compiles run in fresh projects: they need the folder too.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TIKO_WINDOWS_DEPS)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${_mingw} ${TIKO_WINDOWS_DEPS}/qt6-win ${TIKO_WINDOWS_DEPS}/sqlite-win)
+list(APPEND CMAKE_FIND_ROOT_PATH ${TIKO_WINDOWS_DEPS}/qt6-win ${TIKO_WINDOWS_DEPS}/sqlite-win)
 set(CMAKE_PREFIX_PATH ${TIKO_WINDOWS_DEPS}/qt6-win ${TIKO_WINDOWS_DEPS}/sqlite-win)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
 set(QT_HOST_PATH /usr CACHE PATH "")
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
