@@ -21,7 +21,7 @@ namespace tiko {
 // The root of the application inside the host's window. It owns the provider
 // container, follows the interface language (locale, text direction, Qt's own
 // control labels, the generated title) and hosts the screens.
-class TIKO_APP_API VaredWithTikoApp final : public QWidget {
+class TIKO_APP_API VaredWithTikoApp final : public QWidget, public LocalizationsScope {
     Q_OBJECT
 public:
     // The smallest size every screen is laid out whole at, in logical pixels:
@@ -38,7 +38,7 @@ public:
     static QString titleFor(const AppLocalizations& l10n);
 
     ProviderContainer& container() { return *m_container; }
-    const AppLocalizations& localizations() const { return *m_l10n; }
+    const AppLocalizations& localizations() const override { return *m_l10n; }
     AppLang lang() const { return m_l10n->lang(); }
     QString title() const { return titleFor(*m_l10n); }
 

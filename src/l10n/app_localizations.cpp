@@ -1,6 +1,5 @@
 #include "l10n/app_localizations.h"
 
-#include "app.h"
 #include "models/errors.h"
 
 #include <QWidget>
@@ -46,8 +45,8 @@ std::unique_ptr<AppLocalizations> lookupAppLocalizations(const QString& language
 const AppLocalizations& AppLocalizations::of(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget())
-        if (const auto* root = qobject_cast<const VaredWithTikoApp*>(w))
-            return root->localizations();
+        if (const auto* scope = dynamic_cast<const LocalizationsScope*>(w))
+            return scope->localizations();
     // Widgets built outside the root (tests, detached dialogs) follow the
     // application's current default language.
     static const AppLocalizationsAr ar;

@@ -28,6 +28,14 @@ public:
     static const AppLocalizations& of(const QWidget* widget);
 };
 
+// A widget that holds the localisation for everything shown inside it (the
+// application's root). AppLocalizations::of finds the nearest one.
+class LocalizationsScope {
+public:
+    virtual ~LocalizationsScope() = default;
+    virtual const AppLocalizations& localizations() const = 0;
+};
+
 class AppLocalizationsAr final : public AppLocalizations {
 public:
     AppLang lang() const override { return AppLang::ar; }
