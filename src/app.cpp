@@ -4,6 +4,7 @@
 #include "core/providers/providers.h"
 #include "core/voice_providers.h"
 #include "core/theme.h"
+#include "routes.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -32,6 +33,7 @@ VaredWithTikoApp::VaredWithTikoApp(std::unique_ptr<ProviderContainer> container,
     connect(&lang, &NotifierBase::changed, this, [this, &lang] { setLanguage(lang.value()); });
     build();
 
+    installAppRoutes(*m_container);
     m_stack->addWidget(m_container->read(routerProvider()).view());
     qApp->installEventFilter(this);
 }

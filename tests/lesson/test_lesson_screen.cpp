@@ -14,6 +14,7 @@
 #include "screen_rig.h"
 #include "platform/animation/animation_providers.h"
 #include "platform/animation/frame_clock.h"
+#include "routes.h"
 #include "widgets/primary_button.h"
 #include "widgets/shake.h"
 
@@ -54,6 +55,7 @@ struct Rig {
         files.insert(QStringLiteral("assets/content/grade1/science.json"), QStringLiteral("{ not json"));
         test::bindFakes(container, store, narrator, sfx, clock);
         test::serveContent(container, files);
+        installAppRoutes(container);
         container.read(frameClockProvider()).setFinishAll(true);
         container.read(profilesProvider()).add("Salma", "🐱", 1);
     }

@@ -1,6 +1,6 @@
 #include "core/providers/providers.h"
 #include "core/router/redirect.h"
-#include "core/router/routes.h"
+#include "routes.h"
 #include "core/theme.h"
 #include "core/voice_providers.h"
 #include "fake_narrator.h"

@@ -1,7 +1,6 @@
 #include "core/providers/providers.h"
 
 #include "core/router/redirect.h"
-#include "core/router/routes.h"
 #include "core/narrator.h"
 #include "core/sfx.h"
 #include "core/voice_providers.h"
@@ -132,12 +131,19 @@ const Provider<ValueNotifier<std::optional<Profile>>>& activeProfileProvider()
     return provider;
 }
 
+const Provider<QList<Route>>& routesProvider()
+{
+    static const Provider<QList<Route>> provider{"routesProvider",
+                                                 [](ProviderContainer&) { return std::make_shared<QList<Route>>(); }};
+    return provider;
+}
+
 const Provider<Router>& routerProvider()
 {
     static const Provider<Router> provider{
         "routerProvider", [](ProviderContainer& c) {
             ProfilesNotifier& profiles = c.read(profilesProvider());
-            auto router = std::make_shared<Router>(appRoutes(c), [&profiles](const QString& location) {
+            auto router = std::make_shared<Router>(c.read(routesProvider()), [&profiles](const QString& location) {
                 return redirectFor(location, profiles.state());
             });
             // Listening only: the router itself is never rebuilt.

@@ -47,6 +47,9 @@ const Provider<ProfilesNotifier>& profilesProvider();
 // The active child, or nothing.
 const Provider<ValueNotifier<std::optional<Profile>>>& activeProfileProvider();
 
+// The routes the router serves. The application's root installs the
+// program's own (routes.h); a container without them routes nowhere.
+const Provider<QList<Route>>& routesProvider();
 // The path router; it follows every change of the profiles.
 const Provider<Router>& routerProvider();
 

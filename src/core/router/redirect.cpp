@@ -1,33 +1,25 @@
 #include "core/router/redirect.h"
 
+#include "core/router/paths.h"
+
 namespace tiko {
 
-namespace {
-
-// The grown-ups' screens: open whoever plays, or nobody. A parent who has
-// just deleted the last child keeps the dashboard and the voice studio, and
-// leaves them for onboarding.
-bool isParentsRoute(const QString& location)
-{
-    return location == QLatin1String("/parents") || location == QLatin1String("/voice-studio");
-}
-
-} // namespace
-
+// A parent who has just deleted the last child keeps the dashboard and the
+// voice studio, and leaves them for onboarding.
 std::optional<QString> redirectFor(const QString& location, const ProfilesState& state)
 {
     if (!state.profiles.isEmpty()) {
         const bool hasActive = state.active().has_value();
-        if (location == QLatin1String("/"))
-            return hasActive ? QStringLiteral("/home") : QStringLiteral("/profiles");
-        const bool openWithoutChild = location == QLatin1String("/profiles")
-            || location == QLatin1String("/onboarding") || isParentsRoute(location);
+        if (location == paths::start())
+            return hasActive ? paths::home() : paths::profiles();
+        const bool openWithoutChild
+            = location == paths::profiles() || location == paths::onboarding() || paths::isParents(location);
         if (!hasActive && !openWithoutChild)
-            return QStringLiteral("/profiles");
+            return paths::profiles();
         return std::nullopt;
     }
-    if (location != QLatin1String("/onboarding") && !isParentsRoute(location))
-        return QStringLiteral("/onboarding");
+    if (location != paths::onboarding() && !paths::isParents(location))
+        return paths::onboarding();
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/tiko_lines.h"
 #include "core/providers/providers.h"
+#include "core/router/paths.h"
 #include "core/theme.h"
 #include "core/voice_providers.h"
 #include "features/home/elided_label.h"
@@ -103,13 +104,13 @@ QWidget* HomeScreen::buildTopRow()
     m_rewards = new RoundIconButton(clock, Icon::gift);
     m_rewards->setObjectName(QStringLiteral("rewardsButton"));
     m_rewards->setColor(kRewardsAmber);
-    m_rewards->setOnTap([this] { m_container.read(routerProvider()).push(QStringLiteral("/rewards")); });
+    m_rewards->setOnTap([this] { m_container.read(routerProvider()).push(paths::rewards()); });
     m_switch = new RoundIconButton(clock, Icon::people);
     m_switch->setObjectName(QStringLiteral("switchChildButton"));
     m_switch->setOnTap([this] { switchChild(); });
     m_parents = new RoundIconButton(clock, Icon::parentsLock);
     m_parents->setObjectName(QStringLiteral("parentsButton"));
-    m_parents->setOnTap([this] { m_container.read(routerProvider()).push(QStringLiteral("/parents")); });
+    m_parents->setOnTap([this] { m_container.read(routerProvider()).push(paths::parents()); });
     for (RoundIconButton* b : {m_rewards, m_switch, m_parents})
         row->addWidget(b);
     return top;
@@ -143,7 +144,7 @@ QWidget* HomeScreen::buildBody()
         auto* card = new SubjectCard(m_container, subject);
         card->setOnTap([this, subject] {
             m_container.read(sfxProvider()).play(Sfx::tap);
-            m_container.read(routerProvider()).push(QStringLiteral("/subject/") + name(subject));
+            m_container.read(routerProvider()).push(paths::subject(subject));
         });
         m_cards.append(card);
         row->addWidget(card, 1);
@@ -252,7 +253,7 @@ void HomeScreen::switchChild()
         // The router's refresh has usually moved on by itself already.
         Router& router = self->m_container.read(routerProvider());
         if (router.currentScreen() == self)
-            router.go(QStringLiteral("/profiles"));
+            router.go(paths::profiles());
     });
 }
 

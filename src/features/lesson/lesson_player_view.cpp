@@ -1,5 +1,6 @@
 #include "features/lesson/lesson_player_view.h"
 
+#include "core/router/paths.h"
 #include "widgets/plain_label.h"
 #include "core/providers/providers.h"
 #include "content/tiko_lines.h"
@@ -130,7 +131,7 @@ QWidget* LessonPlayerView::buildTopBar()
     row->setSpacing(0);
     auto* close = new RoundIconButton(clock, Icon::close);
     close->setObjectName(QStringLiteral("closeButton"));
-    close->setOnTap([this] { goTo(QStringLiteral("/subject/") + name(m_subject)); });
+    close->setOnTap([this] { goTo(paths::subject(m_subject)); });
     row->addWidget(close);
     row->addSpacing(12);
     row->addWidget(plainLabel(m_player->lesson().emoji, 28, QFont::Normal));
@@ -257,7 +258,7 @@ QWidget* LessonPlayerView::buildResults()
         nextButton->setObjectName(QStringLiteral("nextButton"));
         nextButton->setLeadingIcon(Icon::arrow);
         nextButton->setColors(QColor::fromRgba(color(m_subject)), Qt::white);
-        const QString path = QStringLiteral("/lesson/") + name(m_subject) + QLatin1Char('/') + next->id;
+        const QString path = paths::lesson(m_subject, next->id);
         connect(nextButton, &QAbstractButton::clicked, this, [this, path] { goTo(path); });
         buttons->addWidget(nextButton);
     }

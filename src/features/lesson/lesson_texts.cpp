@@ -1,6 +1,7 @@
 #include "features/lesson/lesson_texts.h"
 
 #include "core/providers/providers.h"
+#include "core/router/paths.h"
 #include "core/theme.h"
 #include "platform/animation/animation_providers.h"
 #include "widgets/primary_button.h"
@@ -26,7 +27,7 @@ PrimaryButton* newMapButton(ProviderContainer& container, Subject subject, AppLa
     map->setColors(Qt::white, colors::kNavy);
     ProviderContainer* c = &container;
     QObject::connect(map, &QAbstractButton::clicked, map, [c, subject] {
-        c->read(routerProvider()).go(QStringLiteral("/subject/") + name(subject));
+        c->read(routerProvider()).go(paths::subject(subject));
     });
     return map;
 }

@@ -1,6 +1,7 @@
 #include "features/onboarding/onboarding_screen.h"
 
 #include "core/providers/providers.h"
+#include "core/router/paths.h"
 #include "core/theme.h"
 #include "core/voice_providers.h"
 #include "features/games/flow_layout.h"
@@ -431,7 +432,7 @@ void OnboardingScreen::start()
         const AppLang lang = container.read(uiLangProvider()).value();
         container.read(narratorProvider()).speak(TikoLines::welcome(child).display(lang), lang);
         if (self)
-            container.read(routerProvider()).go(QStringLiteral("/home"));
+            container.read(routerProvider()).go(paths::home());
     });
 }
 

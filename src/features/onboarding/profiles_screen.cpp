@@ -1,6 +1,7 @@
 #include "features/onboarding/profiles_screen.h"
 
 #include "core/providers/providers.h"
+#include "core/router/paths.h"
 #include "core/voice_providers.h"
 #include "features/games/flow_layout.h"
 #include "features/onboarding/profile_tile.h"
@@ -66,7 +67,7 @@ ProfilesScreen::ProfilesScreen(ProviderContainer& container, QWidget* parent) : 
     header->addWidget(m_title, 1);
     m_parents = new RoundIconButton(clock, Icon::parentsLock);
     m_parents->setObjectName(QStringLiteral("parentsButton"));
-    m_parents->setOnTap([this] { m_container.read(routerProvider()).push(QStringLiteral("/parents")); });
+    m_parents->setOnTap([this] { m_container.read(routerProvider()).push(paths::parents()); });
     header->addWidget(m_parents, 0, Qt::AlignVCenter);
     column->addLayout(header);
     column->addSpacing(kBelowTitle);
@@ -134,7 +135,7 @@ void ProfilesScreen::rebuild()
     }
     if (profiles.size() < kMaxProfiles) {
         m_addTile = new ProfileTile(clock, QStringLiteral("➕"), t.newChild, std::nullopt,
-                                    [this] { m_container.read(routerProvider()).push(QStringLiteral("/onboarding")); });
+                                    [this] { m_container.read(routerProvider()).push(paths::onboarding()); });
         m_addTile->setObjectName(QStringLiteral("addTile"));
         m_tiles.append(m_addTile);
     }
@@ -154,7 +155,7 @@ void ProfilesScreen::open(const QString& profileId)
         if (!self)
             return;
         self->m_opening = false;
-        container.read(routerProvider()).go(QStringLiteral("/home"));
+        container.read(routerProvider()).go(paths::home());
     });
 }
 

@@ -1,5 +1,6 @@
 #include "features/parents/parents_dashboard.h"
 
+#include "core/router/paths.h"
 #include "widgets/plain_label.h"
 #include "core/providers/providers.h"
 #include "core/theme.h"
@@ -184,7 +185,7 @@ BigCard* ParentsDashboard::buildVoiceStudioEntry()
     row->addLayout(texts, 1);
     row->addWidget(new IconView(Icon::arrow, kGrey, kChevronPx), 0, Qt::AlignVCenter);
     card->setContent(content);
-    card->setOnTap([this] { m_container.read(routerProvider()).push(QStringLiteral("/voice-studio")); });
+    card->setOnTap([this] { m_container.read(routerProvider()).push(paths::voiceStudio()); });
     return card;
 }
 

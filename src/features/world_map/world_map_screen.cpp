@@ -1,5 +1,6 @@
 #include "features/world_map/world_map_screen.h"
 
+#include "core/router/paths.h"
 #include "widgets/plain_label.h"
 #include "content/tiko_lines.h"
 #include "core/providers/providers.h"
@@ -89,7 +90,7 @@ QWidget* WorldMapScreen::buildTopRow()
     row->setSpacing(10);
     auto* home = new RoundIconButton(clock, Icon::home);
     home->setObjectName(QStringLiteral("homeButton"));
-    home->setOnTap([this] { m_container.read(routerProvider()).go(QStringLiteral("/home")); });
+    home->setOnTap([this] { m_container.read(routerProvider()).go(paths::home()); });
     row->addWidget(home);
     QLabel* emojiLabel = plainLabel(cairoFont(kEmojiPx, 400));
     emojiLabel->setText(emoji(m_subject));
@@ -193,7 +194,7 @@ void WorldMapScreen::openStop(const MapStop& stop)
     sfx.play(Sfx::tap);
     // The id goes into the path as one segment, whatever it contains.
     const QString id = QString::fromUtf8(QUrl::toPercentEncoding(stop.lesson.id));
-    m_container.read(routerProvider()).push(QStringLiteral("/lesson/") + name(m_subject) + QLatin1Char('/') + id);
+    m_container.read(routerProvider()).push(paths::lesson(m_subject, id));
 }
 
 } // namespace tiko

@@ -1,6 +1,8 @@
-#include "core/router/routes.h"
+#include "routes.h"
 
 #include "core/providers/provider_container.h"
+#include "core/providers/providers.h"
+#include "core/router/paths.h"
 #include "features/home/home_screen.h"
 #include "features/lesson/lesson_screen.h"
 #include "features/onboarding/onboarding_screen.h"
@@ -28,17 +30,17 @@ QWidget* emptyPage(const RouteMatch&)
 QList<Route> appRoutes(ProviderContainer& container)
 {
     return {
-        {QStringLiteral("/"), emptyPage},
-        {QStringLiteral("/profiles"),
+        {paths::start(), emptyPage},
+        {paths::profiles(),
          [&container](const RouteMatch&) -> QWidget* { return new ProfilesScreen(container); }},
-        {QStringLiteral("/onboarding"),
+        {paths::onboarding(),
          [&container](const RouteMatch&) -> QWidget* { return new OnboardingScreen(container); }},
-        {QStringLiteral("/home"), [&container](const RouteMatch&) -> QWidget* { return new HomeScreen(container); }},
-        {QStringLiteral("/rewards"),
+        {paths::home(), [&container](const RouteMatch&) -> QWidget* { return new HomeScreen(container); }},
+        {paths::rewards(),
          [&container](const RouteMatch&) -> QWidget* { return new RewardsScreen(container); }},
-        {QStringLiteral("/parents"),
+        {paths::parents(),
          [&container](const RouteMatch&) -> QWidget* { return new ParentsScreen(container); }},
-        {QStringLiteral("/voice-studio"),
+        {paths::voiceStudio(),
          [&container](const RouteMatch&) -> QWidget* { return new VoiceStudioScreen(container); }},
         {QStringLiteral("/subject/:subject"),
          [&container](const RouteMatch& m) -> QWidget* {
@@ -50,6 +52,12 @@ QList<Route> appRoutes(ProviderContainer& container)
                                      m.params.value(QStringLiteral("lessonId")));
          }},
     };
+}
+
+void installAppRoutes(ProviderContainer& container)
+{
+    container.overrideWith(routesProvider(),
+                           [](ProviderContainer& c) { return std::make_shared<QList<Route>>(appRoutes(c)); });
 }
 
 } // namespace tiko

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "models/subject.h"
+
+#include <QString>
+
+// The program's locations, built in one place: a screen asks for
+// paths::lesson(subject, id) instead of spelling "/lesson/math/g1-count".
+// The routes (beside the application's root) match the same shapes.
+namespace tiko::paths {
+
+QString start(); // "/": the redirect decides where a start goes
+QString profiles();
+QString onboarding();
+QString home();
+QString rewards();
+QString parents();
+QString voiceStudio();
+QString subject(Subject subject);
+QString lesson(Subject subject, const QString& lessonId);
+
+// The grown-ups' screens: open whoever plays, or nobody.
+bool isParents(const QString& location);
+
+} // namespace tiko::paths
