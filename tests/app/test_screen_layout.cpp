@@ -16,7 +16,7 @@
 #include "features/voice/voice_studio_platform.h"
 #include "features/world_map/world_map.h"
 #include "memory_store.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "platform/animation/frame_clock.h"
 #include "widgets/primary_button.h"
 #include "widgets/text_field.h"

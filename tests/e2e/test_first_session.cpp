@@ -16,7 +16,7 @@
 #include "features/lesson/lesson_player.h"
 #include "features/lesson/lesson_screen.h"
 #include "features/world_map/lesson_node.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "platform/animation/frame_clock.h"
 #include "widgets/primary_button.h"
 #include "widgets/text_field.h"

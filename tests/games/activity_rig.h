@@ -10,7 +10,7 @@
 #include "features/lesson/lesson_scope.h"
 #include "memory_store.h"
 #include "models/json_read.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "platform/animation/frame_clock.h"
 
 #include <memory>

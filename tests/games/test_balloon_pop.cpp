@@ -12,7 +12,7 @@
 #include "features/lesson/lesson_screen.h"
 #include "memory_store.h"
 #include "screen_rig.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "platform/asset_bundle.h"
 #include "platform/game/effects.h"
 #include "platform/game/game_surface.h"

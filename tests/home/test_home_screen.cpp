@@ -11,7 +11,7 @@
 #include "platform/qt_sound_effect_player.h"
 #include "memory_store.h"
 #include "screen_rig.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "widgets/flat_icon_button.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/speech_bubble.h"

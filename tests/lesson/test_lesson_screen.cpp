@@ -12,7 +12,7 @@
 #include "features/lesson/lesson_screen.h"
 #include "memory_store.h"
 #include "screen_rig.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "platform/animation/frame_clock.h"
 #include "routes.h"
 #include "widgets/primary_button.h"

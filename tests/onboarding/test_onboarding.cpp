@@ -9,7 +9,7 @@
 #include "features/onboarding/profile_tile.h"
 #include "features/onboarding/profiles_screen.h"
 #include "memory_store.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "platform/animation/frame_clock.h"
 #include "widgets/big_card.h"
 #include "widgets/choice_chip.h"

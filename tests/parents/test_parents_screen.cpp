@@ -11,7 +11,7 @@
 #include "features/parents/subject_bar.h"
 #include "memory_store.h"
 #include "screen_rig.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "platform/animation/frame_clock.h"
 #include "widgets/big_card.h"
 #include "widgets/choice_chip.h"

@@ -10,7 +10,7 @@
 #include "core/voice_providers.h"
 #include "fake_narrator.h"
 #include "memory_store.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "platform/animation/frame_clock.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "features/rewards/sticker_grid.h"
 #include "features/rewards/wardrobe.h"
 #include "memory_store.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "platform/animation/frame_clock.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/tab_selector.h"

@@ -14,7 +14,7 @@
 #include "features/voice/voice_studio_platform.h"
 #include "features/voice/voice_studio_screen.h"
 #include "memory_store.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "platform/animation/frame_clock.h"
 #include "screen_rig.h"
 

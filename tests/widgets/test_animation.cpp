@@ -1,7 +1,7 @@
 #include "core/providers/providers.h"
 #include "platform/animation/animated_value.h"
 #include "platform/animation/animation.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "platform/animation/loop_animation.h"
 
 #include <QtTest>

@@ -12,7 +12,7 @@
 #include "features/world_map/world_map_screen.h"
 #include "memory_store.h"
 #include "screen_rig.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "widgets/flat_icon_button.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/round_icon_button.h"

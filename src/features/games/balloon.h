@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/game/game_component.h"
-#include "platform/game/game_text.h"
+#include "widgets/game_text.h"
 
 #include <QColor>
 #include <QImage>

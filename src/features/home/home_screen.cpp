@@ -8,7 +8,7 @@
 #include "features/home/elided_label.h"
 #include "features/home/star_pill.h"
 #include "features/home/subject_card.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "platform/scheduler.h"
 #include "widgets/emoji_label.h"
 #include "widgets/paint_helpers.h"

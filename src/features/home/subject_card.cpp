@@ -1,7 +1,7 @@
 #include "features/home/subject_card.h"
 
 #include "core/providers/providers.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "widgets/emoji.h"
 #include "widgets/paint_helpers.h"
 

@@ -12,7 +12,7 @@
 #include "features/lesson/lesson_texts.h"
 #include "features/lesson/question_stage.h"
 #include "features/lesson/star_pop.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "widgets/primary_button.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/speech_bubble.h"

@@ -3,7 +3,7 @@
 #include "core/providers/providers.h"
 #include "features/lesson/lesson_player.h"
 #include "models/errors.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 
 namespace tiko {
 

@@ -6,7 +6,7 @@
 #include "features/lesson/lesson_texts.h"
 #include "widgets/plain_label.h"
 #include "widgets/primary_button.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "widgets/spinner.h"
 
 #include <QApplication>

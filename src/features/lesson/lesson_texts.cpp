@@ -3,7 +3,7 @@
 #include "core/providers/providers.h"
 #include "core/router/paths.h"
 #include "core/theme.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "widgets/primary_button.h"
 
 namespace tiko {

@@ -7,7 +7,7 @@
 #include "features/games/flow_layout.h"
 #include "features/onboarding/name_input.h"
 #include "features/onboarding/screen_labels.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "widgets/big_card.h"
 #include "content/tiko_lines.h"
 #include "widgets/choice_chip.h"

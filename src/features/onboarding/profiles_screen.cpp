@@ -6,7 +6,7 @@
 #include "features/games/flow_layout.h"
 #include "features/onboarding/profile_tile.h"
 #include "features/onboarding/screen_labels.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/tiko_character.h"
 #include "widgets/tiko_picture.h"

@@ -8,7 +8,7 @@
 #include "features/parents/parents_texts.h"
 #include "features/parents/profile_progress_card.h"
 #include "features/parents/settings_card.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "widgets/big_card.h"
 #include "widgets/paint_helpers.h"
 

@@ -5,7 +5,7 @@
 #include "features/parents/parents_dashboard.h"
 #include "features/parents/parents_gate.h"
 #include "features/parents/parents_texts.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/round_icon_button.h"
 

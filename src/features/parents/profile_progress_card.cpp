@@ -7,7 +7,7 @@
 #include "features/parents/parents_texts.h"
 #include "features/parents/subject_bar.h"
 #include "features/parents/subject_progress.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "widgets/choice_chip.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/emoji.h"

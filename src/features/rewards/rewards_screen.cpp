@@ -8,7 +8,7 @@
 #include "features/rewards/rewards_texts.h"
 #include "features/rewards/sticker_grid.h"
 #include "features/rewards/wardrobe.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/tab_selector.h"

@@ -10,7 +10,7 @@
 #include "features/voice/voice_studio_header.h"
 #include "features/voice/voice_studio_platform.h"
 #include "features/voice/voice_studio_texts.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/emoji.h"
 #include "widgets/emoji_label.h"

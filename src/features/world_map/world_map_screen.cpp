@@ -8,7 +8,7 @@
 #include "core/voice_providers.h"
 #include "features/world_map/map_stops.h"
 #include "features/world_map/world_map.h"
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/speech_bubble.h"

@@ -1,4 +1,4 @@
-#include "platform/game/game_text.h"
+#include "widgets/game_text.h"
 
 #include "widgets/emoji.h"
 #include "widgets/emoji_set.h"

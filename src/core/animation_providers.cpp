@@ -1,4 +1,4 @@
-#include "platform/animation/animation_providers.h"
+#include "core/animation_providers.h"
 
 #include "core/providers/providers.h"
 
