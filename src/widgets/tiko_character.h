@@ -2,7 +2,7 @@
 
 #include "platform/animation/loop_animation.h"
 #include "widgets/emoji_cache.h"
-#include "widgets/tiko_mood.h"
+#include "models/tiko_mood.h"
 #include "widgets/tiko_outfit.h"
 #include "widgets/visibility_watch.h"
 

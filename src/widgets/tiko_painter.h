@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/tiko_mood.h"
+#include "models/tiko_mood.h"
 #include "widgets/tiko_outfit.h"
 
 #include <QPointF>

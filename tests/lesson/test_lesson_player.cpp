@@ -3,7 +3,7 @@
 #include "core/voice_providers.h"
 #include "fake_narrator.h"
 #include "features/lesson/lesson_player.h"
-#include "features/lesson/scoring.h"
+#include "models/scoring.h"
 #include "memory_store.h"
 #include "models/json_read.h"
 

@@ -7,7 +7,7 @@
 #include "core/providers/providers.h"
 #include "core/sfx.h"
 #include "core/voice_providers.h"
-#include "features/lesson/scoring.h"
+#include "models/scoring.h"
 #include "models/errors.h"
 
 #include <QPointer>

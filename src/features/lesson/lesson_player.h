@@ -8,7 +8,7 @@
 #include "models/question.h"
 #include "platform/future.h"
 #include "platform/scheduler.h"
-#include "widgets/tiko_mood.h"
+#include "models/tiko_mood.h"
 
 #include <QObject>
 

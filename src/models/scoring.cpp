@@ -1,4 +1,4 @@
-#include "features/lesson/scoring.h"
+#include "models/scoring.h"
 
 namespace tiko {
 

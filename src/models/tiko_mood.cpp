@@ -1,4 +1,4 @@
-#include "widgets/tiko_mood.h"
+#include "models/tiko_mood.h"
 
 namespace tiko {
 
