@@ -1,12 +1,10 @@
 #include "features/games/balloon_pop.h"
 
-#include "core/providers/providers.h"
 #include "features/games/balloon_game.h"
+#include "features/games/common/activity_host.h"
 #include "features/games/option_label.h"
 #include "features/games/prompt_text.h"
 #include "features/games/visual_view.h"
-#include "features/lesson/lesson_player.h"
-#include "features/lesson/lesson_scope.h"
 #include "platform/game/game_surface.h"
 
 #include <QLinearGradient>
@@ -30,20 +28,17 @@ Qt::LayoutDirection directionOf(AppLang lang)
 }
 } // namespace
 
-BalloonPopActivity::BalloonPopActivity(LessonScope& scope, const ChoiceQuestion& question,
-                                       std::function<void(bool)> onDone, QWidget* parent)
-    : QWidget(parent), m_scope(scope), m_question(question), m_onDone(std::move(onDone))
+BalloonPopActivity::BalloonPopActivity(ActivityHost& host, const ChoiceQuestion& question, OnDone onDone,
+                                       QWidget* parent)
+    : ActivityBase(host, std::move(onDone), parent), m_question(question)
 {
     setObjectName(QStringLiteral("BalloonPopActivity"));
     build();
-    connect(&scope, &LessonScope::changed, this, &BalloonPopActivity::refreshTexts);
-    // After the first frame: read the prompt.
-    scope.container().read(schedulerProvider()).after(0, this, [this] { announce(); });
 }
 
 QStringList BalloonPopActivity::labels() const
 {
-    const NumFmt fmt = m_scope.fmt();
+    const NumFmt fmt = host().fmt();
     QStringList out;
     for (const ChoiceOption& option : m_question.options)
         out.append(OptionLabel::textOf(option, fmt));
@@ -59,15 +54,15 @@ void BalloonPopActivity::build()
     m_prompt->setStyle(kPromptSize, kPromptLineHeight, kPromptLines);
     column->addWidget(m_prompt);
     if (m_question.visual) {
-        m_visual = new VisualView(*m_question.visual, m_scope.lang(), m_scope.fmt());
+        m_visual = new VisualView(*m_question.visual, host().lang(), host().fmt());
         column->addWidget(m_visual, kVisualShare);
     }
     column->addSpacing(kGap);
 
-    auto game = std::make_unique<BalloonGame>(labels(), directionOf(m_scope.lang()),
+    auto game = std::make_unique<BalloonGame>(labels(), directionOf(host().lang()),
                                               [this](int index) { return onPop(index); });
     m_game = game.get();
-    m_surface = new GameSurface(m_scope.clock(), std::move(game));
+    m_surface = new GameSurface(host().clock(), std::move(game));
     m_surface->setObjectName(QStringLiteral("balloonSky"));
     QLinearGradient sky(0, 0, 0, 1);
     sky.setCoordinateMode(QGradient::ObjectMode);
@@ -80,35 +75,30 @@ void BalloonPopActivity::build()
 
 void BalloonPopActivity::refreshTexts()
 {
-    const NumFmt fmt = m_scope.fmt();
-    m_prompt->setText(fmt.text(m_question.prompt), m_scope.lang());
+    const NumFmt fmt = host().fmt();
+    m_prompt->setText(fmt.text(m_question.prompt), host().lang());
     if (m_visual)
-        m_visual->setLesson(m_scope.lang(), fmt);
-    m_game->setLabels(labels(), directionOf(m_scope.lang()));
+        m_visual->setLesson(host().lang(), fmt);
+    m_game->setLabels(labels(), directionOf(host().lang()));
     m_surface->update();
 }
 
 void BalloonPopActivity::announce()
 {
-    m_scope.player().ask(m_question.prompt);
+    host().ask(m_question.prompt);
 }
 
 bool BalloonPopActivity::onPop(int index)
 {
     if (m_solved)
         return false; // the question is over: no sound, no speech
-    LessonPlayer& player = m_scope.player();
     if (index == m_question.answerIndex) {
         m_solved = true;
-        player.correct();
-        m_scope.container().read(schedulerProvider()).after(kDoneDelayMs, this, [this] {
-            if (m_onDone)
-                m_onDone(m_mistakes == 0);
-        });
+        finish();
         return true;
     }
-    ++m_mistakes;
-    player.wrong(m_question.hint);
+    countMistake();
+    host().wrong(m_question.hint);
     return false;
 }
 

@@ -1,17 +1,14 @@
 #pragma once
 
+#include "features/games/common/activity_base.h"
 #include "models/question.h"
 
 #include <QStringList>
-#include <QWidget>
-
-#include <functional>
 
 namespace tiko {
 
 class BalloonGame;
 class GameSurface;
-class LessonScope;
 class PromptText;
 class VisualView;
 
@@ -19,18 +16,15 @@ class VisualView;
 // one, and a sky in which every option rides on a balloon. Popping the right
 // one finishes the question; a wrong one greys for a moment and counts as a
 // mistake. The right answer is never shown: the child keeps trying.
-class BalloonPopActivity final : public QWidget {
+class BalloonPopActivity final : public ActivityBase {
     Q_OBJECT
 public:
-    static constexpr int kDoneDelayMs = 1100;
     static constexpr double kCornerRadius = 24;
 
-    BalloonPopActivity(LessonScope& scope, const ChoiceQuestion& question, std::function<void(bool firstTry)> onDone,
-                       QWidget* parent = nullptr);
+    BalloonPopActivity(ActivityHost& host, const ChoiceQuestion& question, OnDone onDone, QWidget* parent = nullptr);
 
     BalloonGame& game() const { return *m_game; }
     GameSurface* surface() const { return m_surface; }
-    int mistakes() const { return m_mistakes; }
     bool isSolved() const { return m_solved; }
 
     // What each option's balloon reads, in option order.
@@ -38,20 +32,17 @@ public:
 
 private:
     void build();
-    void refreshTexts();
-    void announce();
+    void refreshTexts() override;
+    void announce() override;
     // Whether the balloon of option `index` may burst.
     bool onPop(int index);
 
-    LessonScope& m_scope;
     const ChoiceQuestion& m_question;
-    std::function<void(bool)> m_onDone;
     PromptText* m_prompt = nullptr;
     VisualView* m_visual = nullptr;
     GameSurface* m_surface = nullptr;
     BalloonGame* m_game = nullptr;
 
-    int m_mistakes = 0;
     bool m_solved = false;
 };
 

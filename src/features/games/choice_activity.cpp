@@ -1,16 +1,13 @@
 #include "features/games/choice_activity.h"
 
-#include "core/providers/providers.h"
+#include "features/games/common/activity_host.h"
 #include "features/games/listen_button.h"
 #include "features/games/option_button.h"
 #include "features/games/option_label.h"
 #include "features/games/option_rows.h"
 #include "features/games/prompt_text.h"
 #include "features/games/visual_view.h"
-#include "features/lesson/lesson_player.h"
-#include "features/lesson/lesson_scope.h"
 
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace tiko {
@@ -26,16 +23,12 @@ constexpr int kOptionsGap = 8;
 constexpr double kPictureShare = 0.4; // of the free height, at least, when the picture asks for it
 } // namespace
 
-ChoiceActivity::ChoiceActivity(LessonScope& scope, const ChoiceQuestion& question,
-                               std::function<void(bool)> onDone, QWidget* parent)
-    : QWidget(parent), m_scope(scope), m_question(question), m_onDone(std::move(onDone))
+ChoiceActivity::ChoiceActivity(ActivityHost& host, const ChoiceQuestion& question, OnDone onDone, QWidget* parent)
+    : ActivityBase(host, std::move(onDone), parent), m_question(question)
 {
     setObjectName(QStringLiteral("ChoiceActivity"));
-    m_grid = needsGrid(question, scope.fmt(), scope.lang());
+    m_grid = needsGrid(question, host.fmt(), host.lang());
     build();
-    connect(&scope, &LessonScope::changed, this, &ChoiceActivity::refreshTexts);
-    // After the first frame: read the prompt, or speak the word.
-    scope.container().read(schedulerProvider()).after(0, this, [this] { announce(); });
 }
 
 bool ChoiceActivity::needsGrid(const ChoiceQuestion& question, const NumFmt& fmt, AppLang lang)
@@ -95,19 +88,19 @@ void ChoiceActivity::resizeEvent(QResizeEvent* event)
 QWidget* ChoiceActivity::buildMiddle()
 {
     if (m_question.visual)
-        return new VisualView(*m_question.visual, m_scope.lang(), m_scope.fmt());
+        return new VisualView(*m_question.visual, host().lang(), host().fmt());
     if (m_question.word) {
         const QString word = *m_question.word;
-        return new ListenButton([this, word] { m_scope.player().speakWord(word); });
+        return new ListenButton([this, word] { host().speakWord(word); });
     }
     return nullptr;
 }
 
 QWidget* ChoiceActivity::buildOptions()
 {
-    FrameClock& clock = m_scope.clock();
+    FrameClock& clock = host().clock();
     for (int i = 0; i < m_question.options.size(); ++i)
-        m_buttons.append(new OptionButton(clock, m_question.options[i], m_scope.fmt(), kLabelSize,
+        m_buttons.append(new OptionButton(clock, m_question.options[i], host().fmt(), kLabelSize,
                                           [this, i] { tapOption(i); }));
     OptionRows::Style style;
     style.labelSize = kLabelSize;
@@ -126,18 +119,18 @@ QWidget* ChoiceActivity::buildOptions()
 
 void ChoiceActivity::refreshTexts()
 {
-    m_prompt->setText(m_scope.fmt().text(m_question.prompt), m_scope.lang());
+    m_prompt->setText(host().fmt().text(m_question.prompt), host().lang());
     for (OptionButton* b : std::as_const(m_buttons))
-        b->setFmt(m_scope.fmt());
+        b->setFmt(host().fmt());
     m_rows->relayout();
 }
 
 void ChoiceActivity::announce()
 {
     if (m_question.word)
-        m_scope.player().ask(std::nullopt, m_question.word);
+        host().askWord(*m_question.word);
     else
-        m_scope.player().ask(m_question.prompt);
+        host().ask(m_question.prompt);
 }
 
 ChoiceActivity::OptionState ChoiceActivity::optionState(int index) const
@@ -156,7 +149,7 @@ void ChoiceActivity::refreshOptions()
 {
     for (int i = 0; i < m_buttons.size(); ++i) {
         m_buttons[i]->setLook(static_cast<OptionButton::Look>(optionState(i)));
-        m_buttons[i]->setShakeTrigger(m_wrong.contains(i) ? m_shakes : 0);
+        m_buttons[i]->setShakeTrigger(m_wrong.contains(i) ? mistakes() : 0);
     }
 }
 
@@ -164,29 +157,22 @@ void ChoiceActivity::tapOption(int index)
 {
     if (m_solved || m_wrong.contains(index))
         return;
-    LessonPlayer& player = m_scope.player();
     if (index == m_question.answerIndex) {
         m_solved = true;
-        const bool firstTry = m_wrong.isEmpty();
         refreshOptions();
-        player.correct();
-        QPointer<ChoiceActivity> self(this);
-        m_scope.container().read(schedulerProvider()).after(kDoneDelayMs, this, [this, firstTry] {
-            if (m_onDone)
-                m_onDone(firstTry);
-        });
+        finish();
         return;
     }
     m_wrong.insert(index);
-    ++m_shakes;
+    countMistake();
     const int options = int(m_question.options.size());
     if (m_wrong.size() >= 2 || m_wrong.size() >= options - 1)
         m_revealed = true;
     refreshOptions();
     if (m_revealed)
-        player.revealAnswer();
+        host().revealAnswer();
     else
-        player.wrong(m_question.hint);
+        host().wrong(m_question.hint);
 }
 
 } // namespace tiko

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "core/number_format.h"
+#include "features/games/common/activity_base.h"
 #include "models/question.h"
 
 #include <QList>
 #include <QSet>
-#include <QWidget>
-
-#include <functional>
 
 namespace tiko {
 
-class LessonScope;
 class OptionButton;
 class OptionRows;
 class PromptText;
@@ -20,22 +17,19 @@ class PromptText;
 // listen button, and a row (or a two-column grid for long texts and money)
 // of answer buttons. A second wrong answer (the first with two options)
 // shows where the right one is; the child still has to tap it.
-class ChoiceActivity final : public QWidget {
+class ChoiceActivity final : public ActivityBase {
     Q_OBJECT
 public:
     enum class OptionState { normal, correct, wrong, revealed };
 
-    static constexpr int kDoneDelayMs = 1100;
-
-    ChoiceActivity(LessonScope& scope, const ChoiceQuestion& question, std::function<void(bool firstTry)> onDone,
-                   QWidget* parent = nullptr);
+    ChoiceActivity(ActivityHost& host, const ChoiceQuestion& question, OnDone onDone, QWidget* parent = nullptr);
 
     void tapOption(int index);
     OptionState optionState(int index) const;
     bool usesGrid() const { return m_grid; }
     bool isRevealed() const { return m_revealed; }
     bool isSolved() const { return m_solved; }
-    int shakes() const { return m_shakes; }
+    int shakes() const { return mistakes(); }
     OptionButton* optionButton(int index) const { return m_buttons.value(index); }
     OptionRows* optionRows() const { return m_rows; }
 
@@ -50,12 +44,10 @@ private:
     QWidget* buildMiddle();
     QWidget* buildOptions();
     void refreshOptions();
-    void refreshTexts();
-    void announce();
+    void refreshTexts() override;
+    void announce() override;
 
-    LessonScope& m_scope;
     const ChoiceQuestion& m_question;
-    std::function<void(bool)> m_onDone;
     PromptText* m_prompt = nullptr;
     QList<OptionButton*> m_buttons;
     OptionRows* m_rows = nullptr;
@@ -66,7 +58,6 @@ private:
     QSet<int> m_wrong;
     bool m_revealed = false;
     bool m_solved = false;
-    int m_shakes = 0;
 };
 
 } // namespace tiko

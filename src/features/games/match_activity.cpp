@@ -1,13 +1,11 @@
 #include "features/games/match_activity.h"
 
-#include "core/providers/providers.h"
 #include "core/theme.h"
+#include "features/games/common/activity_host.h"
 #include "features/games/drag_layer.h"
 #include "features/games/option_label.h"
 #include "features/games/play_chip.h"
 #include "features/games/prompt_text.h"
-#include "features/lesson/lesson_player.h"
-#include "features/lesson/lesson_scope.h"
 #include "widgets/shake.h"
 
 #include <QHBoxLayout>
@@ -94,21 +92,22 @@ QList<int> shuffledOrder(int count)
 
 } // namespace
 
-MatchActivity::MatchActivity(LessonScope& scope, const MatchQuestion& question, std::function<void(bool)> onDone,
-                             QWidget* parent)
-    : QWidget(parent), m_scope(scope), m_question(question), m_onDone(std::move(onDone)),
+MatchActivity::MatchActivity(ActivityHost& host, const MatchQuestion& question, OnDone onDone, QWidget* parent)
+    : ActivityBase(host, std::move(onDone), parent), m_question(question),
       m_rightOrder(shuffledOrder(int(question.pairs.size())))
 {
     setObjectName(QStringLiteral("MatchActivity"));
     build();
-    connect(&scope, &LessonScope::changed, this, &MatchActivity::refreshTexts);
-    // After the first frame: read the instruction.
-    scope.container().read(schedulerProvider()).after(0, this, [this] { m_scope.player().ask(m_question.prompt); });
+}
+
+void MatchActivity::announce()
+{
+    host().ask(m_question.prompt);
 }
 
 void MatchActivity::build()
 {
-    m_drag = new DragLayer(m_scope.clock(), this);
+    m_drag = new DragLayer(host().clock(), this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -131,12 +130,12 @@ QWidget* MatchActivity::buildColumns()
     auto* second = new QVBoxLayout;
     first->setSpacing(0);
     second->setSpacing(0);
-    FrameClock& clock = m_scope.clock();
+    FrameClock& clock = host().clock();
     const int pairs = int(m_question.pairs.size());
     m_right.resize(pairs);
     m_rightShakes.resize(pairs);
     for (int i = 0; i < pairs; ++i) {
-        auto* chip = new PlayChip(clock, m_question.pairs[i].a, m_scope.fmt(), chipStyle());
+        auto* chip = new PlayChip(clock, m_question.pairs[i].a, host().fmt(), chipStyle());
         chip->setObjectName(QStringLiteral("matchFirst%1").arg(i));
         // As wide as the partners, which keep room to shake.
         auto* cell = new QHBoxLayout;
@@ -147,7 +146,7 @@ QWidget* MatchActivity::buildColumns()
     }
     for (int j : std::as_const(m_rightOrder)) {
         auto* shake = new Shake(clock);
-        auto* chip = new PlayChip(clock, m_question.pairs[j].b, m_scope.fmt(), chipStyle());
+        auto* chip = new PlayChip(clock, m_question.pairs[j].b, host().fmt(), chipStyle());
         chip->setObjectName(QStringLiteral("matchSecond%1").arg(j));
         chip->setOnTap([this, j] { tapRight(j); });
         shake->setChild(chip);
@@ -200,23 +199,23 @@ void MatchActivity::refresh()
     }
     // Only the partner of the last wrong attempt shakes; the others keep still.
     if (m_shakeTarget)
-        m_rightShakes[*m_shakeTarget]->setTrigger(m_mistakes);
+        m_rightShakes[*m_shakeTarget]->setTrigger(mistakes());
 }
 
 void MatchActivity::refreshTexts()
 {
-    m_prompt->setText(m_scope.fmt().text(m_question.prompt), m_scope.lang());
+    m_prompt->setText(host().fmt().text(m_question.prompt), host().lang());
     for (PlayChip* chip : std::as_const(m_left))
-        chip->setFmt(m_scope.fmt());
+        chip->setFmt(host().fmt());
     for (PlayChip* chip : std::as_const(m_right))
-        chip->setFmt(m_scope.fmt());
+        chip->setFmt(host().fmt());
 }
 
 void MatchActivity::tapLeft(int pair)
 {
     if (m_solved || pair < 0 || pair >= m_left.size() || m_matched.contains(pair))
         return;
-    m_scope.player().tap();
+    host().tap();
     m_selected = pair;
     refresh();
 }
@@ -234,13 +233,12 @@ bool MatchActivity::attempt(int first, int second)
     if (m_solved || first < 0 || first >= pairs || second < 0 || second >= pairs || m_matched.contains(first)
         || m_matched.contains(second))
         return false;
-    LessonPlayer& player = m_scope.player();
     if (first != second) {
-        ++m_mistakes;
+        countMistake();
         m_shakeTarget = second;
         m_selected.reset();
         refresh();
-        player.wrong(m_question.hint);
+        host().wrong(m_question.hint);
         return false;
     }
     m_matched.insert(first);
@@ -248,16 +246,11 @@ bool MatchActivity::attempt(int first, int second)
     m_shakeTarget.reset();
     refresh();
     if (m_matched.size() < pairs) {
-        player.tap();
+        host().tap();
         return true;
     }
     m_solved = true;
-    player.correct();
-    const bool firstTry = m_mistakes == 0;
-    m_scope.container().read(schedulerProvider()).after(kDoneDelayMs, this, [this, firstTry] {
-        if (m_onDone)
-            m_onDone(firstTry);
-    });
+    finish();
     return true;
 }
 

@@ -1,18 +1,16 @@
 #pragma once
 
+#include "features/games/common/activity_base.h"
 #include "models/question.h"
 
 #include <QList>
 #include <QSet>
-#include <QWidget>
 
-#include <functional>
 #include <optional>
 
 namespace tiko {
 
 class DragLayer;
-class LessonScope;
 class PlayChip;
 class PromptText;
 class Shake;
@@ -22,14 +20,12 @@ class Shake;
 // first option to its partner by dragging it there, or by tapping it and
 // then the partner. A wrong partner shakes and the choice is cleared; the
 // last join finishes the question. Nothing is ever revealed.
-class MatchActivity final : public QWidget {
+class MatchActivity final : public ActivityBase {
     Q_OBJECT
 public:
-    static constexpr int kDoneDelayMs = 1100;
     static constexpr double kImageOpacity = 0.9;
 
-    MatchActivity(LessonScope& scope, const MatchQuestion& question, std::function<void(bool firstTry)> onDone,
-                  QWidget* parent = nullptr);
+    MatchActivity(ActivityHost& host, const MatchQuestion& question, OnDone onDone, QWidget* parent = nullptr);
 
     // What the child can do, for keyboard play and tests.
     void tapLeft(int pair);
@@ -41,7 +37,6 @@ public:
     std::optional<int> selected() const { return m_selected; }
     std::optional<int> shakeTarget() const { return m_shakeTarget; }
     std::optional<int> dragOver() const { return m_dragOver; }
-    int mistakes() const { return m_mistakes; }
     bool isSolved() const { return m_solved; }
 
     // By pair index, in either column.
@@ -54,12 +49,11 @@ private:
     void build();
     QWidget* buildColumns();
     void refresh();
-    void refreshTexts();
+    void refreshTexts() override;
+    void announce() override;
     bool attempt(int first, int second);
 
-    LessonScope& m_scope;
     const MatchQuestion& m_question;
-    std::function<void(bool)> m_onDone;
 
     PromptText* m_prompt = nullptr;
     QList<PlayChip*> m_left;
@@ -72,7 +66,6 @@ private:
     std::optional<int> m_selected;
     std::optional<int> m_shakeTarget;
     std::optional<int> m_dragOver;
-    int m_mistakes = 0;
     bool m_solved = false;
 };
 

@@ -1,10 +1,8 @@
 #include "features/games/number_line_activity.h"
 
-#include "core/providers/providers.h"
+#include "features/games/common/activity_host.h"
 #include "features/games/number_box.h"
 #include "features/games/prompt_text.h"
-#include "features/lesson/lesson_player.h"
-#include "features/lesson/lesson_scope.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -17,15 +15,18 @@ constexpr int kBoxGap = 6;
 constexpr int kMinLineHeight = 96;
 } // namespace
 
-NumberLineActivity::NumberLineActivity(LessonScope& scope, const NumberLineQuestion& question,
-                                       std::function<void(bool)> onDone, QWidget* parent)
-    : QWidget(parent), m_scope(scope), m_question(question), m_onDone(std::move(onDone)),
+NumberLineActivity::NumberLineActivity(ActivityHost& host, const NumberLineQuestion& question, OnDone onDone,
+                                       QWidget* parent)
+    : ActivityBase(host, std::move(onDone), parent), m_question(question),
       m_ticks(tickValues(question.min, question.max, question.step))
 {
     setObjectName(QStringLiteral("NumberLineActivity"));
     build();
-    connect(&scope, &LessonScope::changed, this, &NumberLineActivity::refreshTexts);
-    scope.container().read(schedulerProvider()).after(0, this, [this] { m_scope.player().ask(m_question.prompt); });
+}
+
+void NumberLineActivity::announce()
+{
+    host().ask(m_question.prompt);
 }
 
 QList<int> NumberLineActivity::tickValues(int min, int max, int step)
@@ -65,7 +66,7 @@ void NumberLineActivity::build()
     m_lineArea->installEventFilter(this);
     column->addWidget(m_lineArea, 1);
     // Laid over the whole view, so the pin above a tick is never cut off.
-    m_line = new NumberLineView(m_scope.clock(), m_ticks, m_scope.fmt(), [this](int v) { tapValue(v); }, this);
+    m_line = new NumberLineView(host().clock(), m_ticks, host().fmt(), [this](int v) { tapValue(v); }, this);
     m_line->setObjectName(QStringLiteral("numberLine"));
     m_line->raise();
     refreshTexts();
@@ -91,8 +92,8 @@ bool NumberLineActivity::eventFilter(QObject* watched, QEvent* event)
 
 void NumberLineActivity::refreshTexts()
 {
-    const NumFmt fmt = m_scope.fmt();
-    m_prompt->setText(fmt.text(m_question.prompt), m_scope.lang());
+    const NumFmt fmt = host().fmt();
+    m_prompt->setText(fmt.text(m_question.prompt), host().lang());
     m_box->setText(fmt.n(m_question.target));
     m_line->setFmt(fmt);
 }
@@ -119,24 +120,19 @@ void NumberLineActivity::tapValue(int value)
 {
     if (m_solved || m_wrong.contains(value))
         return;
-    LessonPlayer& player = m_scope.player();
     if (value == m_question.target) {
         m_solved = true;
         refreshTicks();
-        player.correct();
-        const bool firstTry = m_wrong.isEmpty();
-        m_scope.container().read(schedulerProvider()).after(kDoneDelayMs, this, [this, firstTry] {
-            if (m_onDone)
-                m_onDone(firstTry);
-        });
+        finish();
         return;
     }
     m_wrong.insert(value);
+    countMistake();
     refreshTicks();
     if (m_wrong.size() < 2)
-        player.wrong(m_question.hint);
+        host().wrong(m_question.hint);
     else
-        player.revealAnswer();
+        host().revealAnswer();
 }
 
 } // namespace tiko

@@ -1,17 +1,14 @@
 #pragma once
 
+#include "features/games/common/activity_base.h"
 #include "features/games/number_line_view.h"
 #include "models/question.h"
 
 #include <QList>
 #include <QSet>
-#include <QWidget>
-
-#include <functional>
 
 namespace tiko {
 
-class LessonScope;
 class NumberBox;
 class PromptText;
 
@@ -19,15 +16,13 @@ class PromptText;
 // smallest to the largest value in equal steps, labelled at its first,
 // middle and last tick. The first wrong tick gets the hint, every later one
 // shows where the number goes; the child still has to tap it.
-class NumberLineActivity final : public QWidget {
+class NumberLineActivity final : public ActivityBase {
     Q_OBJECT
 public:
     using TickState = NumberLineView::TickState;
 
-    static constexpr int kDoneDelayMs = 1100;
-
-    NumberLineActivity(LessonScope& scope, const NumberLineQuestion& question,
-                       std::function<void(bool firstTry)> onDone, QWidget* parent = nullptr);
+    NumberLineActivity(ActivityHost& host, const NumberLineQuestion& question, OnDone onDone,
+                       QWidget* parent = nullptr);
 
     void tapValue(int value);
     TickState tickState(int value) const;
@@ -50,12 +45,11 @@ protected:
 private:
     void build();
     void placeLine();
-    void refreshTexts();
+    void refreshTexts() override;
+    void announce() override;
     void refreshTicks();
 
-    LessonScope& m_scope;
     const NumberLineQuestion& m_question;
-    std::function<void(bool)> m_onDone;
     QList<int> m_ticks;
     PromptText* m_prompt = nullptr;
     NumberBox* m_box = nullptr;

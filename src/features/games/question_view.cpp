@@ -7,24 +7,48 @@
 #include "features/games/sort_activity.h"
 #include "features/games/spell_activity.h"
 
+#include <variant>
+
 namespace tiko {
 
-QWidget* createQuestionView(LessonScope& scope, ActivityType type, const Question& question,
-                            std::function<void(bool)> onDone, QWidget* parent)
+namespace {
+
+template <class... Fs>
+struct Overloaded : Fs... {
+    using Fs::operator()...;
+};
+// Spelled out for compilers without C++20's aggregate deduction (clang 14).
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
+
+} // namespace
+
+ActivityBase* createQuestionView(ActivityHost& host, ActivityType type, const Question& question,
+                                 ActivityBase::OnDone onDone, QWidget* parent)
 {
-    if (const auto* choice = question.as<ChoiceQuestion>(); choice && type == ActivityType::balloonPop)
-        return new BalloonPopActivity(scope, *choice, std::move(onDone), parent);
-    if (const auto* choice = question.as<ChoiceQuestion>())
-        return new ChoiceActivity(scope, *choice, std::move(onDone), parent);
-    if (const auto* match = question.as<MatchQuestion>())
-        return new MatchActivity(scope, *match, std::move(onDone), parent);
-    if (const auto* sort = question.as<SortQuestion>())
-        return new SortActivity(scope, *sort, std::move(onDone), parent);
-    if (const auto* spell = question.as<SpellQuestion>())
-        return new SpellActivity(scope, *spell, std::move(onDone), parent);
-    if (const auto* line = question.as<NumberLineQuestion>())
-        return new NumberLineActivity(scope, *line, std::move(onDone), parent);
-    return nullptr;
+    // One case per shape, and no default: the visit does not compile when a
+    // shape has no view.
+    return std::visit(
+        Overloaded{
+            [&](const ChoiceQuestion& q) -> ActivityBase* {
+                if (type == ActivityType::balloonPop)
+                    return new BalloonPopActivity(host, q, std::move(onDone), parent);
+                return new ChoiceActivity(host, q, std::move(onDone), parent);
+            },
+            [&](const MatchQuestion& q) -> ActivityBase* {
+                return new MatchActivity(host, q, std::move(onDone), parent);
+            },
+            [&](const SortQuestion& q) -> ActivityBase* {
+                return new SortActivity(host, q, std::move(onDone), parent);
+            },
+            [&](const SpellQuestion& q) -> ActivityBase* {
+                return new SpellActivity(host, q, std::move(onDone), parent);
+            },
+            [&](const NumberLineQuestion& q) -> ActivityBase* {
+                return new NumberLineActivity(host, q, std::move(onDone), parent);
+            },
+        },
+        question.body());
 }
 
 } // namespace tiko

@@ -1,20 +1,20 @@
 #pragma once
 
+#include "features/games/common/activity_base.h"
 #include "models/curriculum.h"
 #include "models/question.h"
-
-#include <functional>
 
 class QWidget;
 
 namespace tiko {
 
-class LessonScope;
+class ActivityHost;
 
-// The activity view for one question, picked by the question's kind (a
-// choice question of a balloon activity becomes the balloon game). Nothing
-// for a kind whose view does not exist.
-QWidget* createQuestionView(LessonScope& scope, ActivityType type, const Question& question,
-                            std::function<void(bool firstTry)> onDone, QWidget* parent = nullptr);
+// The activity view for one question, picked by the question's shape (a
+// choice question of a balloon activity becomes the balloon game). Every
+// shape has its view: a shape added to Question::Body without one here does
+// not compile.
+ActivityBase* createQuestionView(ActivityHost& host, ActivityType type, const Question& question,
+                                 ActivityBase::OnDone onDone, QWidget* parent = nullptr);
 
 } // namespace tiko

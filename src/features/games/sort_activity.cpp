@@ -1,14 +1,12 @@
 #include "features/games/sort_activity.h"
 
-#include "core/providers/providers.h"
 #include "core/theme.h"
+#include "features/games/common/activity_host.h"
 #include "features/games/drag_layer.h"
 #include "features/games/flow_layout.h"
 #include "features/games/play_chip.h"
 #include "features/games/prompt_text.h"
 #include "features/games/sort_bin.h"
-#include "features/lesson/lesson_player.h"
-#include "features/lesson/lesson_scope.h"
 #include "widgets/shake.h"
 
 #include <QScrollArea>
@@ -47,20 +45,21 @@ SortActivity::Metrics SortActivity::metricsFor(bool compact)
     return {22, 6, 8, 10, 52, 14, 20};
 }
 
-SortActivity::SortActivity(LessonScope& scope, const SortQuestion& question, std::function<void(bool)> onDone,
-                           QWidget* parent)
-    : QWidget(parent), m_scope(scope), m_question(question), m_onDone(std::move(onDone))
+SortActivity::SortActivity(ActivityHost& host, const SortQuestion& question, OnDone onDone, QWidget* parent)
+    : ActivityBase(host, std::move(onDone), parent), m_question(question)
 {
     setObjectName(QStringLiteral("SortActivity"));
     build();
-    connect(&scope, &LessonScope::changed, this, &SortActivity::refreshTexts);
-    // After the first frame: read the instruction.
-    scope.container().read(schedulerProvider()).after(0, this, [this] { m_scope.player().ask(m_question.prompt); });
+}
+
+void SortActivity::announce()
+{
+    host().ask(m_question.prompt);
 }
 
 void SortActivity::build()
 {
-    m_drag = new DragLayer(m_scope.clock(), this);
+    m_drag = new DragLayer(host().clock(), this);
     m_prompt = new PromptText(this);
     buildTray();
     buildBins();
@@ -73,10 +72,10 @@ void SortActivity::buildTray()
 {
     auto* content = new QWidget;
     m_trayFlow = new FlowLayout(content, 8, int(Shake::kJolt) + kChipMargin.left());
-    FrameClock& clock = m_scope.clock();
+    FrameClock& clock = host().clock();
     for (int i = 0; i < m_question.items.size(); ++i) {
         auto* shake = new Shake(clock);
-        auto* chip = new PlayChip(clock, m_question.items[i].option, m_scope.fmt(), chipStyle(metricsFor(false)));
+        auto* chip = new PlayChip(clock, m_question.items[i].option, host().fmt(), chipStyle(metricsFor(false)));
         chip->setObjectName(QStringLiteral("sortItem%1").arg(i));
         chip->setOnTap([this, i] { tapItem(i); });
         chip->setDrag(m_drag, i, 1.0);
@@ -92,9 +91,9 @@ void SortActivity::buildTray()
 
 void SortActivity::buildBins()
 {
-    FrameClock& clock = m_scope.clock();
+    FrameClock& clock = host().clock();
     for (int g = 0; g < m_question.groups.size(); ++g) {
-        auto* bin = new SortBin(clock, g, m_question.groups[g], m_scope.fmt(), m_scope.lang(), this);
+        auto* bin = new SortBin(clock, g, m_question.groups[g], host().fmt(), host().lang(), this);
         bin->setObjectName(QStringLiteral("sortBin%1").arg(g));
         bin->setOnTap([this, g] { tapBin(g); });
         m_drag->addTarget({bin,
@@ -167,7 +166,7 @@ void SortActivity::refresh()
     }
     // Only the item of the last wrong attempt shakes; the others keep still.
     if (m_shakeItem)
-        m_shakes[*m_shakeItem]->setTrigger(m_mistakes);
+        m_shakes[*m_shakeItem]->setTrigger(mistakes());
     for (SortBin* bin : std::as_const(m_bins))
         bin->setSelecting(m_selected.has_value());
     place();
@@ -175,11 +174,11 @@ void SortActivity::refresh()
 
 void SortActivity::refreshTexts()
 {
-    m_prompt->setText(m_scope.fmt().text(m_question.prompt), m_scope.lang());
+    m_prompt->setText(host().fmt().text(m_question.prompt), host().lang());
     for (PlayChip* chip : std::as_const(m_chips))
-        chip->setFmt(m_scope.fmt());
+        chip->setFmt(host().fmt());
     for (SortBin* bin : std::as_const(m_bins))
-        bin->setTexts(m_scope.fmt(), m_scope.lang());
+        bin->setTexts(host().fmt(), host().lang());
     place();
 }
 
@@ -187,7 +186,7 @@ void SortActivity::tapItem(int item)
 {
     if (m_solved || item < 0 || item >= m_chips.size() || m_placed.contains(item))
         return;
-    m_scope.player().tap();
+    host().tap();
     m_selected = item;
     refresh();
 }
@@ -203,13 +202,12 @@ bool SortActivity::drop(int item, int group)
     // An item can only be placed once, and nothing moves after the last one.
     if (m_solved || item < 0 || item >= m_question.items.size() || m_placed.contains(item))
         return false;
-    LessonPlayer& player = m_scope.player();
     if (m_question.items[item].group != group) {
-        ++m_mistakes;
+        countMistake();
         m_shakeItem = item;
         m_selected.reset();
         refresh();
-        player.wrong(m_question.hint);
+        host().wrong(m_question.hint);
         return false;
     }
     m_placed.append(item);
@@ -218,17 +216,12 @@ bool SortActivity::drop(int item, int group)
         bin->addItem(m_question.items[item].option);
     if (m_placed.size() < m_question.items.size()) {
         refresh();
-        player.tap();
+        host().tap();
         return true;
     }
     m_solved = true;
     refresh();
-    player.correct();
-    const bool firstTry = m_mistakes == 0;
-    m_scope.container().read(schedulerProvider()).after(kDoneDelayMs, this, [this, firstTry] {
-        if (m_onDone)
-            m_onDone(firstTry);
-    });
+    finish();
     return true;
 }
 

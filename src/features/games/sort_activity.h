@@ -1,11 +1,10 @@
 #pragma once
 
+#include "features/games/common/activity_base.h"
 #include "models/question.h"
 
 #include <QList>
-#include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class QScrollArea;
@@ -14,7 +13,6 @@ namespace tiko {
 
 class DragLayer;
 class FlowLayout;
-class LessonScope;
 class PlayChip;
 class PromptText;
 class Shake;
@@ -25,10 +23,9 @@ class SortBin;
 // tapping it and then the bin. A wrong bin shakes the item, which stays in
 // the tray; the last right placement finishes the question. Below 360 high
 // everything is drawn smaller.
-class SortActivity final : public QWidget {
+class SortActivity final : public ActivityBase {
     Q_OBJECT
 public:
-    static constexpr int kDoneDelayMs = 1100;
     static constexpr int kCompactBelow = 360;
     static constexpr double kTrayShare = 0.4;
 
@@ -44,8 +41,7 @@ public:
     };
     static Metrics metricsFor(bool compact);
 
-    SortActivity(LessonScope& scope, const SortQuestion& question, std::function<void(bool firstTry)> onDone,
-                 QWidget* parent = nullptr);
+    SortActivity(ActivityHost& host, const SortQuestion& question, OnDone onDone, QWidget* parent = nullptr);
 
     // What the child can do, for keyboard play and tests.
     void tapItem(int item);
@@ -54,7 +50,6 @@ public:
     const QList<int>& placed() const { return m_placed; }
     std::optional<int> selected() const { return m_selected; }
     std::optional<int> shakeItem() const { return m_shakeItem; }
-    int mistakes() const { return m_mistakes; }
     bool isSolved() const { return m_solved; }
     bool isCompact() const { return m_compact; }
 
@@ -75,12 +70,11 @@ private:
     void applyMetrics();
     void place();
     void refresh();
-    void refreshTexts();
+    void refreshTexts() override;
+    void announce() override;
     bool drop(int item, int group);
 
-    LessonScope& m_scope;
     const SortQuestion& m_question;
-    std::function<void(bool)> m_onDone;
 
     PromptText* m_prompt = nullptr;
     QScrollArea* m_tray = nullptr;
@@ -93,7 +87,6 @@ private:
     QList<int> m_placed; // in order of placement
     std::optional<int> m_selected;
     std::optional<int> m_shakeItem;
-    int m_mistakes = 0;
     bool m_solved = false;
     bool m_compact = false;
 };

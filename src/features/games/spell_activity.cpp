@@ -1,12 +1,10 @@
 #include "features/games/spell_activity.h"
 
-#include "core/providers/providers.h"
 #include "features/games/big_emoji.h"
+#include "features/games/common/activity_host.h"
 #include "features/games/letter_slots.h"
 #include "features/games/letter_tiles.h"
 #include "features/games/prompt_text.h"
-#include "features/lesson/lesson_player.h"
-#include "features/lesson/lesson_scope.h"
 #include "widgets/round_icon_button.h"
 
 #include <QHBoxLayout>
@@ -21,17 +19,13 @@ constexpr int kPictureGap = 12;
 constexpr int kTilesGap = 10;
 } // namespace
 
-SpellActivity::SpellActivity(LessonScope& scope, const SpellQuestion& question, std::function<void(bool)> onDone,
-                             QWidget* parent)
-    : QWidget(parent), m_scope(scope), m_question(question), m_onDone(std::move(onDone)),
-      m_wordLetters(lettersOf(question.word))
+SpellActivity::SpellActivity(ActivityHost& host, const SpellQuestion& question, OnDone onDone, QWidget* parent)
+    : ActivityBase(host, std::move(onDone), parent), m_question(question), m_wordLetters(lettersOf(question.word))
 {
     setObjectName(QStringLiteral("SpellActivity"));
     // Words are written left to right, so the slots and tiles are too.
     setLayoutDirection(Qt::LeftToRight);
     build();
-    connect(&scope, &LessonScope::changed, this, &SpellActivity::refreshTexts);
-    scope.container().read(schedulerProvider()).after(0, this, [this] { announce(); });
 }
 
 QString SpellActivity::headingFor(AppLang lang, Gender child)
@@ -63,10 +57,10 @@ void SpellActivity::build()
     m_heading->setStyle(kHeadingSize, 1.3, 2);
     column->addWidget(m_heading);
     column->addWidget(buildPicture(), 1);
-    m_slots = new LetterSlots(m_scope.clock(), m_wordLetters);
+    m_slots = new LetterSlots(host().clock(), m_wordLetters);
     column->addWidget(m_slots);
     column->addSpacing(kTilesGap);
-    m_tiles = new LetterTiles(m_scope.clock(), m_question.letters, [this](int i) { tapTile(i); });
+    m_tiles = new LetterTiles(host().clock(), m_question.letters, [this](int i) { tapTile(i); });
     column->addWidget(m_tiles);
     refreshTexts();
 }
@@ -81,9 +75,9 @@ QWidget* SpellActivity::buildPicture()
     m_emoji = new BigEmoji(m_question.emoji, kEmojiSize);
     row->addWidget(m_emoji);
     row->addSpacing(kPictureGap);
-    m_speaker = new RoundIconButton(m_scope.clock(), Icon::speaker);
+    m_speaker = new RoundIconButton(host().clock(), Icon::speaker);
     m_speaker->setObjectName(QStringLiteral("spellSpeaker"));
-    m_speaker->setOnTap([this] { m_scope.player().speakWord(m_question.word); });
+    m_speaker->setOnTap([this] { host().speakWord(m_question.word); });
     row->addWidget(m_speaker, 0, Qt::AlignVCenter);
     row->addStretch(1);
     return area;
@@ -91,13 +85,13 @@ QWidget* SpellActivity::buildPicture()
 
 void SpellActivity::refreshTexts()
 {
-    const AppLang lang = m_scope.lang();
-    m_heading->setText(headingFor(lang, m_scope.player().child()), lang);
+    const AppLang lang = host().lang();
+    m_heading->setText(headingFor(lang, host().child()), lang);
 }
 
 void SpellActivity::announce()
 {
-    m_scope.player().ask(std::nullopt, m_question.word);
+    host().askWord(m_question.word);
 }
 
 void SpellActivity::tapTile(int index)
@@ -116,26 +110,20 @@ void SpellActivity::placeLetter(int index)
     ++m_filled;
     m_tiles->setUsed(index);
     m_slots->setFilled(m_filled);
-    LessonPlayer& player = m_scope.player();
     if (!isComplete()) {
-        player.tap();
+        host().tap();
         return;
     }
-    player.correct();
-    const bool firstTry = m_mistakes == 0;
-    m_scope.container().read(schedulerProvider()).after(kDoneDelayMs, this, [this, firstTry] {
-        if (m_onDone)
-            m_onDone(firstTry);
-    });
+    finish();
 }
 
 void SpellActivity::refuseLetter(int index)
 {
-    ++m_mistakes;
+    countMistake();
     m_shakeTile = index;
     // Only the tile just tapped shakes; one that shook before stays still.
-    m_tiles->shakeTile(index, m_mistakes);
-    m_scope.player().wrong(m_mistakes == 1 ? std::nullopt : m_question.hint);
+    m_tiles->shakeTile(index, mistakes());
+    host().wrong(mistakes() == 1 ? std::nullopt : m_question.hint);
 }
 
 } // namespace tiko

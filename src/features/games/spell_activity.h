@@ -1,19 +1,17 @@
 #pragma once
 
+#include "features/games/common/activity_base.h"
 #include "models/profile.h"
 #include "models/question.h"
 
 #include <QSet>
 #include <QStringList>
-#include <QWidget>
 
-#include <functional>
 #include <optional>
 
 namespace tiko {
 
 class BigEmoji;
-class LessonScope;
 class LetterSlots;
 class LetterTiles;
 class PromptText;
@@ -24,19 +22,15 @@ class RoundIconButton;
 // decoys). The child taps the letters in order; tiles with the same letter
 // are interchangeable. The first mistake gets an encouragement, later ones
 // the hint. Slots and tiles run left to right in both languages.
-class SpellActivity final : public QWidget {
+class SpellActivity final : public ActivityBase {
     Q_OBJECT
 public:
-    static constexpr int kDoneDelayMs = 1100;
-
-    SpellActivity(LessonScope& scope, const SpellQuestion& question, std::function<void(bool firstTry)> onDone,
-                  QWidget* parent = nullptr);
+    SpellActivity(ActivityHost& host, const SpellQuestion& question, OnDone onDone, QWidget* parent = nullptr);
 
     void tapTile(int index);
 
     bool isUsed(int index) const { return m_used.contains(index); }
     int filled() const { return m_filled; }
-    int mistakes() const { return m_mistakes; }
     std::optional<int> shakeTile() const { return m_shakeTile; }
     bool isComplete() const { return m_filled >= int(m_wordLetters.size()); }
 
@@ -52,14 +46,12 @@ public:
 private:
     void build();
     QWidget* buildPicture();
-    void refreshTexts();
-    void announce();
+    void refreshTexts() override;
+    void announce() override;
     void placeLetter(int index);
     void refuseLetter(int index);
 
-    LessonScope& m_scope;
     const SpellQuestion& m_question;
-    std::function<void(bool)> m_onDone;
     QStringList m_wordLetters;
     PromptText* m_heading = nullptr;
     BigEmoji* m_emoji = nullptr;
@@ -69,7 +61,6 @@ private:
 
     QSet<int> m_used;
     int m_filled = 0;
-    int m_mistakes = 0;
     std::optional<int> m_shakeTile;
 };
 

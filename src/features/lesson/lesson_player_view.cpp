@@ -304,8 +304,7 @@ void LessonPlayerView::showQuestion()
                                            if (player->questionKey() == key)
                                                player->onQuestionDone(firstTry);
                                        });
-    if (view)
-        view->setObjectName(QStringLiteral("question:") + key);
+    view->setObjectName(QStringLiteral("question:") + key);
     m_questionStage->showView(view);
 }
 
