@@ -2,7 +2,7 @@
 
 #include "core/providers/providers.h"
 #include "core/voice_providers.h"
-#include "features/games/flow_layout.h"
+#include "features/games/common/flow_layout.h"
 #include "features/onboarding/profile_tile.h"
 #include "features/onboarding/screen_labels.h"
 #include "platform/animation/animation_providers.h"
