@@ -5,7 +5,7 @@
 // Run: bench_balloon [--frames N]
 
 #include "core/theme.h"
-#include "features/games/balloon_game.h"
+#include "features/games/balloon/balloon_game.h"
 #include "platform/animation/frame_clock.h"
 #include "platform/asset_bundle.h"
 #include "platform/game/game_surface.h"

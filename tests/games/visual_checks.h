@@ -3,8 +3,8 @@
 // Rendering and pixel checks for the tests of the question pictures.
 
 #include "core/theme.h"
-#include "features/games/visual_painters.h"
-#include "features/games/visual_view.h"
+#include "features/games/visuals/visual_painters.h"
+#include "features/games/visuals/visual_view.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "emoji_scan.h"
 #include "core/theme.h"
-#include "features/games/visual_painters.h"
+#include "features/games/visuals/visual_painters.h"
 #include "widgets/emoji.h"
 #include "widgets/emoji_set.h"
 

@@ -2,7 +2,7 @@
 // hides it): the test hides the colour emoji font from its own process.
 
 #include "core/theme.h"
-#include "features/games/visual_painters.h"
+#include "features/games/visuals/visual_painters.h"
 #include "platform/asset_bundle.h"
 #include "widgets/emoji.h"
 #include "widgets/emoji_label.h"

@@ -5,8 +5,8 @@
 #include "core/providers/providers.h"
 #include "content/tiko_lines.h"
 #include "core/theme.h"
-#include "features/games/flow_layout.h"
-#include "features/games/question_view.h"
+#include "features/games/common/flow_layout.h"
+#include "features/games/common/question_view.h"
 #include "features/lesson/lesson_progress_bar.h"
 #include "features/lesson/lesson_scope.h"
 #include "features/lesson/lesson_texts.h"
@@ -305,8 +305,7 @@ void LessonPlayerView::showQuestion()
                                            if (player->questionKey() == key)
                                                player->onQuestionDone(firstTry);
                                        });
-    if (view)
-        view->setObjectName(QStringLiteral("question:") + key);
+    view->setObjectName(QStringLiteral("question:") + key);
     m_questionStage->showView(view);
 }
 

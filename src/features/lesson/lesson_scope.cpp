@@ -22,6 +22,41 @@ LessonScope& LessonScope::of(const QWidget* widget)
     throw ArgumentError(QStringLiteral("No lesson scope above this view"));
 }
 
+void LessonScope::ask(const LocalizedText& prompt)
+{
+    m_player.ask(prompt);
+}
+
+void LessonScope::askWord(const QString& word)
+{
+    m_player.ask(std::nullopt, word);
+}
+
+void LessonScope::speakWord(const QString& word)
+{
+    m_player.speakWord(word);
+}
+
+void LessonScope::tap()
+{
+    m_player.tap();
+}
+
+void LessonScope::correct()
+{
+    m_player.correct();
+}
+
+void LessonScope::wrong(const std::optional<LocalizedText>& hint)
+{
+    m_player.wrong(hint);
+}
+
+void LessonScope::revealAnswer()
+{
+    m_player.revealAnswer();
+}
+
 AppLang LessonScope::lang() const
 {
     return m_player.lang();
@@ -32,9 +67,24 @@ NumFmt LessonScope::fmt() const
     return m_player.fmt();
 }
 
+Gender LessonScope::child() const
+{
+    return m_player.child();
+}
+
 FrameClock& LessonScope::clock() const
 {
     return m_container.read(frameClockProvider());
+}
+
+Scheduler& LessonScope::scheduler() const
+{
+    return m_container.read(schedulerProvider());
+}
+
+void LessonScope::watchTexts(QObject* receiver, std::function<void()> refresh)
+{
+    connect(this, &LessonScope::changed, receiver, std::move(refresh));
 }
 
 void LessonScope::watch()

@@ -2,6 +2,7 @@
 
 #include "core/app_api.h"
 #include "core/number_format.h"
+#include "features/games/common/activity_host.h"
 #include "models/app_lang.h"
 
 #include <QWidget>
@@ -12,10 +13,11 @@ class FrameClock;
 class LessonPlayer;
 class ProviderContainer;
 
-// Encloses the whole lesson screen: every activity view finds the player, the
-// lesson language and its number formatter here. `changed` fires when the
-// language or the digit style changes, so the views can redraw their texts.
-class TIKO_APP_API LessonScope final : public QWidget {
+// Encloses the whole lesson screen: every activity view finds its host here,
+// which passes its reports to the player and gives the lesson language and
+// its number formatter. `changed` fires when the language or the digit style
+// changes, so the views can redraw their texts.
+class TIKO_APP_API LessonScope final : public QWidget, public ActivityHost {
     Q_OBJECT
 public:
     LessonScope(ProviderContainer& container, LessonPlayer& player, QWidget* parent = nullptr);
@@ -25,10 +27,22 @@ public:
     static LessonScope& of(const QWidget* widget);
 
     LessonPlayer& player() const { return m_player; }
-    AppLang lang() const;
-    NumFmt fmt() const;
     ProviderContainer& container() const { return m_container; }
-    FrameClock& clock() const;
+
+    // --- ActivityHost -----------------------------------------------------
+    void ask(const LocalizedText& prompt) override;
+    void askWord(const QString& word) override;
+    void speakWord(const QString& word) override;
+    void tap() override;
+    void correct() override;
+    void wrong(const std::optional<LocalizedText>& hint) override;
+    void revealAnswer() override;
+    AppLang lang() const override;
+    NumFmt fmt() const override;
+    Gender child() const override;
+    FrameClock& clock() const override;
+    Scheduler& scheduler() const override;
+    void watchTexts(QObject* receiver, std::function<void()> refresh) override;
 
 signals:
     void changed();

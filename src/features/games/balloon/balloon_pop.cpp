@@ -1,0 +1,105 @@
+#include "features/games/balloon/balloon_pop.h"
+
+#include "features/games/balloon/balloon_game.h"
+#include "features/games/common/activity_host.h"
+#include "features/games/common/option_label.h"
+#include "features/games/common/prompt_text.h"
+#include "features/games/visuals/visual_view.h"
+#include "platform/game/game_surface.h"
+
+#include <QLinearGradient>
+#include <QVBoxLayout>
+
+namespace tiko {
+
+namespace {
+constexpr double kPromptSize = 22;
+constexpr double kPromptLineHeight = 1.3;
+constexpr int kPromptLines = 2;
+constexpr int kVisualShare = 2;
+constexpr int kGameShare = 5;
+constexpr int kGap = 4;
+const QColor kSkyTop(0xBD, 0xE7, 0xFF);
+const QColor kSkyBottom(0xEA, 0xF7, 0xFF);
+
+Qt::LayoutDirection directionOf(AppLang lang)
+{
+    return isRightToLeft(lang) ? Qt::RightToLeft : Qt::LeftToRight;
+}
+} // namespace
+
+BalloonPopActivity::BalloonPopActivity(ActivityHost& host, const ChoiceQuestion& question, OnDone onDone,
+                                       QWidget* parent)
+    : ActivityBase(host, std::move(onDone), parent), m_question(question)
+{
+    setObjectName(QStringLiteral("BalloonPopActivity"));
+    build();
+}
+
+QStringList BalloonPopActivity::labels() const
+{
+    const NumFmt fmt = host().fmt();
+    QStringList out;
+    for (const ChoiceOption& option : m_question.options)
+        out.append(OptionLabel::textOf(option, fmt));
+    return out;
+}
+
+void BalloonPopActivity::build()
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_prompt = new PromptText;
+    m_prompt->setStyle(kPromptSize, kPromptLineHeight, kPromptLines);
+    column->addWidget(m_prompt);
+    if (m_question.visual) {
+        m_visual = new VisualView(*m_question.visual, host().lang(), host().fmt());
+        column->addWidget(m_visual, kVisualShare);
+    }
+    column->addSpacing(kGap);
+
+    auto game = std::make_unique<BalloonGame>(labels(), directionOf(host().lang()),
+                                              [this](int index) { return onPop(index); });
+    m_game = game.get();
+    m_surface = new GameSurface(host().clock(), std::move(game));
+    m_surface->setObjectName(QStringLiteral("balloonSky"));
+    QLinearGradient sky(0, 0, 0, 1);
+    sky.setCoordinateMode(QGradient::ObjectMode);
+    sky.setColorAt(0, kSkyTop);
+    sky.setColorAt(1, kSkyBottom);
+    m_surface->setBackground(sky, kCornerRadius);
+    column->addWidget(m_surface, kGameShare);
+    refreshTexts();
+}
+
+void BalloonPopActivity::refreshTexts()
+{
+    const NumFmt fmt = host().fmt();
+    m_prompt->setText(fmt.text(m_question.prompt), host().lang());
+    if (m_visual)
+        m_visual->setLesson(host().lang(), fmt);
+    m_game->setLabels(labels(), directionOf(host().lang()));
+    m_surface->update();
+}
+
+void BalloonPopActivity::announce()
+{
+    host().ask(m_question.prompt);
+}
+
+bool BalloonPopActivity::onPop(int index)
+{
+    if (m_solved)
+        return false; // the question is over: no sound, no speech
+    if (index == m_question.answerIndex) {
+        m_solved = true;
+        finish();
+        return true;
+    }
+    countMistake();
+    host().wrong(m_question.hint);
+    return false;
+}
+
+} // namespace tiko
