@@ -7,7 +7,7 @@
 #include "fake_activity_host.h"
 #include "features/games/balloon/balloon_pop.h"
 #include "features/games/choice/choice_activity.h"
-#include "features/games/common/prompt_text.h"
+#include "widgets/prompt_text.h"
 #include "features/games/common/question_view.h"
 #include "features/games/match_sort/match_activity.h"
 #include "features/games/match_sort/sort_activity.h"

@@ -3,7 +3,7 @@
 #include "features/games/common/option_button.h"
 #include "features/games/common/option_label.h"
 #include "features/games/common/option_rows.h"
-#include "features/games/common/prompt_text.h"
+#include "widgets/prompt_text.h"
 #include "features/games/visuals/visual_view.h"
 #include "platform/asset_bundle.h"
 #include "visual_checks.h"

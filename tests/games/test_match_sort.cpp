@@ -8,7 +8,7 @@
 #include "features/games/common/drag_layer.h"
 #include "features/games/common/option_label.h"
 #include "features/games/common/play_chip.h"
-#include "features/games/common/prompt_text.h"
+#include "widgets/prompt_text.h"
 #include "features/games/common/question_view.h"
 #include "features/games/match_sort/match_activity.h"
 #include "features/games/match_sort/sort_activity.h"

@@ -4,7 +4,7 @@
 #include "core/theme.h"
 #include "core/voice_providers.h"
 #include "fake_narrator.h"
-#include "features/games/common/prompt_text.h"
+#include "widgets/prompt_text.h"
 #include "features/games/common/question_view.h"
 #include "features/games/number_line/number_box.h"
 #include "features/games/number_line/number_line_activity.h"

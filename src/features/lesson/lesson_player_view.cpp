@@ -5,7 +5,7 @@
 #include "core/providers/providers.h"
 #include "content/tiko_lines.h"
 #include "core/theme.h"
-#include "features/games/common/flow_layout.h"
+#include "widgets/flow_layout.h"
 #include "features/games/common/question_view.h"
 #include "features/lesson/lesson_progress_bar.h"
 #include "features/lesson/lesson_scope.h"

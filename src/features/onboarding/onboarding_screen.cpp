@@ -4,7 +4,7 @@
 #include "core/router/paths.h"
 #include "core/theme.h"
 #include "core/voice_providers.h"
-#include "features/games/common/flow_layout.h"
+#include "widgets/flow_layout.h"
 #include "features/onboarding/name_input.h"
 #include "features/onboarding/screen_labels.h"
 #include "core/animation_providers.h"

@@ -3,7 +3,7 @@
 #include "core/providers/providers.h"
 #include "core/router/paths.h"
 #include "core/voice_providers.h"
-#include "features/games/common/flow_layout.h"
+#include "widgets/flow_layout.h"
 #include "features/onboarding/profile_tile.h"
 #include "features/onboarding/screen_labels.h"
 #include "core/animation_providers.h"

@@ -1,7 +1,7 @@
 #include "features/voice/voice_line_card.h"
 
 #include "core/theme.h"
-#include "features/games/common/flow_layout.h"
+#include "widgets/flow_layout.h"
 #include "features/voice/line_text_view.h"
 #include "features/voice/voice_studio_texts.h"
 #include "widgets/flat_icon_button.h"

@@ -1,6 +1,6 @@
 #include "features/world_map/lesson_node.h"
 
-#include "features/games/common/prompt_text.h"
+#include "widgets/prompt_text.h"
 #include "widgets/emoji.h"
 #include "widgets/icons.h"
 #include "widgets/paint_helpers.h"

@@ -3,7 +3,7 @@
 #include "features/games/balloon/balloon_game.h"
 #include "features/games/common/activity_host.h"
 #include "features/games/common/option_label.h"
-#include "features/games/common/prompt_text.h"
+#include "widgets/prompt_text.h"
 #include "features/games/visuals/visual_view.h"
 #include "platform/game/game_surface.h"
 

@@ -5,7 +5,7 @@
 #include "features/games/common/drag_layer.h"
 #include "features/games/common/option_label.h"
 #include "features/games/common/play_chip.h"
-#include "features/games/common/prompt_text.h"
+#include "widgets/prompt_text.h"
 #include "widgets/shake.h"
 
 #include <QHBoxLayout>

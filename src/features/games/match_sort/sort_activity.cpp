@@ -3,9 +3,9 @@
 #include "core/theme.h"
 #include "features/games/common/activity_host.h"
 #include "features/games/common/drag_layer.h"
-#include "features/games/common/flow_layout.h"
+#include "widgets/flow_layout.h"
 #include "features/games/common/play_chip.h"
-#include "features/games/common/prompt_text.h"
+#include "widgets/prompt_text.h"
 #include "features/games/match_sort/sort_bin.h"
 #include "widgets/shake.h"
 

@@ -1,7 +1,7 @@
 #include "features/games/match_sort/sort_bin.h"
 
 #include "core/theme.h"
-#include "features/games/common/flow_layout.h"
+#include "widgets/flow_layout.h"
 #include "features/games/common/play_chip.h"
 #include "widgets/emoji.h"
 #include "widgets/paint_helpers.h"

@@ -1,7 +1,7 @@
 #include "features/games/number_line/number_line_activity.h"
 
 #include "features/games/common/activity_host.h"
-#include "features/games/common/prompt_text.h"
+#include "widgets/prompt_text.h"
 #include "features/games/number_line/number_box.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "features/games/spell/spell_activity.h"
 
 #include "features/games/common/activity_host.h"
-#include "features/games/common/prompt_text.h"
+#include "widgets/prompt_text.h"
 #include "features/games/spell/letter_slots.h"
 #include "features/games/spell/letter_tiles.h"
 #include "features/games/visuals/big_emoji.h"

@@ -1,4 +1,4 @@
-#include "features/games/common/prompt_text.h"
+#include "widgets/prompt_text.h"
 
 #include "core/theme.h"
 #include "widgets/emoji.h"

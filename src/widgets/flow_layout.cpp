@@ -1,4 +1,4 @@
-#include "features/games/common/flow_layout.h"
+#include "widgets/flow_layout.h"
 
 #include <QStyle>
 #include <QWidget>
