@@ -2,6 +2,7 @@
 
 #include "core/theme.h"
 #include "widgets/paint_helpers.h"
+#include "widgets/plain_label.h"
 #include "widgets/primary_button.h"
 
 #include <QEvent>
@@ -19,24 +20,13 @@ constexpr double kCardRadius = 28;
 constexpr int kCardPad = 28;
 const QColor kDim(0x2B, 0x2D, 0x42, 110);
 
-QLabel* plainLabel(const QFont& font, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colors::kNavy);
-    label->setPalette(palette);
-    return label;
-}
 } // namespace
 
 ConfirmDialog::ConfirmDialog(FrameClock& clock, QWidget* host)
     : QWidget(host), m_appear(clock, kAppearMs, QEasingCurve(QEasingCurve::OutCubic)),
       m_shadow(SoftShadow::forElevation(4, 0.22)), m_card(new QWidget(this)),
-      m_title(plainLabel(cairoFont(24, 800), m_card)), m_message(plainLabel(cairoFont(18, 500), m_card)),
+      m_title(plainLabel(cairoFont(24, 800), colors::kNavy, {Qt::AlignCenter, true})),
+      m_message(plainLabel(cairoFont(18, 500), colors::kNavy, {Qt::AlignCenter, true})),
       m_cancel(new PrimaryButton(clock, QString(), m_card)), m_confirm(new PrimaryButton(clock, QString(), m_card))
 {
     hide();

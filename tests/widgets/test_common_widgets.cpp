@@ -1,10 +1,14 @@
+#include "core/providers/providers.h"
 #include "core/theme.h"
+#include "memory_store.h"
 #include "platform/animation/frame_clock.h"
 #include "platform/asset_bundle.h"
 #include "widgets/big_card.h"
 #include "widgets/flat_icon_button.h"
 #include "widgets/icons.h"
+#include "widgets/language_watch.h"
 #include "widgets/paint_helpers.h"
+#include "widgets/plain_label.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/shake.h"
 #include "widgets/soft_shadow.h"
@@ -488,6 +492,87 @@ private slots:
         scheduler->advance(220);
         QCOMPARE(card.shownBorderColor().alpha(), 0);
         QCOMPARE(render(card, Qt::transparent).pixelColor(int(s.center().x()), int(s.top()) + 2), colors::kWrongLight);
+    }
+
+    // --- Plain labels ---
+
+    void plainLabelShowsMarkupAsTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bold name") << QStringLiteral("<b>Sara</b>");
+        QTest::newRow("picture tag") << QStringLiteral("<img src=\"x.png\">Omar");
+        QTest::newRow("entity") << QStringLiteral("Mona &amp; Ali");
+        QTest::newRow("link") << QStringLiteral("<a href=\"http://x\">Youssef</a>");
+    }
+
+    void plainLabelShowsMarkupAsTyped()
+    {
+        QFETCH(QString, text);
+        const QFont font = cairoFont(20, 700);
+        const double typed = QFontMetricsF(font).horizontalAdvance(text);
+        std::unique_ptr<QLabel> given(plainLabel(text, font));
+        std::unique_ptr<QLabel> setLater(plainLabel(font, colors::kNavy, {Qt::AlignCenter, true}));
+        setLater->setText(text);
+        for (QLabel* label : {given.get(), setLater.get()}) {
+            QCOMPARE(label->text(), text);
+            // Every character of the markup takes its room: nothing was
+            // read as a tag or an entity.
+            label->setWordWrap(false);
+            QVERIFY2(label->sizeHint().width() >= typed - 1, qPrintable(QString::number(label->sizeHint().width())));
+            label->resize(label->sizeHint());
+            const QImage image = render(*label);
+            int inkedColumns = 0;
+            for (int x = 0; x < image.width(); ++x)
+                for (int y = 0; y < image.height(); ++y)
+                    if (qGray(image.pixel(x, y)) < 160) {
+                        ++inkedColumns;
+                        break;
+                    }
+            QVERIFY(inkedColumns > typed / 2);
+        }
+    }
+
+    // --- Language watch ---
+
+    void languageWatchCallsOnEachChangeWhileItsOwnerLives()
+    {
+        ProviderContainer container;
+        container.overrideWithValue<KeyValueStore>(storeProvider(), std::make_shared<test::MemoryStore>());
+        SettingsNotifier& settings = container.read(settingsProvider());
+        const auto otherLanguage = [&] {
+            settings.update([](const AppSettings& s) {
+                return s.copyWith(s.lang == AppLang::ar ? AppLang::en : AppLang::ar);
+            });
+        };
+        const auto otherDigits = [&] {
+            settings.update([](const AppSettings& s) { return s.copyWith({}, !s.arabicDigits); });
+        };
+        int languages = 0, digits = 0, either = 0;
+        auto apart = std::make_unique<QWidget>();
+        auto together = std::make_unique<QWidget>();
+        followLanguageAndDigits(container, apart.get(), [&] { ++languages; }, [&] { ++digits; });
+        followLanguageAndDigits(container, together.get(), [&] { ++either; });
+
+        otherLanguage();
+        QCOMPARE(languages, 1);
+        QCOMPARE(digits, 0);
+        QCOMPARE(either, 1);
+        otherDigits(); // the digits of each language change
+        QCOMPARE(languages, 1);
+        QCOMPARE(digits, 2);
+        QCOMPARE(either, 3);
+        settings.update([](const AppSettings& s) { return s.copyWith({}, {}, !s.narration); });
+        QCOMPARE(languages + digits + either, 6); // nothing a text shows
+
+        apart.reset();
+        otherLanguage();
+        otherDigits();
+        QCOMPARE(languages, 1);
+        QCOMPARE(digits, 2);
+        QCOMPARE(either, 6);
+        together.reset();
+        otherLanguage();
+        QCOMPARE(either, 6);
     }
 
 private:

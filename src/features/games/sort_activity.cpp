@@ -9,6 +9,7 @@
 #include "features/games/sort_bin.h"
 #include "features/lesson/lesson_player.h"
 #include "features/lesson/lesson_scope.h"
+#include "widgets/bare_scroll_area.h"
 #include "widgets/shake.h"
 
 #include <QScrollArea>

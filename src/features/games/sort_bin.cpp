@@ -3,6 +3,7 @@
 #include "core/theme.h"
 #include "features/games/flow_layout.h"
 #include "features/games/play_chip.h"
+#include "widgets/bare_scroll_area.h"
 #include "widgets/emoji.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/tap_gesture.h"
@@ -37,20 +38,6 @@ PlayChip::Style placedStyle()
 }
 
 } // namespace
-
-QScrollArea* bareScrollArea(QWidget* content)
-{
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidgetResizable(true);
-    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget, QScrollArea > QWidget > QWidget"
-                                       " { background: transparent; }"));
-    area->setWidget(content);
-    area->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    return area;
-}
 
 SortBin::SortBin(FrameClock& clock, int index, SortGroup group, NumFmt fmt, AppLang lang, QWidget* parent)
     : QWidget(parent), m_clock(clock), m_index(index), m_group(std::move(group)), m_fmt(fmt), m_lang(lang),

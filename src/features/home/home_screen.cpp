@@ -10,6 +10,7 @@
 #include "platform/animation/animation_providers.h"
 #include "platform/scheduler.h"
 #include "widgets/emoji_label.h"
+#include "widgets/language_watch.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/speech_bubble.h"
@@ -70,9 +71,7 @@ HomeScreen::HomeScreen(ProviderContainer& container, QWidget* parent) : QWidget(
     column->addWidget(buildBody(), 1);
 
     connect(&container.read(activeProfileProvider()), &NotifierBase::changed, this, &HomeScreen::refresh);
-    connect(&container.read(uiLangProvider()), &NotifierBase::changed, this, &HomeScreen::refreshTexts);
-    for (AppLang lang : {AppLang::ar, AppLang::en})
-        connect(&container.read(numFmtProvider(), lang), &NotifierBase::changed, this, &HomeScreen::refreshTexts);
+    followLanguageAndDigits(container, this, [this] { refreshTexts(); });
     refresh();
 }
 

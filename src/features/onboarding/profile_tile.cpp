@@ -34,7 +34,7 @@ ProfileTile::ProfileTile(FrameClock& clock, const QString& emoji, const QString&
     column->setSpacing(kLineGap);
     column->addWidget(onboarding::emojiLabel(emoji, kEmojiPx));
 
-    m_labelView = onboarding::plainLabel(QString(), kLabelPx, 800);
+    m_labelView = plainLabel(QString(), cairoFont(kLabelPx, 800));
     m_labelView->setObjectName(QStringLiteral("tileLabel"));
     m_labelView->setAlignment(Qt::AlignCenter);
     const int textWidth = kWidth - 2 * kPadding;
@@ -49,7 +49,7 @@ ProfileTile::ProfileTile(FrameClock& clock, const QString& emoji, const QString&
         row->setSpacing(4);
         row->addStretch(1);
         row->addWidget(onboarding::emojiLabel(QStringLiteral("⭐"), kStarsPx));
-        QLabel* count = onboarding::plainLabel(*m_stars, kStarsPx, 700, kStarsGrey);
+        QLabel* count = plainLabel(*m_stars, cairoFont(kStarsPx, 700), kStarsGrey);
         count->setObjectName(QStringLiteral("tileStars"));
         row->addWidget(count);
         row->addStretch(1);

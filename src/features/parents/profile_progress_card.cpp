@@ -36,13 +36,6 @@ constexpr int kSubjectLabelBox = 130;
 constexpr int kSubjectTextPx = 14;
 constexpr int kSubjectTextBox = 150;
 constexpr int kGrades = 3;
-
-QLabel* plainLabel(const QString& text, const QFont& font, QColor color = colors::kNavy)
-{
-    QLabel* label = tiko::plainLabel(font, color);
-    label->setText(text);
-    return label;
-}
 } // namespace
 
 ProfileProgressCard::ProfileProgressCard(ProviderContainer& container, Profile profile, AppLang lang, NumFmt fmt,

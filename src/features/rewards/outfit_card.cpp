@@ -21,17 +21,13 @@ constexpr int kNamePx = 16;
 constexpr int kLockedPx = 14;
 const QColor kGrey{0x9A, 0x9C, 0xB0};
 
-QLabel* centredLabel(const QFont& font, const QColor& color)
-{
-    return plainLabel(font, color, {Qt::AlignCenter, true});
-}
 } // namespace
 
 OutfitCard::OutfitCard(FrameClock& clock, const TikoPicture& picture, int outfit, QWidget* parent)
     : BigCard(clock, parent), m_outfit(outfit),
       m_mascot(new TikoCharacter(clock, picture, TikoMood::idle, outfit, kMascotSize)),
-      m_name(centredLabel(cairoFont(kNamePx, 800), colors::kNavy)),
-      m_lockedLine(centredLabel(cairoFont(kLockedPx, 600), kGrey))
+      m_name(plainLabel(cairoFont(kNamePx, 800), colors::kNavy, {Qt::AlignCenter, true})),
+      m_lockedLine(plainLabel(cairoFont(kLockedPx, 600), kGrey, {Qt::AlignCenter, true}))
 {
     setObjectName(QStringLiteral("outfit%1").arg(outfit));
     setColor(Qt::white);

@@ -4,8 +4,10 @@
 #include "features/games/flow_layout.h"
 #include "features/voice/line_text_view.h"
 #include "features/voice/voice_studio_texts.h"
+#include "widgets/bare_scroll_area.h"
 #include "widgets/flat_icon_button.h"
 #include "widgets/paint_helpers.h"
+#include "widgets/plain_label.h"
 #include "widgets/primary_button.h"
 
 #include <QLabel>
@@ -21,19 +23,7 @@ const QColor kGrey(0x6B, 0x6E, 0x85);
 constexpr int kButtonFontPx = 18;
 const QString kRightToLeftMark = QStringLiteral("\u200F");
 
-QLabel* makeLabel(const char* name, int pixelSize, int weight, const QColor& color)
-{
-    auto* label = new QLabel;
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setFont(cairoFont(pixelSize, weight));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    return label;
-}
+const PlainLabelStyle kCardText{Qt::AlignCenter, true};
 
 void setTextColor(QLabel* label, const QColor& color)
 {
@@ -55,23 +45,22 @@ PrimaryButton* makeButton(FrameClock& clock, const char* name, Icon icon)
 
 VoiceLineCard::VoiceLineCard(FrameClock& clock, QWidget* parent)
     : BigCard(clock, parent),
-      m_instruction(makeLabel("instructionLabel", 16, 600, kGrey)),
-      m_position(makeLabel("positionLabel", 14, 600, kGrey)),
-      m_textScroll(new QScrollArea),
+      m_instruction(plainLabel(cairoFont(16, 600), kGrey, kCardText)),
+      m_position(plainLabel(cairoFont(14, 600), kGrey, kCardText)),
+      m_textScroll(bareScrollArea()),
       m_text(new LineTextView),
-      m_error(makeLabel("errorLabel", 16, 700, colors::kErrorText)),
-      m_status(makeLabel("statusLabel", 18, 800, colors::kNavy))
+      m_error(plainLabel(cairoFont(16, 700), colors::kErrorText, kCardText)),
+      m_status(plainLabel(cairoFont(18, 800), colors::kNavy, kCardText))
 {
     setObjectName(QStringLiteral("voiceLineCard"));
+    m_instruction->setObjectName(QStringLiteral("instructionLabel"));
+    m_position->setObjectName(QStringLiteral("positionLabel"));
+    m_error->setObjectName(QStringLiteral("errorLabel"));
+    m_status->setObjectName(QStringLiteral("statusLabel"));
     setColor(Qt::white);
     setPadding(QMargins(24, 20, 24, 20));
     m_text->setObjectName(QStringLiteral("lineText"));
     m_textScroll->setWidget(m_text);
-    m_textScroll->setWidgetResizable(true);
-    m_textScroll->setFrameShape(QFrame::NoFrame);
-    m_textScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_textScroll->viewport()->setAutoFillBackground(false);
-    m_textScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_text->setAutoFillBackground(false);
 
     auto* body = new QWidget;
