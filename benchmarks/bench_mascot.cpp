@@ -84,7 +84,7 @@ Share runShown(const TikoPicture& picture, TikoMood mood, int seconds)
     QWidget window;
     window.setAutoFillBackground(true);
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, colors::kCream);
+    palette.setColor(QPalette::Window, palette::page);
     window.setPalette(palette);
     auto* layout = new QVBoxLayout(&window);
     auto* tiko = new TikoCharacter(clock, picture, mood, 2, kSize);

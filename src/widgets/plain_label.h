@@ -18,8 +18,8 @@ struct PlainLabelStyle {
     bool passTaps = false; // taps go to the widget below
 };
 
-QLabel* plainLabel(const QFont& font, const QColor& color = colors::kNavy, PlainLabelStyle style = {});
-QLabel* plainLabel(const QString& text, const QFont& font, const QColor& color = colors::kNavy,
+QLabel* plainLabel(const QFont& font, const QColor& color = palette::ink, PlainLabelStyle style = {});
+QLabel* plainLabel(const QString& text, const QFont& font, const QColor& color = palette::ink,
                    PlainLabelStyle style = {});
 
 } // namespace tiko

@@ -18,12 +18,11 @@ namespace {
 constexpr double kElevation = 3;
 constexpr double kShadowOpacity = 0.26;
 constexpr double kIconGap = 10;
-const QColor kDisabled(0xC9, 0xC2, 0xE8);
 } // namespace
 
 PrimaryButton::PrimaryButton(FrameClock& clock, const QString& text, QWidget* parent)
     : QAbstractButton(parent), m_shadow(SoftShadow::forElevation(kElevation, kShadowOpacity)), m_ripple(clock, this),
-      m_background(clock, kChangeMs, colors::kAccent)
+      m_background(clock, kChangeMs, palette::accent)
 {
     setText(text);
     setFont(cairoFont(kFontPx, kWeight));
@@ -72,7 +71,7 @@ bool PrimaryButton::hitButton(const QPoint& pos) const
 QColor PrimaryButton::fillNow() const
 {
     if (!isEnabled())
-        return kDisabled;
+        return palette::disabled;
     const QColor base = m_background.value();
     return underMouse() ? base.lighter(108) : base;
 }

@@ -435,16 +435,16 @@ private slots:
     {
         RoundIconButton button(*clock, Icon::close);
         QCOMPARE(button.shownColor(), QColor(Qt::white));
-        button.setColor(colors::kRight);
+        button.setColor(palette::success);
         scheduler->advance(100);
         const QColor mid = button.shownColor();
-        QVERIFY(mid != QColor(Qt::white) && mid != colors::kRight);
+        QVERIFY(mid != QColor(Qt::white) && mid != palette::success);
         scheduler->advance(120);
-        QCOMPARE(button.shownColor(), colors::kRight);
+        QCOMPARE(button.shownColor(), palette::success);
         const QImage image = render(button, Qt::transparent);
         const QPoint centre = button.circleRect().center().toPoint();
         // Off the icon's strokes the circle shows its fill.
-        QCOMPARE(image.pixelColor(centre + QPoint(0, 20)), colors::kRight);
+        QCOMPARE(image.pixelColor(centre + QPoint(0, 20)), palette::success);
     }
 
     // --- BigCard ---
@@ -474,24 +474,24 @@ private slots:
     {
         BigCard card(*clock);
         card.resize(200, 120);
-        card.setColor(colors::kWrongLight);
+        card.setColor(palette::errorLight);
         scheduler->advance(100);
-        QVERIFY(card.shownColor() != colors::kWrongLight);
+        QVERIFY(card.shownColor() != palette::errorLight);
         scheduler->advance(120);
-        QCOMPARE(card.shownColor(), colors::kWrongLight);
+        QCOMPARE(card.shownColor(), palette::errorLight);
 
-        card.setBorderColor(colors::kAccent);
+        card.setBorderColor(palette::accent);
         scheduler->advance(220);
-        QCOMPARE(card.shownBorderColor(), colors::kAccent);
+        QCOMPARE(card.shownBorderColor(), palette::accent);
         const QImage image = render(card, Qt::transparent);
         const QRectF s = card.surfaceRect();
-        QCOMPARE(image.pixelColor(int(s.center().x()), int(s.top()) + 2), colors::kAccent);
-        QCOMPARE(image.pixelColor(s.center().toPoint()), colors::kWrongLight);
+        QCOMPARE(image.pixelColor(int(s.center().x()), int(s.top()) + 2), palette::accent);
+        QCOMPARE(image.pixelColor(s.center().toPoint()), palette::errorLight);
 
         card.setBorderColor(std::nullopt);
         scheduler->advance(220);
         QCOMPARE(card.shownBorderColor().alpha(), 0);
-        QCOMPARE(render(card, Qt::transparent).pixelColor(int(s.center().x()), int(s.top()) + 2), colors::kWrongLight);
+        QCOMPARE(render(card, Qt::transparent).pixelColor(int(s.center().x()), int(s.top()) + 2), palette::errorLight);
     }
 
     // --- Plain labels ---
@@ -511,7 +511,7 @@ private slots:
         const QFont font = cairoFont(20, 700);
         const double typed = QFontMetricsF(font).horizontalAdvance(text);
         std::unique_ptr<QLabel> given(plainLabel(text, font));
-        std::unique_ptr<QLabel> setLater(plainLabel(font, colors::kNavy, {Qt::AlignCenter, true}));
+        std::unique_ptr<QLabel> setLater(plainLabel(font, palette::ink, {Qt::AlignCenter, true}));
         setLater->setText(text);
         for (QLabel* label : {given.get(), setLater.get()}) {
             QCOMPARE(label->text(), text);

@@ -36,7 +36,6 @@ constexpr int kCardGap = 16;
 constexpr int kAvatarPx = 40;
 constexpr int kNamePx = 26;
 constexpr int kBubbleLines = 4;
-const QColor kRewardsAmber{0xFF, 0xC5, 0x3D};
 
 struct Texts {
     QString rewards, switchChild, parents;
@@ -92,7 +91,7 @@ QWidget* HomeScreen::buildTopRow()
     m_avatar->setTextFormat(Qt::PlainText);
     m_avatar->setFont(cairoFont(kAvatarPx, 400));
     row->addWidget(m_avatar);
-    m_name = new ElidedLabel(cairoFont(kNamePx, 900), colors::kNavy);
+    m_name = new ElidedLabel(cairoFont(kNamePx, 900), palette::ink);
     m_name->setObjectName(QStringLiteral("childName"));
     row->addWidget(m_name);
     m_stars = new StarPill;
@@ -101,7 +100,7 @@ QWidget* HomeScreen::buildTopRow()
 
     m_rewards = new RoundIconButton(clock, Icon::gift);
     m_rewards->setObjectName(QStringLiteral("rewardsButton"));
-    m_rewards->setColor(kRewardsAmber);
+    m_rewards->setColor(palette::gold);
     m_rewards->setOnTap([this] { m_container.read(routerProvider()).push(QStringLiteral("/rewards")); });
     m_switch = new RoundIconButton(clock, Icon::people);
     m_switch->setObjectName(QStringLiteral("switchChildButton"));

@@ -39,7 +39,6 @@ constexpr double kMascotMin = 90;
 constexpr double kMascotMax = 190;
 constexpr double kPanelFromMascot = 1.15;
 constexpr double kPanelShare = 0.24;
-const QColor kPink{0xFF, 0x6F, 0xA5};
 constexpr int kButtonGap = 10;
 
 } // namespace
@@ -213,7 +212,7 @@ QWidget* LessonPlayerView::buildResults()
     if (m_player->gotSticker()) {
         column->addSpacing(6);
         const QString won = TikoLines::newSticker(m_player->child()).display(ui);
-        auto* sticker = plainLabel(QStringLiteral("🎁 ") + won, appFont(20, QFont::Black), kPink);
+        auto* sticker = plainLabel(QStringLiteral("🎁 ") + won, appFont(20, QFont::Black), palette::pink);
         sticker->setObjectName(QStringLiteral("stickerLine"));
         sticker->setAlignment(Qt::AlignCenter);
         sticker->setWordWrap(true);
@@ -221,7 +220,7 @@ QWidget* LessonPlayerView::buildResults()
     }
     // A "Play again" whose new questions could not be built says why; the
     // buttons stay, so the child can go back or try once more.
-    m_problem = plainLabel(QString(), appFont(18, QFont::Bold), colors::kNavy);
+    m_problem = plainLabel(QString(), appFont(18, QFont::Bold), palette::ink);
     m_problem->setObjectName(QStringLiteral("lessonError"));
     m_problem->setAlignment(Qt::AlignCenter);
     m_problem->setWordWrap(true);
@@ -236,7 +235,7 @@ QWidget* LessonPlayerView::buildResults()
     auto* again = new PrimaryButton(clock, t.again);
     again->setObjectName(QStringLiteral("againButton"));
     again->setLeadingIcon(Icon::replay);
-    again->setColors(kPink, Qt::white);
+    again->setColors(palette::pink, Qt::white);
     connect(again, &QAbstractButton::clicked, this, [this] { m_player->playAgain(); });
     buttons->addWidget(again);
     if (const std::optional<Lesson> next = m_player->nextLesson()) {

@@ -338,7 +338,7 @@ void OnboardingScreen::refreshChoices()
 {
     for (BigCard* card : std::as_const(m_pictureCards)) {
         const bool chosen = card->accessibleName() == m_avatar;
-        card->setBorderColor(chosen ? std::optional<QColor>(colors::kAccent) : std::nullopt);
+        card->setBorderColor(chosen ? std::optional<QColor>(palette::accent) : std::nullopt);
     }
     // The group unchecks the others itself.
     if (QAbstractButton* chip = m_gradeGroup->button(m_grade))

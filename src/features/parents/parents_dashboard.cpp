@@ -32,9 +32,6 @@ constexpr int kEntryTitlePx = 18;
 constexpr int kEntrySubtitlePx = 14;
 constexpr int kEntryIconPx = 36;
 constexpr int kChevronPx = 26;
-const QColor kPink{0xFF, 0x6F, 0xA5};
-const QColor kGrey{0x9A, 0x9C, 0xB0};
-const QColor kSubtitle{0x5C, 0x5E, 0x78};
 
 
 } // namespace
@@ -122,7 +119,7 @@ QWidget* ParentsDashboard::buildProgressColumn()
     column->setSpacing(kCardGap);
     m_progressHeading = plainLabel(cairoFont(kHeadingPx, 900));
     column->addWidget(m_progressHeading);
-    m_noProfiles = plainLabel(cairoFont(16, 600), kSubtitle);
+    m_noProfiles = plainLabel(cairoFont(16, 600), palette::inkSubtitle);
     m_noProfiles->setObjectName(QStringLiteral("noProfiles"));
     m_noProfiles->setWordWrap(true);
     column->addWidget(m_noProfiles);
@@ -162,16 +159,16 @@ BigCard* ParentsDashboard::buildVoiceStudioEntry()
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    row->addWidget(new IconView(Icon::microphone, kPink, kEntryIconPx), 0, Qt::AlignVCenter);
+    row->addWidget(new IconView(Icon::microphone, palette::pink, kEntryIconPx), 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     m_voiceTitle = plainLabel(cairoFont(kEntryTitlePx, 800));
-    m_voiceSubtitle = plainLabel(cairoFont(kEntrySubtitlePx, 500), kSubtitle);
+    m_voiceSubtitle = plainLabel(cairoFont(kEntrySubtitlePx, 500), palette::inkSubtitle);
     m_voiceSubtitle->setWordWrap(true);
     texts->addWidget(m_voiceTitle);
     texts->addWidget(m_voiceSubtitle);
     row->addLayout(texts, 1);
-    row->addWidget(new IconView(Icon::arrow, kGrey, kChevronPx), 0, Qt::AlignVCenter);
+    row->addWidget(new IconView(Icon::arrow, palette::muted, kChevronPx), 0, Qt::AlignVCenter);
     card->setContent(content);
     card->setOnTap([this] { m_container.read(routerProvider()).push(QStringLiteral("/voice-studio")); });
     return card;

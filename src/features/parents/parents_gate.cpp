@@ -29,8 +29,8 @@ constexpr int kSecondSpan = 7; // 3..9
 } // namespace
 
 ParentsGate::ParentsGate(FrameClock& clock, AppLang lang, QWidget* parent)
-    : QWidget(parent), m_lang(lang), m_question(plainLabel(cairoFont(kQuestionPx, 800), colors::kNavy, {Qt::AlignCenter, true})),
-      m_field(new TextField(clock)), m_message(plainLabel(cairoFont(kMessagePx, 700), colors::kWrong, {Qt::AlignCenter, true})),
+    : QWidget(parent), m_lang(lang), m_question(plainLabel(cairoFont(kQuestionPx, 800), palette::ink, {Qt::AlignCenter, true})),
+      m_field(new TextField(clock)), m_message(plainLabel(cairoFont(kMessagePx, 700), palette::error, {Qt::AlignCenter, true})),
       m_button(new PrimaryButton(clock, QString()))
 {
     setObjectName(QStringLiteral("ParentsGate"));

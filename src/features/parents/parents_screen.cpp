@@ -38,7 +38,7 @@ ParentsScreen::ParentsScreen(ProviderContainer& container, QWidget* parent)
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(cairoFont(kTitlePx, 900));
     QPalette pal = m_title->palette();
-    pal.setColor(QPalette::WindowText, colors::kNavy);
+    pal.setColor(QPalette::WindowText, palette::ink);
     m_title->setPalette(pal);
     top->addWidget(m_title, 1);
     m_column->addLayout(top);

@@ -71,7 +71,7 @@ QWidget* ProfileProgressCard::buildHeader()
 
     auto* avatar = plainLabel(m_profile.avatar, emojiFont(kAvatarPx));
     row->addWidget(avatar);
-    auto* name = new ElidedLabel(cairoFont(kNamePx, 800), colors::kNavy);
+    auto* name = new ElidedLabel(cairoFont(kNamePx, 800), palette::ink);
     name->setObjectName(QStringLiteral("profileName"));
     name->setText(m_profile.name);
     // The stars follow the name; a long name gives way (cut) before them.
@@ -94,7 +94,7 @@ QWidget* ProfileProgressCard::buildHeader()
     }
     connect(m_grades, &QButtonGroup::idClicked, this, &ProfileProgressCard::chooseGrade);
 
-    m_delete = new FlatIconButton(clock, Icon::bin, colors::kWrong);
+    m_delete = new FlatIconButton(clock, Icon::bin, palette::error);
     m_delete->setObjectName(QStringLiteral("deleteProfile"));
     m_delete->setToolTip(t.deleteTooltip);
     m_delete->setAccessibleName(t.deleteTooltip);

@@ -24,7 +24,7 @@ constexpr double kRateKeyStep = 0.025;
 
 QLabel* settingLabel()
 {
-    QLabel* label = plainLabel(cairoFont(kLabelPx, 700), colors::kNavy, {{}, true});
+    QLabel* label = plainLabel(cairoFont(kLabelPx, 700), palette::ink, {{}, true});
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return label;
 }

@@ -19,19 +19,18 @@ namespace {
 constexpr int kTitlePx = 26;
 constexpr int kProgressPx = 15;
 constexpr int kNoticePx = 15;
-const QColor kGrey(0x6B, 0x6E, 0x85);
 
 } // namespace
 
 VoiceStudioHeader::VoiceStudioHeader(FrameClock& clock, QWidget* parent)
     : QWidget(parent),
       m_back(new RoundIconButton(clock, Icon::back)),
-      m_title(plainLabel(cairoFont(kTitlePx, 900), colors::kNavy)),
-      m_progress(plainLabel(cairoFont(kProgressPx, 700), kGrey)),
+      m_title(plainLabel(cairoFont(kTitlePx, 900), palette::ink)),
+      m_progress(plainLabel(cairoFont(kProgressPx, 700), palette::inkSoft)),
       m_bar(new StudioProgressBar),
       m_filter(new ChoiceChip(clock, QString())),
       m_folder(new RoundIconButton(clock, Icon::folder)),
-      m_notice(plainLabel(cairoFont(kNoticePx, 700), colors::kErrorText))
+      m_notice(plainLabel(cairoFont(kNoticePx, 700), palette::errorText))
 {
     m_title->setObjectName(QStringLiteral("titleLabel"));
     m_progress->setObjectName(QStringLiteral("progressLabel"));

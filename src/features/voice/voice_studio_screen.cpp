@@ -56,7 +56,7 @@ VoiceStudioScreen::VoiceStudioScreen(ProviderContainer& container, QWidget* pare
       m_recorder(container.read(voiceStudioPlatformProvider()).makeRecorder(), m_scheduler),
       m_player(container.read(voicePlatformProvider()).makeClipPlayer()),
       m_pages(new QStackedLayout(this)),
-      m_message(plainLabel(cairoFont(20, 700), colors::kNavy, {Qt::AlignCenter, true}))
+      m_message(plainLabel(cairoFont(20, 700), palette::ink, {Qt::AlignCenter, true}))
 {
     setObjectName(QStringLiteral("VoiceStudioScreen"));
     m_message->setObjectName(QStringLiteral("studioError"));
@@ -79,7 +79,7 @@ QWidget* VoiceStudioScreen::buildLoadingPage()
     auto* column = new QVBoxLayout(page);
     column->addStretch(1);
     column->addWidget(new Spinner(m_container.read(frameClockProvider())), 0, Qt::AlignCenter);
-    m_loadingLabel = plainLabel(cairoFont(18, 700), colors::kNavy, {Qt::AlignCenter, true});
+    m_loadingLabel = plainLabel(cairoFont(18, 700), palette::ink, {Qt::AlignCenter, true});
     m_loadingLabel->setObjectName(QStringLiteral("loadingLabel"));
     column->addWidget(m_loadingLabel);
     column->addStretch(1);

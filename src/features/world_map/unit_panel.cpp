@@ -27,7 +27,7 @@ UnitPanel::UnitPanel(FrameClock& clock, QColor subjectColor, const MapUnit& unit
     m_heading = plainLabel(cairoFont(kHeadingPx, 800), subjectColor, kCentred);
     m_heading->setObjectName(QStringLiteral("unitHeading"));
     m_heading->setParent(this);
-    m_title = plainLabel(cairoFont(kTitlePx, 900), colors::kNavy, kCentred);
+    m_title = plainLabel(cairoFont(kTitlePx, 900), palette::ink, kCentred);
     m_title->setObjectName(QStringLiteral("unitTitle"));
     m_title->setWordWrap(true);
     m_title->setParent(this);
