@@ -1,9 +1,9 @@
 #include "features/parents/profile_progress_card.h"
 
+#include "widgets/elided_label.h"
 #include "widgets/plain_label.h"
 #include "core/providers/providers.h"
 #include "core/theme.h"
-#include "features/home/elided_label.h"
 #include "features/parents/parents_texts.h"
 #include "features/parents/subject_bar.h"
 #include "features/parents/subject_progress.h"
