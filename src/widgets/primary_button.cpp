@@ -96,7 +96,7 @@ void PrimaryButton::paintEvent(QPaintEvent*)
     const double iconW = m_icon ? kIconSize + (text().isEmpty() ? 0 : kIconGap) : 0;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const double groupLeft = surface.center().x() - (textW + iconW) / 2;
-    const QColor fg = isEnabled() ? m_foreground : QColor(0xF4, 0xF1, 0xFF);
+    const QColor fg = isEnabled() ? m_foreground : palette::disabledText;
     if (m_icon) {
         const double x = rtl ? groupLeft + textW + iconW - kIconSize : groupLeft;
         paintIcon(p, *m_icon, QRectF(x, surface.center().y() - kIconSize / 2.0, kIconSize, kIconSize), fg,

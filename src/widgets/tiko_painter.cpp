@@ -70,7 +70,7 @@ double bob(const Figure& f)
 
 void paintShadow(QPainter& p, const Figure& f, double b)
 {
-    ellipse(p, QPointF(f.cx, 0.97 * f.H - b), 0.5 * f.W, 0.04 * f.H, QColor(0, 0, 0, 20));
+    ellipse(p, QPointF(f.cx, 0.97 * f.H - b), 0.5 * f.W, 0.04 * f.H, palette::shadowLight);
 }
 
 void paintLegs(QPainter& p, const Figure& f)
