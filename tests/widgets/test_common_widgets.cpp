@@ -3,6 +3,7 @@
 #include "memory_store.h"
 #include "platform/animation/frame_clock.h"
 #include "platform/asset_bundle.h"
+#include "widgets/bare_scroll_area.h"
 #include "widgets/big_card.h"
 #include "widgets/flat_icon_button.h"
 #include "widgets/icons.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,6 +43,15 @@ bool isGold(const QColor& c)
 {
     return std::abs(c.red() - 0xFF) < 10 && std::abs(c.green() - 0xC5) < 12 && std::abs(c.blue() - 0x3D) < 20;
 }
+
+// A page that paints itself one colour, as the screens paint theirs.
+class PaintedPage : public QWidget {
+public:
+    QColor color = Qt::red;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), color); }
+};
 
 // Counts presses that reach it, i.e. that a child let through.
 class PressCounter : public QWidget {
@@ -573,6 +584,44 @@ private slots:
         together.reset();
         otherLanguage();
         QCOMPARE(either, 6);
+    }
+
+    // --- Bare scroll area ---
+
+    void bareScrollAreaShowsThePageBehindAndScrollsOneWay_data()
+    {
+        QTest::addColumn<int>("scrolls");
+        QTest::addColumn<bool>("contentFirst"); // given at once, or set on the area later
+        QTest::newRow("down, content given") << int(Qt::Vertical) << true;
+        QTest::newRow("down, content set later") << int(Qt::Vertical) << false;
+        QTest::newRow("sideways") << int(Qt::Horizontal) << true;
+    }
+
+    void bareScrollAreaShowsThePageBehindAndScrollsOneWay()
+    {
+        QFETCH(int, scrolls);
+        QFETCH(bool, contentFirst);
+        PaintedPage page;
+        page.resize(300, 200);
+        auto* content = new QWidget;
+        content->setMinimumSize(400, 500); // more than the area in both directions
+        QScrollArea* area = bareScrollArea(contentFirst ? content : nullptr, Qt::Orientations(scrolls));
+        if (!contentFirst)
+            area->setWidget(content);
+        area->setParent(&page);
+        area->setGeometry(20, 20, 260, 160);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        const QImage image = page.grab().toImage();
+        const QScrollBar* bar = scrolls == Qt::Vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
+        const QPoint inside(40, 40);
+        QCOMPARE(image.pixelColor(inside * image.devicePixelRatio()), page.color);
+        QVERIFY(bar->maximum() > 0);
+        const Qt::ScrollBarPolicy other =
+            scrolls == Qt::Vertical ? area->horizontalScrollBarPolicy() : area->verticalScrollBarPolicy();
+        QCOMPARE(other, Qt::ScrollBarAlwaysOff);
+        QCOMPARE(area->frameShape(), QFrame::NoFrame);
     }
 
 private:
