@@ -9,9 +9,9 @@
 #include "platform/animation/animation_providers.h"
 #include "platform/scheduler.h"
 #include "widgets/elided_label.h"
-#include "widgets/emoji_label.h"
 #include "widgets/language_watch.h"
 #include "widgets/paint_helpers.h"
+#include "widgets/plain_label.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/speech_bubble.h"
 #include "widgets/tiko_character.h"
@@ -86,10 +86,8 @@ QWidget* HomeScreen::buildTopRow()
     auto* row = new QHBoxLayout(top);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    m_avatar = new EmojiLabel;
+    m_avatar = plainLabel(cairoFont(kAvatarPx, 400));
     m_avatar->setObjectName(QStringLiteral("avatar"));
-    m_avatar->setTextFormat(Qt::PlainText);
-    m_avatar->setFont(cairoFont(kAvatarPx, 400));
     row->addWidget(m_avatar);
     m_name = new ElidedLabel(cairoFont(kNamePx, 900), palette::ink);
     m_name->setObjectName(QStringLiteral("childName"));

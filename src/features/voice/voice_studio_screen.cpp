@@ -13,7 +13,6 @@
 #include "platform/animation/animation_providers.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/emoji.h"
-#include "widgets/emoji_label.h"
 #include "widgets/language_watch.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/plain_label.h"
@@ -125,11 +124,8 @@ QWidget* VoiceStudioScreen::buildStudioPage()
     row->addWidget(m_card, 3);
     row->addWidget(listCard, 2);
 
-    m_celebration = new EmojiLabel(kCelebration);
+    m_celebration = plainLabel(kCelebration, emojiFont(kCelebrationPx), palette::ink, {Qt::AlignCenter});
     m_celebration->setObjectName(QStringLiteral("celebration"));
-    m_celebration->setTextFormat(Qt::PlainText);
-    m_celebration->setAlignment(Qt::AlignCenter);
-    m_celebration->setFont(emojiFont(kCelebrationPx));
 
     m_body = new QStackedWidget;
     m_body->addWidget(cards);
