@@ -83,9 +83,9 @@ Share runShown(const TikoPicture& picture, TikoMood mood, int seconds)
     FrameClock clock(scheduler);
     QWidget window;
     window.setAutoFillBackground(true);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, colors::kCream);
-    window.setPalette(palette);
+    QPalette cream = window.palette();
+    cream.setColor(QPalette::Window, palette::page);
+    window.setPalette(cream);
     auto* layout = new QVBoxLayout(&window);
     auto* tiko = new TikoCharacter(clock, picture, mood, 2, kSize);
     layout->addWidget(tiko, 0, Qt::AlignCenter);

@@ -46,10 +46,10 @@ QString scrollBarAndTipSheet()
                "QToolTip { background: white; color: %6; border: 2px solid %2; border-radius: %7px;"
                " padding: 4px 10px; font-family: \"%8\"; font-size: %9px; font-weight: 700; }")
         .arg(kScrollBarWidth)
-        .arg(colors::kAccent.name())
+        .arg(palette::accent.name())
         .arg((kScrollBarWidth - 4) / 2)
         .arg(kThumbMinLength)
-        .arg(colors::kAccent.darker(120).name(), colors::kNavy.name())
+        .arg(palette::accent.darker(120).name(), palette::ink.name())
         .arg(kTipRadius)
         .arg(kFontFamily)
         .arg(kTipFontPx);
@@ -57,16 +57,16 @@ QString scrollBarAndTipSheet()
 
 QString styleSheetFor()
 {
-    const QString accent = colors::kAccent.name();
+    const QString accent = palette::accent.name();
     return QStringLiteral(
                "QPushButton { background: %1; color: white; min-width: %2px; min-height: %2px;"
                " padding: %3px %4px; font-family: \"%5\"; font-size: %6px; font-weight: %7;"
                " border: none; border-radius: %8px; }"
                "QPushButton:hover { background: %9; }"
                "QPushButton:pressed { background: %10; }"
-               "QPushButton:disabled { background: #C9C2E8; color: #F4F1FF; }"
-               "QLineEdit { background: white; color: %11; border: 2px solid #D8D2F5;"
-               " border-radius: %12px; padding: 10px 16px; }"
+               "QPushButton:disabled { background: %11; color: %12; }"
+               "QLineEdit { background: white; color: %13; border: 2px solid %14;"
+               " border-radius: %15px; padding: 10px 16px; }"
                "QLineEdit:focus { border-color: %1; }")
         .arg(accent)
         .arg(kButtonMinSize)
@@ -76,7 +76,8 @@ QString styleSheetFor()
         .arg(kButtonFontPx)
         .arg(kButtonWeight)
         .arg(kButtonRadius)
-        .arg(colors::kAccent.lighter(112).name(), colors::kAccent.darker(115).name(), colors::kNavy.name())
+        .arg(palette::accent.lighter(112).name(), palette::accent.darker(115).name(), palette::disabled.name(),
+             palette::disabledText.name(), palette::ink.name(), palette::outline.name())
         .arg(kFieldRadius)
         + scrollBarAndTipSheet();
 }
@@ -111,7 +112,7 @@ QStringList appFontFamilies(int weight)
     QStringList families{cairoFamilyFor(weight, registeredCairo())};
     if (families.first() != kFontFamily)
         families.append(kFontFamily);
-    return families + QStringList{QStringLiteral("Noto Color Emoji"), QStringLiteral("Segoe UI Emoji")};
+    return families + kEmojiFamilies;
 }
 
 QFont appFont(double pixelSize, int weight)
@@ -128,19 +129,19 @@ Theme buildTheme()
 {
     Theme theme;
     QPalette& p = theme.palette;
-    p.setColor(QPalette::Window, colors::kCream);
-    p.setColor(QPalette::WindowText, colors::kNavy);
+    p.setColor(QPalette::Window, palette::page);
+    p.setColor(QPalette::WindowText, palette::ink);
     p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::AlternateBase, colors::kCream);
-    p.setColor(QPalette::Text, colors::kNavy);
-    p.setColor(QPalette::PlaceholderText, colors::kNavy.lighter(250));
-    p.setColor(QPalette::Button, colors::kAccent);
+    p.setColor(QPalette::AlternateBase, palette::page);
+    p.setColor(QPalette::Text, palette::ink);
+    p.setColor(QPalette::PlaceholderText, palette::ink.lighter(250));
+    p.setColor(QPalette::Button, palette::accent);
     p.setColor(QPalette::ButtonText, Qt::white);
-    p.setColor(QPalette::Highlight, colors::kAccent);
+    p.setColor(QPalette::Highlight, palette::accent);
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::ToolTipBase, Qt::white);
-    p.setColor(QPalette::ToolTipText, colors::kNavy);
-    p.setColor(QPalette::Link, colors::kAccent);
+    p.setColor(QPalette::ToolTipText, palette::ink);
+    p.setColor(QPalette::Link, palette::accent);
 
     theme.font = appFont(kBodyPixelSize);
     theme.styleSheet = styleSheetFor();

@@ -146,10 +146,10 @@ void BigCard::paintEvent(QPaintEvent* event)
     p.setRenderHint(QPainter::Antialiasing);
     if (isHovered() && isTappable()) {
         p.setPen(Qt::NoPen);
-        p.setBrush(withOpacity(colors::kNavy, 0.04));
+        p.setBrush(withOpacity(palette::ink, 0.04));
         p.drawRoundedRect(surface, m_radius, m_radius);
     }
-    paintRipple(p, colors::kNavy);
+    paintRipple(p, palette::ink);
     if (m_borderShown.value().alpha() > 0) {
         const QPixmap& border = cachedLayer(m_borderLayer, m_borderShown.value(), dpr, [&](QPainter& lp, const QColor& color) {
             const double inset = kBorderWidth / 2;

@@ -14,7 +14,6 @@
 namespace tiko {
 
 namespace {
-const QColor kOutline(0xD8, 0xD2, 0xF5);
 constexpr double kCheckGap = 6;
 } // namespace
 
@@ -39,7 +38,7 @@ QSize ChoiceChip::sizeHint() const
 
 QColor ChoiceChip::shownFill() const
 {
-    return mixed(Qt::white, colors::kAccent, m_selected.value());
+    return mixed(Qt::white, palette::accent, m_selected.value());
 }
 
 void ChoiceChip::nextCheckState()
@@ -71,11 +70,11 @@ void ChoiceChip::paintEvent(QPaintEvent*)
     const double k = m_selected.value();
     const QRectF pill = QRectF(rect()).adjusted(1, 1, -1, -1);
     const double r = pill.height() / 2;
-    p.setPen(QPen(mixed(kOutline, colors::kAccent, k), 2));
+    p.setPen(QPen(mixed(palette::outline, palette::accent, k), 2));
     p.setBrush(shownFill());
     p.drawRoundedRect(pill, r, r);
 
-    const QColor ink = mixed(colors::kNavy, Qt::white, k);
+    const QColor ink = mixed(palette::ink, Qt::white, k);
     const QFontMetricsF fm(font());
     const double textW = fm.horizontalAdvance(text());
     const double groupW = textW + kCheckSize + kCheckGap;

@@ -2,6 +2,7 @@
 
 #include "core/theme.h"
 #include "widgets/paint_helpers.h"
+#include "widgets/plain_label.h"
 #include "widgets/primary_button.h"
 
 #include <QEvent>
@@ -17,30 +18,18 @@ namespace tiko {
 namespace {
 constexpr double kCardRadius = 28;
 constexpr int kCardPad = 28;
-const QColor kDim(0x2B, 0x2D, 0x42, 110);
 
-QLabel* plainLabel(const QFont& font, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colors::kNavy);
-    label->setPalette(palette);
-    return label;
-}
 } // namespace
 
 ConfirmDialog::ConfirmDialog(FrameClock& clock, QWidget* host)
     : QWidget(host), m_appear(clock, kAppearMs, QEasingCurve(QEasingCurve::OutCubic)),
       m_shadow(SoftShadow::forElevation(4, 0.22)), m_card(new QWidget(this)),
-      m_title(plainLabel(cairoFont(24, 800), m_card)), m_message(plainLabel(cairoFont(18, 500), m_card)),
+      m_title(plainLabel(cairoFont(24, 800), palette::ink, {Qt::AlignCenter, true})),
+      m_message(plainLabel(cairoFont(18, 500), palette::ink, {Qt::AlignCenter, true})),
       m_cancel(new PrimaryButton(clock, QString(), m_card)), m_confirm(new PrimaryButton(clock, QString(), m_card))
 {
     hide();
-    m_cancel->setColors(Qt::white, colors::kNavy);
+    m_cancel->setColors(Qt::white, palette::ink);
     auto* column = new QVBoxLayout(m_card);
     column->setContentsMargins(kCardPad, kCardPad, kCardPad, kCardPad - 8);
     column->setSpacing(12);
@@ -85,7 +74,7 @@ void ConfirmDialog::setCancelText(const QString& text)
 
 void ConfirmDialog::setDestructive(bool destructive)
 {
-    m_confirm->setColors(destructive ? colors::kWrong : colors::kAccent, Qt::white);
+    m_confirm->setColors(destructive ? palette::error : palette::accent, Qt::white);
     // A destroying action is never the key a child presses by chance.
     setFocusProxy(destructive ? m_cancel : m_confirm);
 }
@@ -129,14 +118,14 @@ void ConfirmDialog::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double v = m_appear.value();
-    QColor dim = kDim;
-    dim.setAlphaF(float(kDim.alphaF() * v));
+    QColor dim = palette::scrim;
+    dim.setAlphaF(float(palette::scrim.alphaF() * v));
     p.fillRect(rect(), dim);
     const QRectF card(m_card->geometry());
     p.setOpacity(v);
     m_shadow.paint(p, card, kCardRadius);
     p.setPen(Qt::NoPen);
-    p.setBrush(colors::kCream);
+    p.setBrush(palette::page);
     p.drawRoundedRect(card, kCardRadius, kCardRadius);
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/emoji.h"
 
+#include "core/theme.h"
 #include "widgets/emoji_set.h"
 
 #include <QCache>
@@ -17,7 +18,6 @@
 namespace tiko {
 
 namespace {
-const QStringList kEmojiFamilies{QStringLiteral("Noto Color Emoji"), QStringLiteral("Segoe UI Emoji")};
 
 // Noto Color Emoji's metrics in em, as Qt reports them: an advance of 136
 // for a 128-pixel picture, a line as tall as the picture, its top at the

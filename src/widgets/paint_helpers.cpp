@@ -43,7 +43,7 @@ void paintFocusRing(QPainter& p, const QRectF& box, double radius)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(withOpacity(colors::kAccent, 0.85), 3));
+    p.setPen(QPen(withOpacity(palette::accent, 0.85), 3));
     p.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), radius, radius);
     p.restore();
 }

@@ -19,4 +19,11 @@ QLabel* plainLabel(const QFont& font, const QColor& color, PlainLabelStyle style
     return label;
 }
 
+QLabel* plainLabel(const QString& text, const QFont& font, const QColor& color, PlainLabelStyle style)
+{
+    QLabel* label = plainLabel(font, color, style);
+    label->setText(text);
+    return label;
+}
+
 } // namespace tiko

@@ -18,12 +18,11 @@ namespace {
 constexpr double kElevation = 3;
 constexpr double kShadowOpacity = 0.26;
 constexpr double kIconGap = 10;
-const QColor kDisabled(0xC9, 0xC2, 0xE8);
 } // namespace
 
 PrimaryButton::PrimaryButton(FrameClock& clock, const QString& text, QWidget* parent)
     : QAbstractButton(parent), m_shadow(SoftShadow::forElevation(kElevation, kShadowOpacity)), m_ripple(clock, this),
-      m_background(clock, kChangeMs, colors::kAccent)
+      m_background(clock, kChangeMs, palette::accent)
 {
     setText(text);
     setFont(cairoFont(kFontPx, kWeight));
@@ -72,7 +71,7 @@ bool PrimaryButton::hitButton(const QPoint& pos) const
 QColor PrimaryButton::fillNow() const
 {
     if (!isEnabled())
-        return kDisabled;
+        return palette::disabled;
     const QColor base = m_background.value();
     return underMouse() ? base.lighter(108) : base;
 }
@@ -97,7 +96,7 @@ void PrimaryButton::paintEvent(QPaintEvent*)
     const double iconW = m_icon ? kIconSize + (text().isEmpty() ? 0 : kIconGap) : 0;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const double groupLeft = surface.center().x() - (textW + iconW) / 2;
-    const QColor fg = isEnabled() ? m_foreground : QColor(0xF4, 0xF1, 0xFF);
+    const QColor fg = isEnabled() ? m_foreground : palette::disabledText;
     if (m_icon) {
         const double x = rtl ? groupLeft + textW + iconW - kIconSize : groupLeft;
         paintIcon(p, *m_icon, QRectF(x, surface.center().y() - kIconSize / 2.0, kIconSize, kIconSize), fg,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/theme.h"
 #include "models/app_lang.h"
 
 #include <QColor>
@@ -16,7 +17,7 @@ public:
 
     void setText(const QString& text, AppLang lang);
     const QString& text() const { return m_text; }
-    void setStyle(double pixelSize, double lineHeight, int maxLines, QColor color = QColor(0x2B, 0x2D, 0x42));
+    void setStyle(double pixelSize, double lineHeight, int maxLines, QColor color = palette::ink);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

@@ -66,12 +66,12 @@ void RoundIconButton::paintEvent(QPaintEvent*)
     p.setBrush(m_fill.value());
     p.drawEllipse(circle);
     if (isHovered() && isTappable()) {
-        p.setBrush(withOpacity(colors::kNavy, 0.05));
+        p.setBrush(withOpacity(palette::ink, 0.05));
         p.drawEllipse(circle);
     }
-    paintRipple(p, colors::kNavy);
+    paintRipple(p, palette::ink);
     const QRectF iconBox(circle.center() - QPointF(kIconSize / 2.0, kIconSize / 2.0), QSizeF(kIconSize, kIconSize));
-    paintIcon(p, m_icon, iconBox, colors::kNavy, layoutDirection());
+    paintIcon(p, m_icon, iconBox, palette::ink, layoutDirection());
     if (showsFocus(this))
         paintFocusRing(p, circle.adjusted(-3, -3, 3, 3), kDiameter / 2.0 + 3);
 }

@@ -14,7 +14,6 @@ namespace tiko {
 namespace {
 constexpr double kInset = 4;
 constexpr int kSegmentPad = 24;
-const QColor kTrackBorder(0xD8, 0xD2, 0xF5);
 } // namespace
 
 SegmentedSelector::SegmentedSelector(FrameClock& clock, const QString& first, const QString& second, QWidget* parent)
@@ -42,20 +41,20 @@ void SegmentedSelector::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
     const double r = track.height() / 2;
-    p.setPen(QPen(kTrackBorder, 2));
+    p.setPen(QPen(palette::outline, 2));
     p.setBrush(Qt::white);
     p.drawRoundedRect(track, r, r);
 
     const QRectF marker = markerRect();
     p.setPen(Qt::NoPen);
-    p.setBrush(colors::kAccent);
+    p.setBrush(palette::accent);
     p.drawRoundedRect(marker, marker.height() / 2, marker.height() / 2);
 
     p.setFont(font());
     for (int i = 0; i < 2; ++i) {
         // Text over the marker turns white as the marker arrives.
         const double cover = i == 1 ? markerPosition() : 1 - markerPosition();
-        p.setPen(mixed(colors::kNavy, Qt::white, cover));
+        p.setPen(mixed(palette::ink, Qt::white, cover));
         paintEmojiText(p, optionRect(i), Qt::AlignCenter, optionText(i));
     }
     if (showsFocus(this))

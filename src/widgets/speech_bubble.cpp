@@ -17,10 +17,8 @@ namespace tiko {
 namespace {
 constexpr int kWeight = 700;
 constexpr double kGap = 4;
-const QColor kShadowColor(0, 0, 0, 20); // 8 %
 constexpr double kShadowBlur = 10;
 constexpr double kShadowDrop = 4;
-const QColor kSpeakerColor(0x7B, 0x5C, 0xFA);
 
 QString oneLine(QString text)
 {
@@ -31,8 +29,8 @@ QString oneLine(QString text)
 
 SpeechBubble::SpeechBubble(FrameClock& clock, QWidget* parent)
     : QWidget(parent), m_transition(clock, kTransitionMs, QEasingCurve(QEasingCurve::OutCubic)),
-      m_shadow(kShadowColor, kShadowBlur, QPointF(0, kShadowDrop)), m_font(cairoFont(kFontPx, kWeight)),
-      m_speaker(new FlatIconButton(clock, Icon::speaker, kSpeakerColor, this))
+      m_shadow(palette::shadowLight, kShadowBlur, QPointF(0, kShadowDrop)), m_font(cairoFont(kFontPx, kWeight)),
+      m_speaker(new FlatIconButton(clock, Icon::speaker, palette::accent, this))
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_speaker->hide();
@@ -225,7 +223,7 @@ void SpeechBubble::paintBubble(QPainter& p, const QRectF& bubble, const Lines& l
     option.setTextDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
     option.setWrapMode(QTextOption::NoWrap);
     p.setFont(m_font);
-    p.setPen(colors::kNavy);
+    p.setPen(palette::ink);
     const QRectF text = textRect();
     const double lineH = kLineHeight * kFontPx;
     double y = text.center().y() - textHeight(int(lines.text.size())) / 2;

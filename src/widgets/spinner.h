@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/theme.h"
 #include "platform/animation/loop_animation.h"
 #include "widgets/visibility_watch.h"
 
@@ -12,7 +13,7 @@ namespace tiko {
 class Spinner final : public QWidget {
     Q_OBJECT
 public:
-    explicit Spinner(FrameClock& clock, QColor color = QColor(0x7B, 0x5C, 0xFA), QWidget* parent = nullptr);
+    explicit Spinner(FrameClock& clock, QColor color = palette::accent, QWidget* parent = nullptr);
     QSize sizeHint() const override { return {48, 48}; }
 
 protected:

@@ -1,5 +1,6 @@
 #include "widgets/star_row.h"
 
+#include "core/theme.h"
 #include "widgets/icons.h"
 
 #include <QEvent>
@@ -48,7 +49,7 @@ void StarRow::paintEvent(QPaintEvent*)
     QPainter p(this);
     for (int k = 0; k < 3; ++k) {
         const bool earned = k < m_stars;
-        paintIcon(p, earned ? Icon::star : Icon::starOutline, starRect(k), earned ? kGold : kGrey);
+        paintIcon(p, earned ? Icon::star : Icon::starOutline, starRect(k), earned ? palette::gold : palette::muted);
     }
 }
 

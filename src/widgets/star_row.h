@@ -9,8 +9,6 @@ namespace tiko {
 class StarRow : public QWidget {
     Q_OBJECT
 public:
-    static inline const QColor kGold{0xFF, 0xC5, 0x3D};
-    static inline const QColor kGrey{0x9A, 0x9C, 0xB0};
 
     explicit StarRow(int stars = 0, double size = 28, QWidget* parent = nullptr);
 

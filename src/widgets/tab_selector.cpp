@@ -15,8 +15,6 @@ namespace {
 constexpr double kBar = 5;
 constexpr double kRadius = 18;
 constexpr int kTabPad = 32;
-const QColor kIdleText(0x7A, 0x7C, 0x93);
-const QColor kTrack(0xEF, 0xEA, 0xFF);
 } // namespace
 
 TabSelector::TabSelector(FrameClock& clock, const QString& first, const QString& second, QWidget* parent)
@@ -39,21 +37,21 @@ void TabSelector::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area(rect());
     p.setPen(Qt::NoPen);
-    p.setBrush(kTrack);
+    p.setBrush(palette::tabTrack);
     p.drawRoundedRect(area, kRadius, kRadius);
 
     const QRectF marker = markerRect().adjusted(4, 4, -4, -4);
     p.setBrush(Qt::white);
     p.drawRoundedRect(marker, kRadius - 4, kRadius - 4);
     const double barW = marker.width() * 0.4;
-    p.setBrush(colors::kAccent);
+    p.setBrush(palette::accent);
     p.drawRoundedRect(QRectF(marker.center().x() - barW / 2, marker.bottom() - kBar - 4, barW, kBar), kBar / 2,
                       kBar / 2);
 
     p.setFont(font());
     for (int i = 0; i < 2; ++i) {
         const double cover = i == 1 ? markerPosition() : 1 - markerPosition();
-        p.setPen(mixed(kIdleText, colors::kAccent, cover));
+        p.setPen(mixed(palette::inkIdle, palette::accent, cover));
         paintEmojiText(p, optionRect(i).adjusted(0, 0, 0, -kBar), Qt::AlignCenter, optionText(i));
     }
     if (showsFocus(this))

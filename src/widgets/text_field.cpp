@@ -12,8 +12,6 @@
 namespace tiko {
 
 namespace {
-const QColor kOutline(0xD8, 0xD2, 0xF5);
-const QColor kLabel(0x6E, 0x70, 0x90);
 constexpr double kOutlineWidth = 2.5;
 // A labelled field keeps its text below the label.
 constexpr int kTextTop = 24;
@@ -22,7 +20,7 @@ constexpr double kLabelBaseline = 22; // of the label above the text
 } // namespace
 
 TextField::TextField(FrameClock& clock, QWidget* parent)
-    : QWidget(parent), m_edit(new QLineEdit(this)), m_outline(clock, kGlideMs, kOutline),
+    : QWidget(parent), m_edit(new QLineEdit(this)), m_outline(clock, kGlideMs, palette::outline),
       m_labelUp(clock, kGlideMs, 0.0)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -33,7 +31,7 @@ TextField::TextField(FrameClock& clock, QWidget* parent)
     // The field draws its own box; the line edit inside stays bare whatever
     // the application's style sheet says about line edits.
     m_edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; color: %1; }")
-                              .arg(colors::kNavy.name()));
+                              .arg(palette::ink.name()));
     m_edit->installEventFilter(this);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(kPadH, 0, kPadH, 0);
@@ -82,7 +80,7 @@ void TextField::setMaxLength(int length)
 bool TextField::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        m_outline.setTarget(event->type() == QEvent::FocusIn ? colors::kAccent : kOutline);
+        m_outline.setTarget(event->type() == QEvent::FocusIn ? palette::accent : palette::outline);
         followLabel();
     }
     return QWidget::eventFilter(watched, event);
@@ -94,7 +92,7 @@ void TextField::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const double inset = kOutlineWidth / 2;
     p.setPen(QPen(m_outline.value(), kOutlineWidth));
-    p.setBrush(isEnabled() ? QColor(Qt::white) : colors::kCream);
+    p.setBrush(isEnabled() ? QColor(Qt::white) : palette::page);
     p.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), kRadius, kRadius);
     paintLabel(p);
 }
@@ -111,9 +109,9 @@ void TextField::paintLabel(QPainter& p)
     const double restBaseline = (height() - metrics.height()) / 2 + metrics.ascent();
     const double baseline = lerp(restBaseline, kLabelBaseline, up);
     const QRectF line(kPadH, baseline - metrics.ascent(), width() - 2 * kPadH, metrics.height());
-    const QColor raised = m_edit->hasFocus() ? colors::kAccent : kLabel;
+    const QColor raised = m_edit->hasFocus() ? palette::accent : palette::inkLabel;
     p.setFont(font);
-    p.setPen(lerp(kLabel, raised, up));
+    p.setPen(lerp(palette::inkLabel, raised, up));
     p.setLayoutDirection(layoutDirection());
     // At the reading start, whichever way the field reads.
     const Qt::Alignment side = Qt::AlignAbsolute | (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft);

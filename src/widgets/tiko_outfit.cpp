@@ -1,32 +1,28 @@
 #include "widgets/tiko_outfit.h"
 
+#include "core/theme.h"
+
 #include <algorithm>
 
 namespace tiko {
 
-namespace {
-const QColor kWhite(0xFF, 0xFF, 0xFF);
-const QColor kSkyBlue(0x4C, 0xC9, 0xF0);
-const QColor kPink(0xFF, 0x6F, 0xA5);
-} // namespace
-
 QColor TikoOutfit::shoeColor() const
 {
-    return accent == kWhite ? kSkyBlue : accent;
+    return accent == palette::surface ? palette::sky : accent;
 }
 
 QColor TikoOutfit::bowColor() const
 {
-    return accent == kWhite ? kPink : accent;
+    return accent == palette::surface ? palette::pink : accent;
 }
 
 const std::vector<TikoOutfit>& tikoOutfits()
 {
     static const std::vector<TikoOutfit> outfits{
-        {LocalizedText::of(QStringLiteral("توهج وردي"), QStringLiteral("Pink sparkle")), kPink,
+        {LocalizedText::of(QStringLiteral("توهج وردي"), QStringLiteral("Pink sparkle")), palette::pink,
          QColor(0xFF, 0xD1, 0x66), 0, std::nullopt, QColor(0xFF, 0xD6, 0xE7), TikoAccessory::handbag},
-        {LocalizedText::of(QStringLiteral("توهج السماء"), QStringLiteral("Sky sparkle")), kSkyBlue, kWhite, 10,
-         std::nullopt, kWhite, TikoAccessory::wand},
+        {LocalizedText::of(QStringLiteral("توهج السماء"), QStringLiteral("Sky sparkle")), palette::sky, palette::surface, 10,
+         std::nullopt, palette::surface, TikoAccessory::wand},
         {LocalizedText::of(QStringLiteral("تاج الورد"), QStringLiteral("Flower crown")), QColor(0x52, 0xB7, 0x88),
          QColor(0xFF, 0x8F, 0xAB), 25, QStringLiteral("🌸"), QColor(0xFF, 0xE1, 0xEA), TikoAccessory::flowerCrown},
         {LocalizedText::of(QStringLiteral("العالِمة الصغيرة"), QStringLiteral("Little scientist")),

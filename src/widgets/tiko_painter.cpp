@@ -13,16 +13,6 @@ namespace tiko {
 
 namespace {
 
-const QColor kSkin(0xF9, 0xCC, 0xA8);
-const QColor kNeck(0xE4, 0xAA, 0x84);
-const QColor kHair(0x5A, 0x36, 0x26);
-const QColor kMouth(0xB5, 0x2D, 0x48);
-const QColor kBubble(0xDD, 0xE0, 0xEA);
-const QColor kCheek(0xFF, 0x8F, 0xAB);
-const QColor kGold(0xFF, 0xD1, 0x66);
-const QColor kCape(0xD6, 0x28, 0x39);
-const QColor kGoggleFrame(0x5B, 0x5F, 0x7A);
-const QColor kGoggleLens(0xA8, 0xE6, 0xFF);
 constexpr double kBlinkFrom = 0.93;
 constexpr double kBlinkTo = 0.98;
 
@@ -80,13 +70,13 @@ double bob(const Figure& f)
 
 void paintShadow(QPainter& p, const Figure& f, double b)
 {
-    ellipse(p, QPointF(f.cx, 0.97 * f.H - b), 0.5 * f.W, 0.04 * f.H, QColor(0, 0, 0, 20));
+    ellipse(p, QPointF(f.cx, 0.97 * f.H - b), 0.5 * f.W, 0.04 * f.H, palette::shadowLight);
 }
 
 void paintLegs(QPainter& p, const Figure& f)
 {
     p.setPen(Qt::NoPen);
-    p.setBrush(kSkin);
+    p.setBrush(palette::mascot::skin);
     for (double side : {-1.0, 1.0}) {
         const QRectF leg(f.cx + side * 0.09 * f.W - 0.035 * f.W, 0.78 * f.H, 0.07 * f.W, 0.14 * f.H);
         p.drawRoundedRect(leg, 0.03 * f.W, 0.03 * f.W);
@@ -117,15 +107,15 @@ std::pair<QPointF, QPointF> handsFor(const Figure& f)
 void paintArms(QPainter& p, const Figure& f)
 {
     const auto [left, right] = handsFor(f);
-    p.setPen(roundPen(kSkin, 0.065 * f.W));
+    p.setPen(roundPen(palette::mascot::skin, 0.065 * f.W));
     p.drawLine(f.at(-0.14, 0.58), left);
     p.drawLine(f.at(0.14, 0.58), right);
-    disc(p, left, 0.045 * f.W, kSkin);
-    disc(p, right, 0.045 * f.W, kSkin);
+    disc(p, left, 0.045 * f.W, palette::mascot::skin);
+    disc(p, right, 0.045 * f.W, palette::mascot::skin);
     if (f.is(TikoMood::encouraging)) {
         const QPointF thumb = right - QPointF(0, 0.05 * f.W);
         p.setPen(Qt::NoPen);
-        p.setBrush(kSkin);
+        p.setBrush(palette::mascot::skin);
         p.drawRoundedRect(boxAround(thumb, 0.03 * f.W, 0.07 * f.W), 0.015 * f.W, 0.015 * f.W);
     }
 }
@@ -151,7 +141,7 @@ void paintDress(QPainter& p, const Figure& f)
     p.setBrush(Qt::NoBrush);
     p.drawPath(hem);
     p.restore();
-    p.setPen(QPen(withOpacity(colors::kNavy, 0.12), 0.01 * f.W));
+    p.setPen(QPen(withOpacity(palette::ink, 0.12), 0.01 * f.W));
     p.setBrush(Qt::NoBrush);
     p.drawPath(dress);
 
@@ -169,8 +159,8 @@ void paintCape(QPainter& p, const Figure& f)
     cape.quadTo(f.at(0, 0.95), f.at(0.36, 0.9));
     cape.quadTo(f.at(0.3, 0.68), f.at(0.13, 0.54));
     cape.closeSubpath();
-    p.setPen(QPen(withOpacity(colors::kNavy, 0.12), 0.01 * f.W));
-    p.setBrush(kCape);
+    p.setPen(QPen(withOpacity(palette::ink, 0.12), 0.01 * f.W));
+    p.setBrush(palette::mascot::cape);
     p.drawPath(cape);
 }
 
@@ -197,7 +187,7 @@ void paintHandbag(QPainter& p, const Figure& f, const QPointF& hand)
     bag.lineTo(hand.x() + 0.08 * f.W, bottom);
     bag.lineTo(hand.x() - 0.08 * f.W, bottom);
     bag.closeSubpath();
-    p.setPen(QPen(withOpacity(colors::kNavy, 0.15), 0.008 * f.W, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.setPen(QPen(withOpacity(palette::ink, 0.15), 0.008 * f.W, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     p.setBrush(f.outfit->accent);
     p.drawPath(bag);
     QPainterPath flap;
@@ -216,12 +206,12 @@ void paintHandbag(QPainter& p, const Figure& f, const QPointF& hand)
 void paintWand(QPainter& p, const Figure& f, const QPointF& hand)
 {
     const QPointF tip = hand + QPointF(-0.04 * f.W, -0.17 * f.H);
-    p.setPen(roundPen(withOpacity(colors::kNavy, 0.25), 0.03 * f.W));
+    p.setPen(roundPen(withOpacity(palette::ink, 0.25), 0.03 * f.W));
     p.drawLine(hand, tip);
     p.setPen(roundPen(Qt::white, 0.018 * f.W));
     p.drawLine(hand, tip);
-    paintStar(p, tip, 0.08 * f.W, mixed(kGold, Qt::black, 0.12));
-    paintStar(p, tip, 0.065 * f.W, kGold);
+    paintStar(p, tip, 0.08 * f.W, mixed(palette::mascot::crown, Qt::black, 0.12));
+    paintStar(p, tip, 0.065 * f.W, palette::mascot::crown);
     disc(p, tip, 0.015 * f.W, Qt::white);
 }
 
@@ -240,7 +230,7 @@ void paintFlower(QPainter& p, const QPointF& at, double r, const QColor& petals)
         const double a = (k * 72.0 - 90.0) * M_PI / 180.0;
         disc(p, at + QPointF(r * std::cos(a), r * std::sin(a)), 0.85 * r, petals);
     }
-    disc(p, at, 0.6 * r, kGold);
+    disc(p, at, 0.6 * r, palette::mascot::crown);
 }
 
 // Four flowers along the headband, two on each side, the top left free.
@@ -257,12 +247,12 @@ void paintFlowerCrown(QPainter& p, const Figure& f)
 void paintGoggles(QPainter& p, const Figure& f)
 {
     const double y = f.g - 0.68 * f.F;
-    p.setPen(roundPen(kGoggleFrame, 0.08 * f.F));
+    p.setPen(roundPen(palette::mascot::goggleFrame, 0.08 * f.F));
     p.drawLine(QPointF(f.cx - 0.1 * f.F, y), QPointF(f.cx + 0.1 * f.F, y));
     for (double side : {-1.0, 1.0}) {
         const QPointF lens(f.cx + side * 0.3 * f.F, y);
-        disc(p, lens, 0.23 * f.F, kGoggleFrame);
-        disc(p, lens, 0.17 * f.F, kGoggleLens);
+        disc(p, lens, 0.23 * f.F, palette::mascot::goggleFrame);
+        disc(p, lens, 0.17 * f.F, palette::mascot::goggleLens);
         disc(p, lens + QPointF(-0.06 * f.F, -0.06 * f.F), 0.05 * f.F, Qt::white);
     }
 }
@@ -278,20 +268,20 @@ void paintHeadAccessory(QPainter& p, const Figure& f)
 void paintNeck(QPainter& p, const Figure& f)
 {
     p.setPen(Qt::NoPen);
-    p.setBrush(kNeck);
+    p.setBrush(palette::mascot::neck);
     p.drawRect(QRectF(f.cx - 0.04 * f.W, 0.47 * f.H, 0.08 * f.W, 0.06 * f.H));
 }
 
 void paintHairBack(QPainter& p, const Figure& f)
 {
-    disc(p, QPointF(f.cx, f.g - 0.05 * f.F), 1.08 * f.F, kHair);
+    disc(p, QPointF(f.cx, f.g - 0.05 * f.F), 1.08 * f.F, palette::mascot::hair);
 }
 
 void paintPigtails(QPainter& p, const Figure& f)
 {
     const double swing = 1.2 * f.F + 0.012 * f.W * wave(2, f.t);
     for (double side : {-1.0, 1.0})
-        ellipse(p, QPointF(f.cx + side * swing, f.g + 0.35 * f.F), 0.62 * f.F, 0.95 * f.F, kHair);
+        ellipse(p, QPointF(f.cx + side * swing, f.g + 0.35 * f.F), 0.62 * f.F, 0.95 * f.F, palette::mascot::hair);
     for (double side : {-1.0, 1.0})
         paintBow(p, QPointF(f.cx + side * f.F, f.g - 0.15 * f.F), 0.28 * f.F, f.outfit->bowColor());
 }
@@ -299,12 +289,12 @@ void paintPigtails(QPainter& p, const Figure& f)
 void paintEars(QPainter& p, const Figure& f)
 {
     for (double side : {-1.0, 1.0})
-        disc(p, QPointF(f.cx + side * 0.95 * f.F, f.g + 0.1 * f.F), 0.16 * f.F, kSkin);
+        disc(p, QPointF(f.cx + side * 0.95 * f.F, f.g + 0.1 * f.F), 0.16 * f.F, palette::mascot::skin);
 }
 
 void paintFace(QPainter& p, const Figure& f)
 {
-    disc(p, QPointF(f.cx, f.g), f.F, kSkin);
+    disc(p, QPointF(f.cx, f.g), f.F, palette::mascot::skin);
 }
 
 void paintFringe(QPainter& p, const Figure& f)
@@ -319,7 +309,7 @@ void paintFringe(QPainter& p, const Figure& f)
     fringe.quadTo(pt(-0.75, -0.4), pt(-0.98, -0.05));
     fringe.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(kHair);
+    p.setBrush(palette::mascot::hair);
     p.drawPath(fringe);
 }
 
@@ -339,15 +329,15 @@ void paintEye(QPainter& p, const Figure& f, double side, double y)
     const double F = f.F;
     const QPointF eye(f.cx + 0.38 * F * side, y);
     if (eyesClosed(f)) {
-        strokeArc(p, boxAround(eye, 0.3 * F, 0.22 * F), 180, 360, colors::kNavy, 0.07 * F);
+        strokeArc(p, boxAround(eye, 0.3 * F, 0.22 * F), 180, 360, palette::ink, 0.07 * F);
     } else {
-        ellipse(p, eye, 0.24 * F, 0.32 * F, colors::kNavy);
+        ellipse(p, eye, 0.24 * F, 0.32 * F, palette::ink);
         disc(p, eye + QPointF(0.04 * F, -0.07 * F), 0.05 * F, Qt::white);
     }
-    p.setPen(roundPen(colors::kNavy, 0.035 * F));
+    p.setPen(roundPen(palette::ink, 0.035 * F));
     p.drawLine(QPointF(eye.x() + 0.11 * F * side, y - 0.06 * F), QPointF(eye.x() + 0.2 * F * side, y - 0.1 * F));
     const double browLift = f.is(TikoMood::thinking) ? 0.4 : 0.34;
-    strokeArc(p, boxAround(QPointF(eye.x(), y - browLift * F), 0.34 * F, 0.16 * F), 207, 333, kHair, 0.05 * F);
+    strokeArc(p, boxAround(QPointF(eye.x(), y - browLift * F), 0.34 * F, 0.16 * F), 207, 333, palette::mascot::hair, 0.05 * F);
 }
 
 void paintEyes(QPainter& p, const Figure& f)
@@ -361,7 +351,7 @@ void paintEyes(QPainter& p, const Figure& f)
 void paintCheeks(QPainter& p, const Figure& f)
 {
     for (double side : {-1.0, 1.0})
-        disc(p, QPointF(f.cx + side * 0.6 * f.F, f.g + 0.42 * f.F), 0.13 * f.F, withOpacity(kCheek, 0.55));
+        disc(p, QPointF(f.cx + side * 0.6 * f.F, f.g + 0.42 * f.F), 0.13 * f.F, withOpacity(palette::mascot::cheek, 0.55));
 }
 
 void paintMouth(QPainter& p, const Figure& f)
@@ -370,11 +360,11 @@ void paintMouth(QPainter& p, const Figure& f)
     switch (f.mood) {
     case TikoMood::idle:
     case TikoMood::encouraging:
-        strokeArc(p, boxAround(QPointF(f.cx, f.g + 0.47 * F), 0.45 * F, 0.3 * F), 27, 153, kMouth, 0.07 * F);
+        strokeArc(p, boxAround(QPointF(f.cx, f.g + 0.47 * F), 0.45 * F, 0.3 * F), 27, 153, palette::mascot::mouth, 0.07 * F);
         break;
     case TikoMood::talking: {
         const double open = 0.35 + 0.65 * std::abs(wave(18, f.t));
-        ellipse(p, QPointF(f.cx, f.g + 0.55 * F), 0.32 * F, 0.28 * F * open, kMouth);
+        ellipse(p, QPointF(f.cx, f.g + 0.55 * F), 0.32 * F, 0.28 * F * open, palette::mascot::mouth);
         break;
     }
     case TikoMood::happy: {
@@ -383,12 +373,12 @@ void paintMouth(QPainter& p, const Figure& f)
         grin.quadTo(QPointF(f.cx, f.g + 0.95 * F), QPointF(f.cx + 0.28 * F, f.g + 0.47 * F));
         grin.closeSubpath();
         p.setPen(Qt::NoPen);
-        p.setBrush(kMouth);
+        p.setBrush(palette::mascot::mouth);
         p.drawPath(grin);
         break;
     }
     case TikoMood::thinking:
-        p.setPen(roundPen(kMouth, 0.07 * F));
+        p.setPen(roundPen(palette::mascot::mouth, 0.07 * F));
         p.drawLine(QPointF(f.cx - 0.12 * F, f.g + 0.57 * F), QPointF(f.cx + 0.14 * F, f.g + 0.52 * F));
         break;
     }
@@ -401,7 +391,7 @@ void paintThoughtBubbles(QPainter& p, const Figure& f)
     for (int i = 0; i < 3; ++i) {
         const double c = std::clamp(3 * f.t - i, 0.0, 1.0);
         const QPointF at(f.cx + (1.1 + 0.28 * i) * f.F, f.g - (1 + 0.3 * i) * f.F);
-        disc(p, at, (0.07 + 0.03 * i) * f.F * (0.6 + 0.4 * c), kBubble);
+        disc(p, at, (0.07 + 0.03 * i) * f.F * (0.6 + 0.4 * c), palette::mascot::bubble);
     }
 }
 

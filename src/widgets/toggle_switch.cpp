@@ -11,7 +11,6 @@ namespace tiko {
 namespace {
 constexpr double kFocusPad = 4;
 constexpr double kKnobInset = 4;
-const QColor kOffTrack(0xC9, 0xCB, 0xD6);
 } // namespace
 
 ToggleSwitch::ToggleSwitch(FrameClock& clock, QWidget* parent) : QAbstractButton(parent), m_knob(clock, kGlideMs, 0.0)
@@ -72,9 +71,9 @@ void ToggleSwitch::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF track = trackRect();
-    const QColor on = isEnabled() ? colors::kAccent : colors::kAccent.lighter(150);
+    const QColor on = isEnabled() ? palette::accent : palette::accent.lighter(150);
     p.setPen(Qt::NoPen);
-    p.setBrush(mixed(kOffTrack, on, m_knob.value()));
+    p.setBrush(mixed(palette::switchOff, on, m_knob.value()));
     p.drawRoundedRect(track, kTrackH / 2.0, kTrackH / 2.0);
     const QRectF knob = knobRect();
     p.setBrush(QColor(0, 0, 0, 30));

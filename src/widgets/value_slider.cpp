@@ -12,7 +12,6 @@
 namespace tiko {
 
 namespace {
-const QColor kRest(0xE3, 0xDD, 0xFE);
 constexpr int kPageSteps = 4;
 } // namespace
 
@@ -71,18 +70,18 @@ void ValueSlider::paintEvent(QPaintEvent*)
     const double y = height() / 2.0 - kTrack / 2;
     const QRectF track(trackLeft(), y, trackRight() - trackLeft(), kTrack);
     p.setPen(Qt::NoPen);
-    p.setBrush(kRest);
+    p.setBrush(palette::sliderRest);
     p.drawRoundedRect(track, kTrack / 2, kTrack / 2);
     const QRectF knob = knobRect();
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const QRectF filled = rtl ? QRectF(QPointF(knob.center().x(), y), QPointF(track.right(), y + kTrack))
                               : QRectF(QPointF(track.left(), y), QPointF(knob.center().x(), y + kTrack));
-    p.setBrush(isEnabled() ? colors::kAccent : kRest.darker(120));
+    p.setBrush(isEnabled() ? palette::accent : palette::sliderRest.darker(120));
     p.drawRoundedRect(filled, kTrack / 2, kTrack / 2);
     p.setBrush(QColor(0, 0, 0, 35));
     p.drawEllipse(knob.translated(0, 1.5));
     p.setBrush(Qt::white);
-    p.setPen(QPen(isEnabled() ? colors::kAccent : kRest.darker(120), 4));
+    p.setPen(QPen(isEnabled() ? palette::accent : palette::sliderRest.darker(120), 4));
     p.drawEllipse(knob.adjusted(2, 2, -2, -2));
     if (showsFocus(this))
         paintFocusRing(p, knob.adjusted(-5, -5, 5, 5), kKnob / 2 + 5);

@@ -243,9 +243,9 @@ private slots:
         QCOMPARE(row->look(3), LetterSlots::Look::empty);
         const QImage shot = row->grab().toImage();
         const QRectF s0 = row->slotRect(0);
-        QVERIFY(near(shot.pixelColor(QPointF(s0.left() + 8, s0.bottom() - 8).toPoint()), colors::kRight));
+        QVERIFY(near(shot.pixelColor(QPointF(s0.left() + 8, s0.bottom() - 8).toPoint()), palette::success));
         const QRectF s2 = row->slotRect(2);
-        QVERIFY(near(shot.pixelColor(QPointF(s2.left() + 1.5, s2.center().y()).toPoint()), colors::kAccent));
+        QVERIFY(near(shot.pixelColor(QPointF(s2.left() + 1.5, s2.center().y()).toPoint()), palette::accent));
         QVERIFY(near(shot.pixelColor(QPointF(s2.left() + 8, s2.bottom() - 8).toPoint()), Qt::white));
     }
 
@@ -336,8 +336,8 @@ private slots:
         const QImage before = view->grab().toImage();
         const QPointF c7 = view->tickCenter(7);
         const QPoint inCircle = (c7 + QPointF(12, 10)).toPoint();
-        QVERIFY(near(before.pixelColor(inCircle), mixed(Qt::white, colors::kRight, 0.5), 20));
-        QVERIFY(near(before.pixelColor((view->tickCenter(3) + QPointF(12, 10)).toPoint()), colors::kWrong));
+        QVERIFY(near(before.pixelColor(inCircle), mixed(Qt::white, palette::success, 0.5), 20));
+        QVERIFY(near(before.pixelColor((view->tickCenter(3) + QPointF(12, 10)).toPoint()), palette::error));
 
         clickAt(view, c7);
         QVERIFY(activity->isSolved());
@@ -346,7 +346,7 @@ private slots:
         activity->tapValue(5); // solved: ignored
         QCOMPARE(rig.sfx->played.size(), 4);
         const QImage after = view->grab().toImage();
-        QVERIFY(near(after.pixelColor(inCircle), colors::kRight));
+        QVERIFY(near(after.pixelColor(inCircle), palette::success));
         // The pin stands above the tick, drawn in colour.
         bool pinInk = false;
         for (int dy = -68; dy < -30 && !pinInk; ++dy) {

@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(screen->avatar(), QStringLiteral("🦁"));
         for (const QString& emoji : OnboardingScreen::kAvatars) {
             auto* card = child<BigCard>(screen, "picture:" + emoji);
-            QCOMPARE(card->borderColor(), emoji == "🦁" ? std::optional<QColor>(colors::kAccent) : std::nullopt);
+            QCOMPARE(card->borderColor(), emoji == "🦁" ? std::optional<QColor>(palette::accent) : std::nullopt);
         }
         QCOMPARE(screen->grade(), 3);
         QVERIFY(child<ChoiceChip>(screen, "grade:3")->isChecked());
@@ -233,7 +233,7 @@ private slots:
         auto* panda = child<BigCard>(screen, "picture:🐼");
         tap(panda, panda->surfaceRect().center().toPoint());
         QCOMPARE(rig.sfx->played, QList<Sfx>{Sfx::tap});
-        QCOMPARE(panda->borderColor(), std::optional<QColor>(colors::kAccent));
+        QCOMPARE(panda->borderColor(), std::optional<QColor>(palette::accent));
         QCOMPARE(child<BigCard>(screen, "picture:🦁")->borderColor(), std::nullopt);
         tap(child<ChoiceChip>(screen, "grade:1"));
         QCOMPARE(screen->grade(), 1);

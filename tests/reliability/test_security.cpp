@@ -4,10 +4,10 @@
 
 #include "program_rig.h"
 
-#include "features/home/elided_label.h"
 #include "features/parents/parents_gate.h"
 #include "features/parents/parents_screen.h"
 #include "features/voice/voice_studio_platform.h"
+#include "widgets/elided_label.h"
 #include "widgets/tappable.h"
 #include "widgets/text_field.h"
 

@@ -137,7 +137,7 @@ private slots:
         for (int i : {stickers - 1, stickers}) {
             if (i < 0 || i >= StickerGrid::kCells)
                 continue;
-            const QColor expected = i < stickers ? QColor(Qt::white) : StickerGrid::kLockedFill;
+            const QColor expected = i < stickers ? QColor(Qt::white) : palette::lockedSticker;
             QCOMPARE(shown.pixelColor(besideTheMiddle(grid->cellRect(i))), expected);
         }
 

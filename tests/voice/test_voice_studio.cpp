@@ -209,7 +209,7 @@ private slots:
         // While recording only Stop is available.
         QCOMPARE(statusOf(*screen), arabic().recording);
         QCOMPARE(card->recordButton()->text(), arabic().stop);
-        QCOMPARE(card->color(), VoiceLineCard::kRecordingColor);
+        QCOMPARE(card->color(), palette::recordingFill);
         QVERIFY(!card->previousButton()->isEnabled() && !card->nextButton()->isEnabled());
         QVERIFY(!card->playButton()->isEnabled());
         QVERIFY(!screen->header()->filterChip()->isEnabled());

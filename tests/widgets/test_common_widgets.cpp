@@ -1,10 +1,15 @@
+#include "core/providers/providers.h"
 #include "core/theme.h"
+#include "memory_store.h"
 #include "platform/animation/frame_clock.h"
 #include "platform/asset_bundle.h"
+#include "widgets/bare_scroll_area.h"
 #include "widgets/big_card.h"
 #include "widgets/flat_icon_button.h"
 #include "widgets/icons.h"
+#include "widgets/language_watch.h"
 #include "widgets/paint_helpers.h"
+#include "widgets/plain_label.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/shake.h"
 #include "widgets/soft_shadow.h"
@@ -14,6 +19,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,6 +43,15 @@ bool isGold(const QColor& c)
 {
     return std::abs(c.red() - 0xFF) < 10 && std::abs(c.green() - 0xC5) < 12 && std::abs(c.blue() - 0x3D) < 20;
 }
+
+// A page that paints itself one colour, as the screens paint theirs.
+class PaintedPage : public QWidget {
+public:
+    QColor color = Qt::red;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), color); }
+};
 
 // Counts presses that reach it, i.e. that a child let through.
 class PressCounter : public QWidget {
@@ -431,16 +446,16 @@ private slots:
     {
         RoundIconButton button(*clock, Icon::close);
         QCOMPARE(button.shownColor(), QColor(Qt::white));
-        button.setColor(colors::kRight);
+        button.setColor(palette::success);
         scheduler->advance(100);
         const QColor mid = button.shownColor();
-        QVERIFY(mid != QColor(Qt::white) && mid != colors::kRight);
+        QVERIFY(mid != QColor(Qt::white) && mid != palette::success);
         scheduler->advance(120);
-        QCOMPARE(button.shownColor(), colors::kRight);
+        QCOMPARE(button.shownColor(), palette::success);
         const QImage image = render(button, Qt::transparent);
         const QPoint centre = button.circleRect().center().toPoint();
         // Off the icon's strokes the circle shows its fill.
-        QCOMPARE(image.pixelColor(centre + QPoint(0, 20)), colors::kRight);
+        QCOMPARE(image.pixelColor(centre + QPoint(0, 20)), palette::success);
     }
 
     // --- BigCard ---
@@ -470,24 +485,143 @@ private slots:
     {
         BigCard card(*clock);
         card.resize(200, 120);
-        card.setColor(colors::kWrongLight);
+        card.setColor(palette::errorLight);
         scheduler->advance(100);
-        QVERIFY(card.shownColor() != colors::kWrongLight);
+        QVERIFY(card.shownColor() != palette::errorLight);
         scheduler->advance(120);
-        QCOMPARE(card.shownColor(), colors::kWrongLight);
+        QCOMPARE(card.shownColor(), palette::errorLight);
 
-        card.setBorderColor(colors::kAccent);
+        card.setBorderColor(palette::accent);
         scheduler->advance(220);
-        QCOMPARE(card.shownBorderColor(), colors::kAccent);
+        QCOMPARE(card.shownBorderColor(), palette::accent);
         const QImage image = render(card, Qt::transparent);
         const QRectF s = card.surfaceRect();
-        QCOMPARE(image.pixelColor(int(s.center().x()), int(s.top()) + 2), colors::kAccent);
-        QCOMPARE(image.pixelColor(s.center().toPoint()), colors::kWrongLight);
+        QCOMPARE(image.pixelColor(int(s.center().x()), int(s.top()) + 2), palette::accent);
+        QCOMPARE(image.pixelColor(s.center().toPoint()), palette::errorLight);
 
         card.setBorderColor(std::nullopt);
         scheduler->advance(220);
         QCOMPARE(card.shownBorderColor().alpha(), 0);
-        QCOMPARE(render(card, Qt::transparent).pixelColor(int(s.center().x()), int(s.top()) + 2), colors::kWrongLight);
+        QCOMPARE(render(card, Qt::transparent).pixelColor(int(s.center().x()), int(s.top()) + 2), palette::errorLight);
+    }
+
+    // --- Plain labels ---
+
+    void plainLabelShowsMarkupAsTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bold name") << QStringLiteral("<b>Sara</b>");
+        QTest::newRow("picture tag") << QStringLiteral("<img src=\"x.png\">Omar");
+        QTest::newRow("entity") << QStringLiteral("Mona &amp; Ali");
+        QTest::newRow("link") << QStringLiteral("<a href=\"http://x\">Youssef</a>");
+    }
+
+    void plainLabelShowsMarkupAsTyped()
+    {
+        QFETCH(QString, text);
+        const QFont font = cairoFont(20, 700);
+        const double typed = QFontMetricsF(font).horizontalAdvance(text);
+        std::unique_ptr<QLabel> given(plainLabel(text, font));
+        std::unique_ptr<QLabel> setLater(plainLabel(font, palette::ink, {Qt::AlignCenter, true}));
+        setLater->setText(text);
+        for (QLabel* label : {given.get(), setLater.get()}) {
+            QCOMPARE(label->text(), text);
+            // Every character of the markup takes its room: nothing was
+            // read as a tag or an entity.
+            label->setWordWrap(false);
+            QVERIFY2(label->sizeHint().width() >= typed - 1, qPrintable(QString::number(label->sizeHint().width())));
+            label->resize(label->sizeHint());
+            const QImage image = render(*label);
+            int inkedColumns = 0;
+            for (int x = 0; x < image.width(); ++x)
+                for (int y = 0; y < image.height(); ++y)
+                    if (qGray(image.pixel(x, y)) < 160) {
+                        ++inkedColumns;
+                        break;
+                    }
+            QVERIFY(inkedColumns > typed / 2);
+        }
+    }
+
+    // --- Language watch ---
+
+    void languageWatchCallsOnEachChangeWhileItsOwnerLives()
+    {
+        ProviderContainer container;
+        container.overrideWithValue<KeyValueStore>(storeProvider(), std::make_shared<test::MemoryStore>());
+        SettingsNotifier& settings = container.read(settingsProvider());
+        const auto otherLanguage = [&] {
+            settings.update([](const AppSettings& s) {
+                return s.copyWith(s.lang == AppLang::ar ? AppLang::en : AppLang::ar);
+            });
+        };
+        const auto otherDigits = [&] {
+            settings.update([](const AppSettings& s) { return s.copyWith({}, !s.arabicDigits); });
+        };
+        int languages = 0, digits = 0, either = 0;
+        auto apart = std::make_unique<QWidget>();
+        auto together = std::make_unique<QWidget>();
+        followLanguageAndDigits(container, apart.get(), [&] { ++languages; }, [&] { ++digits; });
+        followLanguageAndDigits(container, together.get(), [&] { ++either; });
+
+        otherLanguage();
+        QCOMPARE(languages, 1);
+        QCOMPARE(digits, 0);
+        QCOMPARE(either, 1);
+        otherDigits(); // the digits of each language change
+        QCOMPARE(languages, 1);
+        QCOMPARE(digits, 2);
+        QCOMPARE(either, 3);
+        settings.update([](const AppSettings& s) { return s.copyWith({}, {}, !s.narration); });
+        QCOMPARE(languages + digits + either, 6); // nothing a text shows
+
+        apart.reset();
+        otherLanguage();
+        otherDigits();
+        QCOMPARE(languages, 1);
+        QCOMPARE(digits, 2);
+        QCOMPARE(either, 6);
+        together.reset();
+        otherLanguage();
+        QCOMPARE(either, 6);
+    }
+
+    // --- Bare scroll area ---
+
+    void bareScrollAreaShowsThePageBehindAndScrollsOneWay_data()
+    {
+        QTest::addColumn<int>("scrolls");
+        QTest::addColumn<bool>("contentFirst"); // given at once, or set on the area later
+        QTest::newRow("down, content given") << int(Qt::Vertical) << true;
+        QTest::newRow("down, content set later") << int(Qt::Vertical) << false;
+        QTest::newRow("sideways") << int(Qt::Horizontal) << true;
+    }
+
+    void bareScrollAreaShowsThePageBehindAndScrollsOneWay()
+    {
+        QFETCH(int, scrolls);
+        QFETCH(bool, contentFirst);
+        PaintedPage page;
+        page.resize(300, 200);
+        auto* content = new QWidget;
+        content->setMinimumSize(400, 500); // more than the area in both directions
+        QScrollArea* area = bareScrollArea(contentFirst ? content : nullptr, Qt::Orientations(scrolls));
+        if (!contentFirst)
+            area->setWidget(content);
+        area->setParent(&page);
+        area->setGeometry(20, 20, 260, 160);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        const QImage image = page.grab().toImage();
+        const QScrollBar* bar = scrolls == Qt::Vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
+        const QPoint inside(40, 40);
+        QCOMPARE(image.pixelColor(inside * image.devicePixelRatio()), page.color);
+        QVERIFY(bar->maximum() > 0);
+        const Qt::ScrollBarPolicy other =
+            scrolls == Qt::Vertical ? area->horizontalScrollBarPolicy() : area->verticalScrollBarPolicy();
+        QCOMPARE(other, Qt::ScrollBarAlwaysOff);
+        QCOMPARE(area->frameShape(), QFrame::NoFrame);
     }
 
 private:

@@ -85,7 +85,7 @@ private slots:
         image.fill(Qt::transparent);
         button.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         const QRectF s = button.surfaceRect();
-        QCOMPARE(image.pixelColor(int(s.left()) + 12, int(s.center().y())), colors::kAccent);
+        QCOMPARE(image.pixelColor(int(s.left()) + 12, int(s.center().y())), palette::accent);
         bool white = false;
         for (int x = int(s.left()); x < int(s.right()) && !white; ++x)
             white = image.pixelColor(x, int(s.center().y())) == QColor(Qt::white);
@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(group.checkedId(), 2);
         QVERIFY(!one->isChecked());
         scheduler->advance(220);
-        QCOMPARE(two->shownFill(), colors::kAccent);
+        QCOMPARE(two->shownFill(), palette::accent);
         QCOMPARE(one->shownFill(), QColor(Qt::white));
     }
 
@@ -245,7 +245,7 @@ private slots:
         field->setFocus();
         QTRY_VERIFY(field->lineEdit()->hasFocus());
         scheduler->advance(220);
-        QCOMPARE(field->shownOutline(), colors::kAccent);
+        QCOMPARE(field->shownOutline(), palette::accent);
         QTest::keyClicks(field->lineEdit(), QStringLiteral("<b>Sara</b>"));
         QTest::keyClick(field->lineEdit(), Qt::Key_Return);
         QCOMPARE(field->text(), QStringLiteral("<b>Sara</b>"));

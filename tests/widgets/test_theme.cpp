@@ -50,9 +50,9 @@ private slots:
         QTest::addColumn<bool>("seeThrough");
         QTest::newRow("white") << QColor(Qt::white) << false;
         QTest::newRow("white, see-through area") << QColor(Qt::white) << true;
-        QTest::newRow("cream, see-through area") << colors::kCream << true;
+        QTest::newRow("cream, see-through area") << palette::page << true;
         QTest::newRow("lavender, see-through area") << QColor(0xE4, 0xE1, 0xF5) << true;
-        QTest::newRow("dark, see-through area") << colors::kNavy << true;
+        QTest::newRow("dark, see-through area") << palette::ink << true;
     }
     void scrollBarsAreSlimRoundedThumbs()
     {
@@ -87,18 +87,18 @@ private slots:
         const int middle = barRect.top() + 30;
         int thumb = 0;
         for (int x = barRect.left(); x <= barRect.right(); ++x)
-            thumb += near(shot.pixelColor(x, middle), colors::kAccent, 24) ? 1 : 0;
+            thumb += near(shot.pixelColor(x, middle), palette::accent, 24) ? 1 : 0;
         QVERIFY2(thumb >= 3 && thumb <= 7, qPrintable(QString::number(thumb)));
-        QVERIFY2(distance(colors::kAccent, page) > 150, "the thumb stands out from the page");
+        QVERIFY2(distance(palette::accent, page) > 150, "the thumb stands out from the page");
         for (int x : {barRect.left(), barRect.right()})
             QVERIFY2(near(shot.pixelColor(x, middle), page, 12), "no track: the page on both sides");
         // Rounded ends: the thumb's first row is narrower than its middle.
         int top = barRect.top();
-        while (top < middle && !near(shot.pixelColor(barRect.center().x(), top), colors::kAccent, 60))
+        while (top < middle && !near(shot.pixelColor(barRect.center().x(), top), palette::accent, 60))
             ++top;
         int topRow = 0;
         for (int x = barRect.left(); x <= barRect.right(); ++x)
-            topRow += near(shot.pixelColor(x, top), colors::kAccent, 24) ? 1 : 0;
+            topRow += near(shot.pixelColor(x, top), palette::accent, 24) ? 1 : 0;
         QVERIFY2(topRow < thumb, qPrintable(QStringLiteral("%1 of %2").arg(topRow).arg(thumb)));
     }
 
@@ -121,11 +121,11 @@ private slots:
         QCOMPARE(tip->font().family(), kFontFamily);
         const QImage shot = tip->grab().toImage();
         const int y = shot.height() / 2;
-        QVERIFY2(near(shot.pixelColor(0, y), colors::kAccent, 30), qPrintable(shot.pixelColor(0, y).name()));
+        QVERIFY2(near(shot.pixelColor(0, y), palette::accent, 30), qPrintable(shot.pixelColor(0, y).name()));
         QVERIFY2(near(shot.pixelColor(shot.width() - 5, y), Qt::white, 4), "white inside");
         int navy = 0;
         for (int x = 0; x < shot.width(); ++x)
-            navy += near(shot.pixelColor(x, y), colors::kNavy, 30) ? 1 : 0;
+            navy += near(shot.pixelColor(x, y), palette::ink, 30) ? 1 : 0;
         QVERIFY(navy > 0);
         QToolTip::hideText();
     }

@@ -193,14 +193,14 @@ private slots:
         const QColor mathBlue = QColor::fromRgba(color(Subject::math));
         QCOMPARE(nodes[0]->diameter(), 96.0);
         QCOMPARE(nodes[0]->borderWidth(), 6.0);
-        QCOMPARE(nodes[0]->borderColor(), LessonNode::kAmber);
+        QCOMPARE(nodes[0]->borderColor(), palette::gold);
         QCOMPARE(nodes[0]->fillColor(), mathBlue);
-        QCOMPARE(nodes[0]->titleColor(), LessonNode::kTitleOpen);
+        QCOMPARE(nodes[0]->titleColor(), palette::ink);
         for (int i = 1; i < nodes.size(); ++i) {
             QCOMPARE(nodes[i]->diameter(), 84.0);
             QCOMPARE(nodes[i]->borderColor(), QColor(Qt::white));
-            QCOMPARE(nodes[i]->fillColor(), LessonNode::kLockedFill);
-            QCOMPARE(nodes[i]->titleColor(), LessonNode::kTitleLocked);
+            QCOMPARE(nodes[i]->fillColor(), palette::lockedNode);
+            QCOMPARE(nodes[i]->titleColor(), palette::muted);
             QCOMPARE(nodes[i]->starRow()->stars(), 0);
         }
         // A white lock in the grey badge, not the lesson's picture.
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(whiteInTheMiddle(nodes[0]), 0);
         const QImage locked = nodes[1]->grab().toImage();
         QCOMPARE(locked.pixelColor(nodes[1]->circleRect().topLeft().toPoint() + QPoint(20, 20)).rgb(),
-                 LessonNode::kLockedFill.rgb());
+                 palette::lockedNode.rgb());
 
         QCOMPARE(screen->background(), mixed(mathBlue, Qt::white, 0.85));
         QCOMPARE(screen->grab().toImage().pixelColor(2, screen->height() - 2).rgb(),
@@ -238,8 +238,8 @@ private slots:
         QCOMPARE(nodes[0]->starRow()->stars(), 1);
         QCOMPARE(nodes[0]->diameter(), 84.0);
         QCOMPARE(nodes[1]->diameter(), 96.0);
-        QCOMPARE(nodes[1]->borderColor(), LessonNode::kAmber);
-        QCOMPARE(nodes[2]->fillColor(), LessonNode::kLockedFill);
+        QCOMPARE(nodes[1]->borderColor(), palette::gold);
+        QCOMPARE(nodes[2]->fillColor(), palette::lockedNode);
 
         // The last lesson of unit 1 opens the first of unit 2.
         rig.profiles().recordResult(QStringLiteral("u1l2"), 4, 3, 4);

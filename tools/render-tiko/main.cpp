@@ -71,7 +71,7 @@ int renderPictures(const QString& folder)
 
 void paintLabel(QPainter& p, const QRectF& box, const QString& text)
 {
-    p.setPen(colors::kNavy);
+    p.setPen(palette::ink);
     p.setFont(QFont(kFontFamily, 13, QFont::Bold));
     p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text);
 }
@@ -88,7 +88,7 @@ int renderSheet(const QString& out, double size)
     const int outfits = int(tikoOutfits().size());
     QImage sheet(kLabelW + cell.width() * phases * outfits, kLabelH + cell.height() * int(kAllTikoMoods.size()),
                  QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(colors::kCream);
+    sheet.fill(palette::page);
     QPainter p(&sheet);
     p.setRenderHint(QPainter::Antialiasing);
     for (int o = 0; o < outfits; ++o)

@@ -5,13 +5,14 @@
 #include "core/router/paths.h"
 #include "core/theme.h"
 #include "core/voice_providers.h"
-#include "features/home/elided_label.h"
 #include "features/home/star_pill.h"
 #include "features/home/subject_card.h"
 #include "core/animation_providers.h"
 #include "platform/scheduler.h"
-#include "widgets/emoji_label.h"
+#include "widgets/elided_label.h"
+#include "widgets/language_watch.h"
 #include "widgets/paint_helpers.h"
+#include "widgets/plain_label.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/speech_bubble.h"
 #include "widgets/tiko_character.h"
@@ -36,7 +37,6 @@ constexpr int kCardGap = 16;
 constexpr int kAvatarPx = 40;
 constexpr int kNamePx = 26;
 constexpr int kBubbleLines = 4;
-const QColor kRewardsAmber{0xFF, 0xC5, 0x3D};
 
 struct Texts {
     QString rewards, switchChild, parents;
@@ -71,9 +71,7 @@ HomeScreen::HomeScreen(ProviderContainer& container, QWidget* parent) : QWidget(
     column->addWidget(buildBody(), 1);
 
     connect(&container.read(activeProfileProvider()), &NotifierBase::changed, this, &HomeScreen::refresh);
-    connect(&container.read(uiLangProvider()), &NotifierBase::changed, this, &HomeScreen::refreshTexts);
-    for (AppLang lang : {AppLang::ar, AppLang::en})
-        connect(&container.read(numFmtProvider(), lang), &NotifierBase::changed, this, &HomeScreen::refreshTexts);
+    followLanguageAndDigits(container, this, [this] { refreshTexts(); });
     refresh();
 }
 
@@ -89,12 +87,10 @@ QWidget* HomeScreen::buildTopRow()
     auto* row = new QHBoxLayout(top);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    m_avatar = new EmojiLabel;
+    m_avatar = plainLabel(cairoFont(kAvatarPx, 400));
     m_avatar->setObjectName(QStringLiteral("avatar"));
-    m_avatar->setTextFormat(Qt::PlainText);
-    m_avatar->setFont(cairoFont(kAvatarPx, 400));
     row->addWidget(m_avatar);
-    m_name = new ElidedLabel(cairoFont(kNamePx, 900), colors::kNavy);
+    m_name = new ElidedLabel(cairoFont(kNamePx, 900), palette::ink);
     m_name->setObjectName(QStringLiteral("childName"));
     row->addWidget(m_name);
     m_stars = new StarPill;
@@ -103,7 +99,7 @@ QWidget* HomeScreen::buildTopRow()
 
     m_rewards = new RoundIconButton(clock, Icon::gift);
     m_rewards->setObjectName(QStringLiteral("rewardsButton"));
-    m_rewards->setColor(kRewardsAmber);
+    m_rewards->setColor(palette::gold);
     m_rewards->setOnTap([this] { m_container.read(routerProvider()).push(paths::rewards()); });
     m_switch = new RoundIconButton(clock, Icon::people);
     m_switch->setObjectName(QStringLiteral("switchChildButton"));

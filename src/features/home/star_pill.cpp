@@ -50,7 +50,7 @@ void StarPill::paintEvent(QPaintEvent*)
     p.setBrush(Qt::white);
     p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
     p.setFont(font());
-    p.setPen(colors::kNavy);
+    p.setPen(palette::ink);
     QTextOption option(Qt::AlignCenter);
     option.setTextDirection(layoutDirection());
     option.setWrapMode(QTextOption::NoWrap);

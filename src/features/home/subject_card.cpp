@@ -2,6 +2,7 @@
 
 #include "core/providers/providers.h"
 #include "core/animation_providers.h"
+#include "core/theme.h"
 #include "widgets/emoji.h"
 #include "widgets/paint_helpers.h"
 
@@ -164,7 +165,7 @@ void SubjectCard::paintEvent(QPaintEvent* event)
         filled.setWidth(face.bar.width() * progress());
         if (dir == Qt::RightToLeft)
             filled.moveRight(face.bar.right());
-        p.setBrush(kAmber);
+        p.setBrush(palette::gold);
         p.drawRoundedRect(filled, r, r);
     }
     p.setFont(cairoFont(kCountPx, 700));

@@ -25,7 +25,6 @@ public:
     static constexpr double kLabelPx = 26;
     static constexpr double kCountPx = 15;
     static constexpr double kBarHeight = 10;
-    static inline const QColor kAmber{0xFF, 0xC5, 0x3D};
 
     SubjectCard(ProviderContainer& container, Subject subject, QWidget* parent = nullptr);
 

@@ -13,6 +13,8 @@
 #include "features/lesson/question_stage.h"
 #include "features/lesson/star_pop.h"
 #include "core/animation_providers.h"
+#include "widgets/bare_scroll_area.h"
+#include "widgets/plain_label.h"
 #include "widgets/primary_button.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/speech_bubble.h"
@@ -39,15 +41,7 @@ constexpr double kMascotMin = 90;
 constexpr double kMascotMax = 190;
 constexpr double kPanelFromMascot = 1.15;
 constexpr double kPanelShare = 0.24;
-const QColor kPink{0xFF, 0x6F, 0xA5};
 constexpr int kButtonGap = 10;
-
-QLabel* plainLabel(const QString& text, int pixelSize, QFont::Weight weight, QColor color = colors::kNavy)
-{
-    QLabel* label = tiko::plainLabel(appFont(pixelSize, weight), color);
-    label->setText(text);
-    return label;
-}
 
 } // namespace
 
@@ -134,9 +128,9 @@ QWidget* LessonPlayerView::buildTopBar()
     close->setOnTap([this] { goTo(paths::subject(m_subject)); });
     row->addWidget(close);
     row->addSpacing(12);
-    row->addWidget(plainLabel(m_player->lesson().emoji, 28, QFont::Normal));
+    row->addWidget(plainLabel(m_player->lesson().emoji, appFont(28, QFont::Normal)));
     row->addSpacing(6);
-    m_title = plainLabel(QString(), 20, QFont::Black);
+    m_title = plainLabel(QString(), appFont(20, QFont::Black));
     m_title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     row->addWidget(m_title);
     row->addSpacing(12);
@@ -153,11 +147,7 @@ QWidget* LessonPlayerView::buildSidePanel()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    m_bubbleArea = new QScrollArea;
-    m_bubbleArea->setFrameShape(QFrame::NoFrame);
-    m_bubbleArea->setWidgetResizable(true);
-    m_bubbleArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_bubbleArea->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    m_bubbleArea = bareScrollArea();
     auto* inner = new QWidget;
     auto* innerColumn = new QVBoxLayout(inner);
     innerColumn->setContentsMargins(0, 0, 0, 0);
@@ -180,10 +170,10 @@ QWidget* LessonPlayerView::buildIntro()
     auto* intro = new QWidget;
     auto* column = new QVBoxLayout(intro);
     column->addStretch(1);
-    auto* emoji = plainLabel(m_player->lesson().emoji, 90, QFont::Normal);
+    auto* emoji = plainLabel(m_player->lesson().emoji, appFont(90, QFont::Normal));
     emoji->setAlignment(Qt::AlignCenter);
     column->addWidget(emoji);
-    m_introTitle = plainLabel(QString(), 30, QFont::Black);
+    m_introTitle = plainLabel(QString(), appFont(30, QFont::Black));
     m_introTitle->setAlignment(Qt::AlignCenter);
     m_introTitle->setWordWrap(true);
     column->addWidget(m_introTitle);
@@ -205,10 +195,7 @@ QWidget* LessonPlayerView::buildResults()
     const NumFmt fmt = m_container.read(numFmtProvider(), ui).value();
     FrameClock& clock = m_container.read(frameClockProvider());
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    QScrollArea* scroll = bareScrollArea(nullptr, Qt::Vertical | Qt::Horizontal);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->addStretch(1);
@@ -219,7 +206,7 @@ QWidget* LessonPlayerView::buildResults()
     const QString first = fmt.n(m_player->firstTryCount());
     const QString total = fmt.n(m_player->totalQuestions());
     const QString summary = ui == AppLang::en ? first + t.summaryOf + total + t.summaryRight : first + t.summaryAr + total;
-    m_summary = plainLabel(summary, 20, QFont::Bold);
+    m_summary = plainLabel(summary, appFont(20, QFont::Bold));
     m_summary->setObjectName(QStringLiteral("summary"));
     m_summary->setAlignment(Qt::AlignCenter);
     m_summary->setWordWrap(true);
@@ -227,7 +214,7 @@ QWidget* LessonPlayerView::buildResults()
     if (m_player->gotSticker()) {
         column->addSpacing(6);
         const QString won = TikoLines::newSticker(m_player->child()).display(ui);
-        auto* sticker = plainLabel(QStringLiteral("🎁 ") + won, 20, QFont::Black, kPink);
+        auto* sticker = plainLabel(QStringLiteral("🎁 ") + won, appFont(20, QFont::Black), palette::pink);
         sticker->setObjectName(QStringLiteral("stickerLine"));
         sticker->setAlignment(Qt::AlignCenter);
         sticker->setWordWrap(true);
@@ -235,7 +222,7 @@ QWidget* LessonPlayerView::buildResults()
     }
     // A "Play again" whose new questions could not be built says why; the
     // buttons stay, so the child can go back or try once more.
-    m_problem = plainLabel(QString(), 18, QFont::Bold, colors::kNavy);
+    m_problem = plainLabel(QString(), appFont(18, QFont::Bold), palette::ink);
     m_problem->setObjectName(QStringLiteral("lessonError"));
     m_problem->setAlignment(Qt::AlignCenter);
     m_problem->setWordWrap(true);
@@ -250,7 +237,7 @@ QWidget* LessonPlayerView::buildResults()
     auto* again = new PrimaryButton(clock, t.again);
     again->setObjectName(QStringLiteral("againButton"));
     again->setLeadingIcon(Icon::replay);
-    again->setColors(kPink, Qt::white);
+    again->setColors(palette::pink, Qt::white);
     connect(again, &QAbstractButton::clicked, this, [this] { m_player->playAgain(); });
     buttons->addWidget(again);
     if (const std::optional<Lesson> next = m_player->nextLesson()) {

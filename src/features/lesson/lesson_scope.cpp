@@ -4,6 +4,7 @@
 #include "features/lesson/lesson_player.h"
 #include "models/errors.h"
 #include "core/animation_providers.h"
+#include "widgets/language_watch.h"
 
 namespace tiko {
 
@@ -98,9 +99,7 @@ void LessonScope::watch()
         m_shown = now;
         emit changed();
     };
-    connect(&m_container.read(uiLangProvider()), &NotifierBase::changed, this, recheck);
-    for (AppLang lang : {AppLang::ar, AppLang::en})
-        connect(&m_container.read(numFmtProvider(), lang), &NotifierBase::changed, this, recheck);
+    followLanguageAndDigits(m_container, this, recheck);
 }
 
 } // namespace tiko

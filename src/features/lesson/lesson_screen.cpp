@@ -63,7 +63,7 @@ void LessonScreen::showMessage(const QString& text)
     auto* holder = new QWidget;
     auto* column = new QVBoxLayout(holder);
     column->addStretch(1);
-    QLabel* label = plainLabel(appFont(20, QFont::Bold), colors::kNavy, {Qt::AlignCenter, true});
+    QLabel* label = plainLabel(appFont(20, QFont::Bold), palette::ink, {Qt::AlignCenter, true});
     label->setObjectName(QStringLiteral("lessonError"));
     label->setText(text);
     column->addWidget(label);

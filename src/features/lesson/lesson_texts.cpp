@@ -24,7 +24,7 @@ PrimaryButton* newMapButton(ProviderContainer& container, Subject subject, AppLa
     auto* map = new PrimaryButton(container.read(frameClockProvider()), lessonTexts(lang).map);
     map->setObjectName(QStringLiteral("mapButton"));
     map->setLeadingIcon(Icon::map);
-    map->setColors(Qt::white, colors::kNavy);
+    map->setColors(Qt::white, palette::ink);
     ProviderContainer* c = &container;
     QObject::connect(map, &QAbstractButton::clicked, map, [c, subject] {
         c->read(routerProvider()).go(paths::subject(subject));

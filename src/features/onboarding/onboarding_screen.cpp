@@ -8,10 +8,12 @@
 #include "features/onboarding/name_input.h"
 #include "features/onboarding/screen_labels.h"
 #include "core/animation_providers.h"
+#include "widgets/bare_scroll_area.h"
 #include "widgets/big_card.h"
 #include "content/tiko_lines.h"
 #include "widgets/choice_chip.h"
 #include "widgets/gender_choice.h"
+#include "widgets/language_watch.h"
 #include "widgets/primary_button.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/segmented_selector.h"
@@ -46,8 +48,6 @@ constexpr int kAvatarPx = 44;
 constexpr int kCardRadius = 24;
 constexpr int kCardPadding = 14;
 constexpr int kNameMaxWidth = 560;
-const QString kTransparent =
-    QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
 
 struct Texts {
     QString greeting, title, nameLabel, pictureLabel, gradeLabel, gradePrefix, start;
@@ -84,16 +84,6 @@ GenderTexts genderTextsFor(AppLang lang)
     return {QStringLiteral("ولد ولا بنت؟"), QStringLiteral("ولد"), QStringLiteral("بنت")};
 }
 
-QScrollArea* bareScrollArea()
-{
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setStyleSheet(kTransparent);
-    return area;
-}
-
 // A wrapping row kept at the reading start: as wide as its items, wrapping
 // only when the form is narrower.
 QHBoxLayout* atReadingStart(QWidget* row)
@@ -118,13 +108,14 @@ OnboardingScreen::OnboardingScreen(ProviderContainer& container, QWidget* parent
     row->addSpacing(kGap);
     row->addWidget(buildForm(), 1);
 
-    connect(&container.read(uiLangProvider()), &NotifierBase::changed, this, [this] {
-        refreshTexts();
-        // Tiko says hello again, in the new language, on the next frame.
-        m_container.read(schedulerProvider()).after(0, this, [this] { greet(); });
-    });
-    for (AppLang lang : {AppLang::ar, AppLang::en})
-        connect(&container.read(numFmtProvider(), lang), &NotifierBase::changed, this, &OnboardingScreen::refreshTexts);
+    followLanguageAndDigits(
+        container, this,
+        [this] {
+            refreshTexts();
+            // Tiko says hello again, in the new language, on the next frame.
+            m_container.read(schedulerProvider()).after(0, this, [this] { greet(); });
+        },
+        [this] { refreshTexts(); });
     connect(&container.read(profilesProvider()), &NotifierBase::changed, this, &OnboardingScreen::refreshBack);
     refreshTexts();
     refreshBack();
@@ -190,7 +181,7 @@ QWidget* OnboardingScreen::buildForm()
 
     auto* header = new QHBoxLayout;
     header->setSpacing(kGap);
-    m_title = onboarding::plainLabel(QString(), kTitlePx, 900);
+    m_title = plainLabel(QString(), cairoFont(kTitlePx, 900));
     m_title->setObjectName(QStringLiteral("title"));
     m_title->setWordWrap(true);
     header->addWidget(m_title, 1);
@@ -215,13 +206,13 @@ QWidget* OnboardingScreen::buildForm()
     column->addWidget(m_name);
     column->addSpacing(kSectionGap);
 
-    m_pictureLabel = onboarding::plainLabel(QString(), kLabelPx, 800);
+    m_pictureLabel = plainLabel(QString(), cairoFont(kLabelPx, 800));
     column->addWidget(m_pictureLabel);
     column->addSpacing(kLabelGap);
     column->addLayout(atReadingStart(buildPictures()));
     column->addSpacing(kSectionGap);
 
-    m_gradeLabel = onboarding::plainLabel(QString(), kLabelPx, 800);
+    m_gradeLabel = plainLabel(QString(), cairoFont(kLabelPx, 800));
     column->addWidget(m_gradeLabel);
     column->addSpacing(kLabelGap);
     column->addLayout(atReadingStart(buildGrades()));
@@ -287,7 +278,7 @@ QWidget* OnboardingScreen::buildGrades()
 
 void OnboardingScreen::addGenderChoice(QVBoxLayout* column)
 {
-    m_genderLabel = onboarding::plainLabel(QString(), kLabelPx, 800);
+    m_genderLabel = plainLabel(QString(), cairoFont(kLabelPx, 800));
     column->addWidget(m_genderLabel);
     column->addSpacing(kLabelGap);
     m_gender = new GenderChoice(m_container.read(frameClockProvider()));
@@ -348,7 +339,7 @@ void OnboardingScreen::refreshChoices()
 {
     for (BigCard* card : std::as_const(m_pictureCards)) {
         const bool chosen = card->accessibleName() == m_avatar;
-        card->setBorderColor(chosen ? std::optional<QColor>(colors::kAccent) : std::nullopt);
+        card->setBorderColor(chosen ? std::optional<QColor>(palette::accent) : std::nullopt);
     }
     // The group unchecks the others itself.
     if (QAbstractButton* chip = m_gradeGroup->button(m_grade))

@@ -1,5 +1,6 @@
 #include "features/onboarding/profile_tile.h"
 
+#include "core/theme.h"
 #include "features/onboarding/screen_labels.h"
 
 #include <QHBoxLayout>
@@ -11,7 +12,6 @@
 namespace tiko {
 
 namespace {
-const QColor kStarsGrey(0x9A, 0x9C, 0xB0);
 constexpr int kLineGap = 4;
 } // namespace
 
@@ -34,7 +34,7 @@ ProfileTile::ProfileTile(FrameClock& clock, const QString& emoji, const QString&
     column->setSpacing(kLineGap);
     column->addWidget(onboarding::emojiLabel(emoji, kEmojiPx));
 
-    m_labelView = onboarding::plainLabel(QString(), kLabelPx, 800);
+    m_labelView = plainLabel(QString(), cairoFont(kLabelPx, 800));
     m_labelView->setObjectName(QStringLiteral("tileLabel"));
     m_labelView->setAlignment(Qt::AlignCenter);
     const int textWidth = kWidth - 2 * kPadding;
@@ -49,7 +49,7 @@ ProfileTile::ProfileTile(FrameClock& clock, const QString& emoji, const QString&
         row->setSpacing(4);
         row->addStretch(1);
         row->addWidget(onboarding::emojiLabel(QStringLiteral("⭐"), kStarsPx));
-        QLabel* count = onboarding::plainLabel(*m_stars, kStarsPx, 700, kStarsGrey);
+        QLabel* count = plainLabel(*m_stars, cairoFont(kStarsPx, 700), palette::muted);
         count->setObjectName(QStringLiteral("tileStars"));
         row->addWidget(count);
         row->addStretch(1);

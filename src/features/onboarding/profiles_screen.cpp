@@ -7,6 +7,8 @@
 #include "features/onboarding/profile_tile.h"
 #include "features/onboarding/screen_labels.h"
 #include "core/animation_providers.h"
+#include "widgets/bare_scroll_area.h"
+#include "widgets/language_watch.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/tiko_character.h"
 #include "widgets/tiko_picture.h"
@@ -62,7 +64,7 @@ ProfilesScreen::ProfilesScreen(ProviderContainer& container, QWidget* parent) : 
     column->setSpacing(0);
     auto* header = new QHBoxLayout;
     header->setSpacing(kGap);
-    m_title = onboarding::plainLabel(QString(), kTitlePx, 900);
+    m_title = plainLabel(QString(), cairoFont(kTitlePx, 900));
     m_title->setObjectName(QStringLiteral("title"));
     header->addWidget(m_title, 1);
     m_parents = new RoundIconButton(clock, Icon::parentsLock);
@@ -74,12 +76,8 @@ ProfilesScreen::ProfilesScreen(ProviderContainer& container, QWidget* parent) : 
 
     // The tiles sit in the middle of what is left, and scroll when many
     // rows do not fit.
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea* area = bareScrollArea();
     area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto* inner = new QWidget;
     auto* innerColumn = new QVBoxLayout(inner);
     innerColumn->setContentsMargins(0, 0, 0, 0);
@@ -93,9 +91,7 @@ ProfilesScreen::ProfilesScreen(ProviderContainer& container, QWidget* parent) : 
     row->addLayout(column, 1);
 
     connect(&container.read(profilesProvider()), &NotifierBase::changed, this, &ProfilesScreen::rebuild);
-    connect(&container.read(uiLangProvider()), &NotifierBase::changed, this, &ProfilesScreen::rebuild);
-    for (AppLang lang : {AppLang::ar, AppLang::en})
-        connect(&container.read(numFmtProvider(), lang), &NotifierBase::changed, this, &ProfilesScreen::rebuild);
+    followLanguageAndDigits(container, this, [this] { rebuild(); });
     rebuild();
 }
 

@@ -1,6 +1,8 @@
 #include "features/parents/parents_dashboard.h"
 
 #include "core/router/paths.h"
+#include "widgets/bare_scroll_area.h"
+#include "widgets/language_watch.h"
 #include "widgets/plain_label.h"
 #include "core/providers/providers.h"
 #include "core/theme.h"
@@ -31,25 +33,8 @@ constexpr int kEntryTitlePx = 18;
 constexpr int kEntrySubtitlePx = 14;
 constexpr int kEntryIconPx = 36;
 constexpr int kChevronPx = 26;
-const QColor kPink{0xFF, 0x6F, 0xA5};
-const QColor kGrey{0x9A, 0x9C, 0xB0};
-const QColor kSubtitle{0x5C, 0x5E, 0x78};
 
-QLabel* textLabel(const QFont& font, const QColor& color = colors::kNavy)
-{
-    return plainLabel(font, color);
-}
 
-// A column that scrolls on its own when the window is low.
-QScrollArea* scrollingColumn()
-{
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    return scroll;
-}
 } // namespace
 
 ParentsDashboard::ParentsDashboard(ProviderContainer& container, QWidget* dialogHost, QWidget* parent)
@@ -62,11 +47,11 @@ ParentsDashboard::ParentsDashboard(ProviderContainer& container, QWidget* dialog
     auto* row = new QHBoxLayout(columns);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(kColumnGap);
-    m_progressScroll = scrollingColumn();
-    m_settingsScroll = scrollingColumn();
+    m_progressScroll = bareScrollArea();
+    m_settingsScroll = bareScrollArea();
     row->addWidget(m_progressScroll, kLeftShare);
     row->addWidget(m_settingsScroll, kRightShare);
-    m_singleScroll = scrollingColumn();
+    m_singleScroll = bareScrollArea();
     m_pages = new QStackedLayout(this);
     m_pages->addWidget(columns);
     m_pages->addWidget(m_singleScroll);
@@ -75,13 +60,14 @@ ParentsDashboard::ParentsDashboard(ProviderContainer& container, QWidget* dialog
 
     SettingsNotifier& settings = container.read(settingsProvider());
     connect(&settings, &NotifierBase::changed, this, [this, &settings] { m_settings->showSettings(settings.state()); });
-    connect(&container.read(uiLangProvider()), &NotifierBase::changed, this, [this] {
-        retranslate();
-        rebuildCards();
-    });
+    followLanguageAndDigits(
+        container, this,
+        [this] {
+            retranslate();
+            rebuildCards();
+        },
+        [this] { rebuildCards(); });
     connect(&container.read(profilesProvider()), &NotifierBase::changed, this, &ParentsDashboard::rebuildCards);
-    for (AppLang l : {AppLang::ar, AppLang::en})
-        connect(&container.read(numFmtProvider(), l), &NotifierBase::changed, this, &ParentsDashboard::rebuildCards);
 
     m_settings->showSettings(settings.state());
     retranslate();
@@ -132,9 +118,9 @@ QWidget* ParentsDashboard::buildProgressColumn()
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(kCardGap);
-    m_progressHeading = textLabel(cairoFont(kHeadingPx, 900));
+    m_progressHeading = plainLabel(cairoFont(kHeadingPx, 900));
     column->addWidget(m_progressHeading);
-    m_noProfiles = textLabel(cairoFont(16, 600), kSubtitle);
+    m_noProfiles = plainLabel(cairoFont(16, 600), palette::inkSubtitle);
     m_noProfiles->setObjectName(QStringLiteral("noProfiles"));
     m_noProfiles->setWordWrap(true);
     column->addWidget(m_noProfiles);
@@ -153,7 +139,7 @@ QWidget* ParentsDashboard::buildSettingsColumn()
     column->setSpacing(kCardGap);
     m_voiceEntry = buildVoiceStudioEntry();
     column->addWidget(m_voiceEntry);
-    m_settingsHeading = textLabel(cairoFont(kHeadingPx, 900));
+    m_settingsHeading = plainLabel(cairoFont(kHeadingPx, 900));
     column->addWidget(m_settingsHeading);
     m_settings = new SettingsCard(m_container.read(frameClockProvider()));
     SettingsNotifier& settings = m_container.read(settingsProvider());
@@ -174,16 +160,16 @@ BigCard* ParentsDashboard::buildVoiceStudioEntry()
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    row->addWidget(new IconView(Icon::microphone, kPink, kEntryIconPx), 0, Qt::AlignVCenter);
+    row->addWidget(new IconView(Icon::microphone, palette::pink, kEntryIconPx), 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    m_voiceTitle = textLabel(cairoFont(kEntryTitlePx, 800));
-    m_voiceSubtitle = textLabel(cairoFont(kEntrySubtitlePx, 500), kSubtitle);
+    m_voiceTitle = plainLabel(cairoFont(kEntryTitlePx, 800));
+    m_voiceSubtitle = plainLabel(cairoFont(kEntrySubtitlePx, 500), palette::inkSubtitle);
     m_voiceSubtitle->setWordWrap(true);
     texts->addWidget(m_voiceTitle);
     texts->addWidget(m_voiceSubtitle);
     row->addLayout(texts, 1);
-    row->addWidget(new IconView(Icon::arrow, kGrey, kChevronPx), 0, Qt::AlignVCenter);
+    row->addWidget(new IconView(Icon::arrow, palette::muted, kChevronPx), 0, Qt::AlignVCenter);
     card->setContent(content);
     card->setOnTap([this] { m_container.read(routerProvider()).push(paths::voiceStudio()); });
     return card;

@@ -26,15 +26,11 @@ constexpr int kFirstSpan = 8; // 12..19
 constexpr int kSecondMin = 3;
 constexpr int kSecondSpan = 7; // 3..9
 
-QLabel* centredLabel(const QFont& font, const QColor& color)
-{
-    return plainLabel(font, color, {Qt::AlignCenter, true});
-}
 } // namespace
 
 ParentsGate::ParentsGate(FrameClock& clock, AppLang lang, QWidget* parent)
-    : QWidget(parent), m_lang(lang), m_question(centredLabel(cairoFont(kQuestionPx, 800), colors::kNavy)),
-      m_field(new TextField(clock)), m_message(centredLabel(cairoFont(kMessagePx, 700), colors::kWrong)),
+    : QWidget(parent), m_lang(lang), m_question(plainLabel(cairoFont(kQuestionPx, 800), palette::ink, {Qt::AlignCenter, true})),
+      m_field(new TextField(clock)), m_message(plainLabel(cairoFont(kMessagePx, 700), palette::error, {Qt::AlignCenter, true})),
       m_button(new PrimaryButton(clock, QString()))
 {
     setObjectName(QStringLiteral("ParentsGate"));

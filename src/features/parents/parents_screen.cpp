@@ -7,6 +7,7 @@
 #include "features/parents/parents_texts.h"
 #include "core/animation_providers.h"
 #include "widgets/paint_helpers.h"
+#include "widgets/plain_label.h"
 #include "widgets/round_icon_button.h"
 
 #include <QHBoxLayout>
@@ -24,7 +25,8 @@ constexpr int kTitlePx = 26;
 
 ParentsScreen::ParentsScreen(ProviderContainer& container, QWidget* parent)
     : QWidget(parent), m_container(container), m_column(new QVBoxLayout(this)),
-      m_back(new RoundIconButton(container.read(frameClockProvider()), Icon::back)), m_title(new QLabel)
+      m_back(new RoundIconButton(container.read(frameClockProvider()), Icon::back)),
+      m_title(plainLabel(cairoFont(kTitlePx, 900)))
 {
     setObjectName(QStringLiteral("ParentsScreen"));
     m_column->setContentsMargins(kPadH, kPadV, kPadH, kPadV);
@@ -35,11 +37,6 @@ ParentsScreen::ParentsScreen(ProviderContainer& container, QWidget* parent)
     m_back->setOnTap([this] { goBack(); });
     top->addWidget(m_back);
     m_title->setObjectName(QStringLiteral("title"));
-    m_title->setTextFormat(Qt::PlainText);
-    m_title->setFont(cairoFont(kTitlePx, 900));
-    QPalette pal = m_title->palette();
-    pal.setColor(QPalette::WindowText, colors::kNavy);
-    m_title->setPalette(pal);
     top->addWidget(m_title, 1);
     m_column->addLayout(top);
 

@@ -1,9 +1,9 @@
 #include "features/parents/profile_progress_card.h"
 
+#include "widgets/elided_label.h"
 #include "widgets/plain_label.h"
 #include "core/providers/providers.h"
 #include "core/theme.h"
-#include "features/home/elided_label.h"
 #include "features/parents/parents_texts.h"
 #include "features/parents/subject_bar.h"
 #include "features/parents/subject_progress.h"
@@ -36,13 +36,6 @@ constexpr int kSubjectLabelBox = 130;
 constexpr int kSubjectTextPx = 14;
 constexpr int kSubjectTextBox = 150;
 constexpr int kGrades = 3;
-
-QLabel* plainLabel(const QString& text, const QFont& font, QColor color = colors::kNavy)
-{
-    QLabel* label = tiko::plainLabel(font, color);
-    label->setText(text);
-    return label;
-}
 } // namespace
 
 ProfileProgressCard::ProfileProgressCard(ProviderContainer& container, Profile profile, AppLang lang, NumFmt fmt,
@@ -78,7 +71,7 @@ QWidget* ProfileProgressCard::buildHeader()
 
     auto* avatar = plainLabel(m_profile.avatar, emojiFont(kAvatarPx));
     row->addWidget(avatar);
-    auto* name = new ElidedLabel(cairoFont(kNamePx, 800), colors::kNavy);
+    auto* name = new ElidedLabel(cairoFont(kNamePx, 800), palette::ink);
     name->setObjectName(QStringLiteral("profileName"));
     name->setText(m_profile.name);
     // The stars follow the name; a long name gives way (cut) before them.
@@ -101,7 +94,7 @@ QWidget* ProfileProgressCard::buildHeader()
     }
     connect(m_grades, &QButtonGroup::idClicked, this, &ProfileProgressCard::chooseGrade);
 
-    m_delete = new FlatIconButton(clock, Icon::bin, colors::kWrong);
+    m_delete = new FlatIconButton(clock, Icon::bin, palette::error);
     m_delete->setObjectName(QStringLiteral("deleteProfile"));
     m_delete->setToolTip(t.deleteTooltip);
     m_delete->setAccessibleName(t.deleteTooltip);

@@ -3,6 +3,7 @@
 #include "core/theme.h"
 #include "features/parents/parents_texts.h"
 #include "widgets/paint_helpers.h"
+#include "widgets/plain_label.h"
 #include "widgets/segmented_selector.h"
 #include "widgets/toggle_switch.h"
 #include "widgets/value_slider.h"
@@ -23,13 +24,7 @@ constexpr double kRateKeyStep = 0.025;
 
 QLabel* settingLabel()
 {
-    auto* label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(cairoFont(kLabelPx, 700));
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colors::kNavy);
-    label->setPalette(pal);
+    QLabel* label = plainLabel(cairoFont(kLabelPx, 700), palette::ink, {{}, true});
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return label;
 }

@@ -1,5 +1,7 @@
 #include "features/parents/subject_bar.h"
 
+#include "core/theme.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -38,7 +40,7 @@ void SubjectBar::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     const QRectF track(rect());
     const double r = std::min(kRadius, track.height() / 2);
-    p.setBrush(kTrack);
+    p.setBrush(palette::barTrack);
     p.drawRoundedRect(track, r, r);
     if (m_value <= 0)
         return;

@@ -12,7 +12,6 @@ class SubjectBar final : public QWidget {
 public:
     static constexpr int kHeight = 10;
     static constexpr double kRadius = 6;
-    static inline const QColor kTrack{0xED, 0xED, 0xF3};
 
     SubjectBar(const QColor& color, QWidget* parent = nullptr);
 

@@ -19,19 +19,14 @@ constexpr int kPadding = 12;
 constexpr double kRadius = 24;
 constexpr int kNamePx = 16;
 constexpr int kLockedPx = 14;
-const QColor kGrey{0x9A, 0x9C, 0xB0};
 
-QLabel* centredLabel(const QFont& font, const QColor& color)
-{
-    return plainLabel(font, color, {Qt::AlignCenter, true});
-}
 } // namespace
 
 OutfitCard::OutfitCard(FrameClock& clock, const TikoPicture& picture, int outfit, QWidget* parent)
     : BigCard(clock, parent), m_outfit(outfit),
       m_mascot(new TikoCharacter(clock, picture, TikoMood::idle, outfit, kMascotSize)),
-      m_name(centredLabel(cairoFont(kNamePx, 800), colors::kNavy)),
-      m_lockedLine(centredLabel(cairoFont(kLockedPx, 600), kGrey))
+      m_name(plainLabel(cairoFont(kNamePx, 800), palette::ink, {Qt::AlignCenter, true})),
+      m_lockedLine(plainLabel(cairoFont(kLockedPx, 600), palette::muted, {Qt::AlignCenter, true}))
 {
     setObjectName(QStringLiteral("outfit%1").arg(outfit));
     setColor(Qt::white);
@@ -73,7 +68,7 @@ void OutfitCard::setState(int totalStars, int currentOutfit, AppLang lang, const
     const TikoOutfit& look = tikoOutfitAt(m_outfit);
     m_locked = totalStars < look.starsNeeded;
     m_current = m_outfit == currentOutfit;
-    setBorderColor(m_current ? std::optional<QColor>(colors::kAccent) : std::nullopt);
+    setBorderColor(m_current ? std::optional<QColor>(palette::accent) : std::nullopt);
     m_mascot->setMood(m_current ? TikoMood::happy : TikoMood::idle);
     // Only the outfit she wears moves: five dancing figures would cost the
     // child's computer five times one, and draw the eye from the choice.

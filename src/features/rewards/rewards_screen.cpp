@@ -1,5 +1,7 @@
 #include "features/rewards/rewards_screen.h"
 
+#include "widgets/bare_scroll_area.h"
+#include "widgets/language_watch.h"
 #include "widgets/plain_label.h"
 #include "core/providers/providers.h"
 #include "core/sfx.h"
@@ -55,9 +57,7 @@ RewardsScreen::RewardsScreen(ProviderContainer& container, QWidget* parent)
     connect(m_tabs, &TabSelector::currentIndexChanged, m_pages, &QStackedWidget::setCurrentIndex);
 
     connect(&container.read(activeProfileProvider()), &NotifierBase::changed, this, &RewardsScreen::refresh);
-    connect(&container.read(uiLangProvider()), &NotifierBase::changed, this, &RewardsScreen::refresh);
-    for (AppLang l : {AppLang::ar, AppLang::en})
-        connect(&container.read(numFmtProvider(), l), &NotifierBase::changed, this, &RewardsScreen::refresh);
+    followLanguageAndDigits(container, this, [this] { refresh(); });
     refresh();
 }
 
@@ -97,11 +97,7 @@ QWidget* RewardsScreen::buildAlbum()
     m_nextSticker = plainLabel(cairoFont(kNextPx, 700));
     m_nextSticker->setObjectName(QStringLiteral("nextSticker"));
     column->addWidget(m_nextSticker);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    QScrollArea* scroll = bareScrollArea();
     auto* holder = new QWidget;
     auto* holderColumn = new QVBoxLayout(holder);
     holderColumn->setContentsMargins(0, 0, 0, 0);

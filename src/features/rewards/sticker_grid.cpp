@@ -1,5 +1,6 @@
 #include "features/rewards/sticker_grid.h"
 
+#include "core/theme.h"
 #include "features/rewards/rewards_texts.h"
 #include "widgets/emoji.h"
 #include "widgets/paint_helpers.h"
@@ -101,10 +102,10 @@ void StickerGrid::paintOwned(QPainter& p, const QRectF& cell, int index)
 void StickerGrid::paintLocked(QPainter& p, const QRectF& cell)
 {
     p.setPen(Qt::NoPen);
-    p.setBrush(kLockedFill);
+    p.setBrush(palette::lockedSticker);
     p.drawRoundedRect(cell, kRadius, kRadius);
     const double px = std::min(kQuestionPx, cell.width() * 0.5);
-    p.setPen(kLockedMark);
+    p.setPen(palette::muted);
     p.setFont(cairoFont(px, 900));
     p.drawText(cell, Qt::AlignCenter, QStringLiteral("?"));
 }

@@ -17,8 +17,6 @@ public:
     static constexpr double kRadius = 20;
     static constexpr double kStickerPx = 46;
     static constexpr double kQuestionPx = 34;
-    static inline const QColor kLockedFill{0xE8, 0xE8, 0xEF};
-    static inline const QColor kLockedMark{0x9A, 0x9C, 0xB0};
 
     explicit StickerGrid(QWidget* parent = nullptr);
 

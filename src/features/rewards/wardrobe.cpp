@@ -1,6 +1,7 @@
 #include "features/rewards/wardrobe.h"
 
 #include "features/rewards/outfit_card.h"
+#include "widgets/bare_scroll_area.h"
 #include "widgets/tiko_character.h"
 #include "widgets/tiko_outfit.h"
 
@@ -18,13 +19,10 @@ constexpr double kSmallestMascot = 60;
 } // namespace
 
 Wardrobe::Wardrobe(FrameClock& clock, const TikoPicture& picture, QWidget* parent)
-    : QWidget(parent), m_scroll(new QScrollArea(this))
+    : QWidget(parent), m_scroll(bareScrollArea(nullptr, Qt::Horizontal))
 {
     setObjectName(QStringLiteral("wardrobe"));
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    m_scroll->setParent(this);
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(kAround, kAround, kAround, kAround);

@@ -68,7 +68,7 @@ void LineTextView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(colors::kNavy);
+    p.setPen(palette::ink);
     QTextLayout layout(m_text);
     const double h = layOut(layout, width());
     layout.draw(&p, QPointF(0, std::max(0.0, (height() - h) / 2)));

@@ -8,10 +8,6 @@
 
 namespace tiko {
 
-namespace {
-const QColor kTrack(0xE8, 0xE4, 0xF6);
-} // namespace
-
 StudioProgressBar::StudioProgressBar(QWidget* parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -32,7 +28,7 @@ void StudioProgressBar::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     const QRectF track(0, (height() - kHeight) / 2.0, width(), kHeight);
-    p.setBrush(kTrack);
+    p.setBrush(palette::progressTrack);
     p.drawRoundedRect(track, kRadius, kRadius);
     if (m_fraction <= 0)
         return;
@@ -41,7 +37,7 @@ void StudioProgressBar::paintEvent(QPaintEvent*)
     QRectF fill(track.left(), track.top(), w, kHeight);
     if (layoutDirection() == Qt::RightToLeft)
         fill.moveRight(track.right());
-    p.setBrush(colors::kRight);
+    p.setBrush(palette::success);
     p.drawRoundedRect(fill, kRadius, kRadius);
 }
 

@@ -4,8 +4,10 @@
 #include "widgets/flow_layout.h"
 #include "features/voice/line_text_view.h"
 #include "features/voice/voice_studio_texts.h"
+#include "widgets/bare_scroll_area.h"
 #include "widgets/flat_icon_button.h"
 #include "widgets/paint_helpers.h"
+#include "widgets/plain_label.h"
 #include "widgets/primary_button.h"
 
 #include <QLabel>
@@ -14,26 +16,12 @@
 
 namespace tiko {
 
-const QColor VoiceLineCard::kRecordingColor(0xFF, 0xE6, 0xEE);
 
 namespace {
-const QColor kGrey(0x6B, 0x6E, 0x85);
 constexpr int kButtonFontPx = 18;
 const QString kRightToLeftMark = QStringLiteral("\u200F");
 
-QLabel* makeLabel(const char* name, int pixelSize, int weight, const QColor& color)
-{
-    auto* label = new QLabel;
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setFont(cairoFont(pixelSize, weight));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    return label;
-}
+const PlainLabelStyle kCardText{Qt::AlignCenter, true};
 
 void setTextColor(QLabel* label, const QColor& color)
 {
@@ -55,23 +43,22 @@ PrimaryButton* makeButton(FrameClock& clock, const char* name, Icon icon)
 
 VoiceLineCard::VoiceLineCard(FrameClock& clock, QWidget* parent)
     : BigCard(clock, parent),
-      m_instruction(makeLabel("instructionLabel", 16, 600, kGrey)),
-      m_position(makeLabel("positionLabel", 14, 600, kGrey)),
-      m_textScroll(new QScrollArea),
+      m_instruction(plainLabel(cairoFont(16, 600), palette::inkSoft, kCardText)),
+      m_position(plainLabel(cairoFont(14, 600), palette::inkSoft, kCardText)),
+      m_textScroll(bareScrollArea()),
       m_text(new LineTextView),
-      m_error(makeLabel("errorLabel", 16, 700, colors::kErrorText)),
-      m_status(makeLabel("statusLabel", 18, 800, colors::kNavy))
+      m_error(plainLabel(cairoFont(16, 700), palette::errorText, kCardText)),
+      m_status(plainLabel(cairoFont(18, 800), palette::ink, kCardText))
 {
     setObjectName(QStringLiteral("voiceLineCard"));
+    m_instruction->setObjectName(QStringLiteral("instructionLabel"));
+    m_position->setObjectName(QStringLiteral("positionLabel"));
+    m_error->setObjectName(QStringLiteral("errorLabel"));
+    m_status->setObjectName(QStringLiteral("statusLabel"));
     setColor(Qt::white);
     setPadding(QMargins(24, 20, 24, 20));
     m_text->setObjectName(QStringLiteral("lineText"));
     m_textScroll->setWidget(m_text);
-    m_textScroll->setWidgetResizable(true);
-    m_textScroll->setFrameShape(QFrame::NoFrame);
-    m_textScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_textScroll->viewport()->setAutoFillBackground(false);
-    m_textScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_text->setAutoFillBackground(false);
 
     auto* body = new QWidget;
@@ -93,7 +80,7 @@ QWidget* VoiceLineCard::buildButtons(FrameClock& clock)
     m_record = makeButton(clock, "recordButton", Icon::record);
     m_play = makeButton(clock, "playButton", Icon::play);
     m_next = makeButton(clock, "nextButton", Icon::skip);
-    m_delete = new FlatIconButton(clock, Icon::bin, colors::kWrong);
+    m_delete = new FlatIconButton(clock, Icon::bin, palette::error);
     m_delete->setObjectName(QStringLiteral("deleteButton"));
     connect(m_previous, &QAbstractButton::clicked, this, &VoiceLineCard::previousClicked);
     connect(m_record, &QAbstractButton::clicked, this, &VoiceLineCard::recordClicked);
@@ -112,7 +99,7 @@ QWidget* VoiceLineCard::buildButtons(FrameClock& clock)
 
 void VoiceLineCard::showLine(const VoiceLineCardContent& content, const VoiceStudioTexts& texts)
 {
-    setColor(content.recording ? kRecordingColor : QColor(Qt::white));
+    setColor(content.recording ? palette::recordingFill : QColor(Qt::white));
     m_instruction->setText(texts.instruction);
     // The position starts with numbers and ends in an English context, so
     // left to itself the line would read left to right; in Arabic it must not.
@@ -125,7 +112,7 @@ void VoiceLineCard::showLine(const VoiceLineCardContent& content, const VoiceStu
                       : content.starting ? texts.starting
                       : content.hasClip  ? texts.recorded
                                          : texts.notRecorded);
-    setTextColor(m_status, content.recording ? colors::kErrorText : colors::kNavy);
+    setTextColor(m_status, content.recording ? palette::errorText : palette::ink);
     // While the microphone gets ready nothing else may start either.
     const bool locked = content.recording || content.starting;
 
@@ -137,7 +124,7 @@ void VoiceLineCard::showLine(const VoiceLineCardContent& content, const VoiceStu
     m_record->setEnabled(!content.starting);
     m_record->setText(content.recording ? texts.stop : texts.record);
     m_record->setLeadingIcon(content.recording ? Icon::stop : Icon::record);
-    m_record->setColors(content.recording ? colors::kNavy : colors::kWrong, Qt::white);
+    m_record->setColors(content.recording ? palette::ink : palette::error, Qt::white);
     m_play->setText(texts.play);
     m_play->setEnabled(!locked);
     m_next->setText(texts.next);

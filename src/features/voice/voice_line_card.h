@@ -35,7 +35,6 @@ struct VoiceLineCardContent {
 class TIKO_APP_API VoiceLineCard final : public BigCard {
     Q_OBJECT
 public:
-    static const QColor kRecordingColor;
 
     explicit VoiceLineCard(FrameClock& clock, QWidget* parent = nullptr);
 

@@ -22,10 +22,6 @@ constexpr int kGap = 12;
 constexpr double kRowRadius = 14;
 constexpr int kTextPx = 17;
 constexpr int kMetaPx = 13;
-const QColor kCurrentFill(0xEE, 0xE8, 0xFF);
-const QColor kHoverFill(0xF7, 0xF5, 0xFC);
-const QColor kEmptyMark(0xB8, 0xBA, 0xCB);
-const QColor kMetaColor(0x8A, 0x8C, 0xA0);
 } // namespace
 
 class VoiceLineList::Model final : public QAbstractListModel {
@@ -102,8 +98,8 @@ private:
     {
         if (!current && !hovered)
             return;
-        p.setPen(current ? QPen(colors::kAccent, 2) : Qt::NoPen);
-        p.setBrush(current ? kCurrentFill : kHoverFill);
+        p.setPen(current ? QPen(palette::accent, 2) : Qt::NoPen);
+        p.setBrush(current ? palette::currentRow : palette::hoverRow);
         p.drawRoundedRect(box, kRowRadius, kRowRadius);
     }
 
@@ -111,12 +107,12 @@ private:
     {
         if (hasClip) {
             p.setPen(Qt::NoPen);
-            p.setBrush(colors::kRight);
+            p.setBrush(palette::success);
             p.drawEllipse(mark);
             paintIcon(p, Icon::check, mark.adjusted(4, 4, -4, -4), Qt::white);
             return;
         }
-        p.setPen(QPen(kEmptyMark, 2));
+        p.setPen(QPen(palette::emptyMark, 2));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(mark.adjusted(1, 1, -1, -1));
     }
@@ -133,7 +129,7 @@ private:
         sentence.setTextDirection(Qt::RightToLeft);
         sentence.setWrapMode(QTextOption::NoWrap);
         p.setFont(textFont);
-        p.setPen(colors::kNavy);
+        p.setPen(palette::ink);
         const QRectF textBox(box.left(), box.top(), box.width(), split - box.top());
         paintEmojiText(p, textBox, QFontMetricsF(textFont).elidedText(row.text, Qt::ElideRight, textBox.width()), sentence);
 
@@ -141,7 +137,7 @@ private:
         meta.setTextDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
         meta.setWrapMode(QTextOption::NoWrap);
         p.setFont(metaFont);
-        p.setPen(kMetaColor);
+        p.setPen(palette::inkMeta);
         const QRectF metaBox(box.left(), split, box.width(), box.bottom() - split);
         p.drawText(metaBox, QFontMetricsF(metaFont).elidedText(row.meta, Qt::ElideRight, metaBox.width()), meta);
     }

@@ -5,6 +5,7 @@
 #include "features/voice/voice_studio_texts.h"
 #include "widgets/choice_chip.h"
 #include "widgets/paint_helpers.h"
+#include "widgets/plain_label.h"
 #include "widgets/round_icon_button.h"
 
 #include <QHBoxLayout>
@@ -18,31 +19,22 @@ namespace {
 constexpr int kTitlePx = 26;
 constexpr int kProgressPx = 15;
 constexpr int kNoticePx = 15;
-const QColor kGrey(0x6B, 0x6E, 0x85);
 
-QLabel* makeLabel(const char* name, const QFont& font, const QColor& color)
-{
-    auto* label = new QLabel;
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    return label;
-}
 } // namespace
 
 VoiceStudioHeader::VoiceStudioHeader(FrameClock& clock, QWidget* parent)
     : QWidget(parent),
       m_back(new RoundIconButton(clock, Icon::back)),
-      m_title(makeLabel("titleLabel", cairoFont(kTitlePx, 900), colors::kNavy)),
-      m_progress(makeLabel("progressLabel", cairoFont(kProgressPx, 700), kGrey)),
+      m_title(plainLabel(cairoFont(kTitlePx, 900), palette::ink)),
+      m_progress(plainLabel(cairoFont(kProgressPx, 700), palette::inkSoft)),
       m_bar(new StudioProgressBar),
       m_filter(new ChoiceChip(clock, QString())),
       m_folder(new RoundIconButton(clock, Icon::folder)),
-      m_notice(makeLabel("noticeLabel", cairoFont(kNoticePx, 700), colors::kErrorText))
+      m_notice(plainLabel(cairoFont(kNoticePx, 700), palette::errorText))
 {
+    m_title->setObjectName(QStringLiteral("titleLabel"));
+    m_progress->setObjectName(QStringLiteral("progressLabel"));
+    m_notice->setObjectName(QStringLiteral("noticeLabel"));
     m_notice->setWordWrap(true);
     m_notice->hide();
     // The count gives way to the title in a narrow window.

@@ -13,8 +13,9 @@
 #include "core/animation_providers.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/emoji.h"
-#include "widgets/emoji_label.h"
+#include "widgets/language_watch.h"
 #include "widgets/paint_helpers.h"
+#include "widgets/plain_label.h"
 #include "widgets/spinner.h"
 
 #include <QDebug>
@@ -44,16 +45,6 @@ void logFailure(const char* prefix, std::exception_ptr error)
     qWarning().noquote() << QString::fromUtf8(prefix) + errorText(error);
 }
 
-QLabel* plainLabel(const char* name, const QFont& font)
-{
-    auto* label = new QLabel;
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setFont(font);
-    return label;
-}
 
 } // namespace
 
@@ -64,9 +55,10 @@ VoiceStudioScreen::VoiceStudioScreen(ProviderContainer& container, QWidget* pare
       m_recorder(container.read(voiceStudioPlatformProvider()).makeRecorder(), m_scheduler),
       m_player(container.read(voicePlatformProvider()).makeClipPlayer()),
       m_pages(new QStackedLayout(this)),
-      m_message(plainLabel("studioError", cairoFont(20, 700)))
+      m_message(plainLabel(cairoFont(20, 700), palette::ink, {Qt::AlignCenter, true}))
 {
     setObjectName(QStringLiteral("VoiceStudioScreen"));
+    m_message->setObjectName(QStringLiteral("studioError"));
     m_player->setOnEnd([this](const std::optional<QString>& error) { playbackEnded(error); });
     m_loadingPage = buildLoadingPage();
     m_pages->addWidget(m_loadingPage);
@@ -74,9 +66,7 @@ VoiceStudioScreen::VoiceStudioScreen(ProviderContainer& container, QWidget* pare
     const auto redraw = [this] { rebuild(); };
     connect(&container.read(voiceLinesProvider()), &NotifierBase::changed, this, redraw);
     connect(&container.read(clipLibraryProvider()), &NotifierBase::changed, this, redraw);
-    connect(&container.read(uiLangProvider()), &NotifierBase::changed, this, redraw);
-    for (AppLang lang : {AppLang::ar, AppLang::en})
-        connect(&container.read(numFmtProvider(), lang), &NotifierBase::changed, this, redraw);
+    followLanguageAndDigits(container, this, redraw);
     rebuild();
 }
 
@@ -88,7 +78,8 @@ QWidget* VoiceStudioScreen::buildLoadingPage()
     auto* column = new QVBoxLayout(page);
     column->addStretch(1);
     column->addWidget(new Spinner(m_container.read(frameClockProvider())), 0, Qt::AlignCenter);
-    m_loadingLabel = plainLabel("loadingLabel", cairoFont(18, 700));
+    m_loadingLabel = plainLabel(cairoFont(18, 700), palette::ink, {Qt::AlignCenter, true});
+    m_loadingLabel->setObjectName(QStringLiteral("loadingLabel"));
     column->addWidget(m_loadingLabel);
     column->addStretch(1);
     return page;
@@ -133,11 +124,8 @@ QWidget* VoiceStudioScreen::buildStudioPage()
     row->addWidget(m_card, 3);
     row->addWidget(listCard, 2);
 
-    m_celebration = new EmojiLabel(kCelebration);
+    m_celebration = plainLabel(kCelebration, emojiFont(kCelebrationPx), palette::ink, {Qt::AlignCenter});
     m_celebration->setObjectName(QStringLiteral("celebration"));
-    m_celebration->setTextFormat(Qt::PlainText);
-    m_celebration->setAlignment(Qt::AlignCenter);
-    m_celebration->setFont(emojiFont(kCelebrationPx));
 
     m_body = new QStackedWidget;
     m_body->addWidget(cards);

@@ -1,5 +1,6 @@
 #include "features/world_map/lesson_node.h"
 
+#include "core/theme.h"
 #include "widgets/prompt_text.h"
 #include "widgets/emoji.h"
 #include "widgets/icons.h"
@@ -14,17 +15,12 @@
 
 namespace tiko {
 
-const QColor LessonNode::kLockedFill{0xD5, 0xD7, 0xE0};
-const QColor LessonNode::kAmber{0xFF, 0xC5, 0x3D};
-const QColor LessonNode::kTitleOpen{0x2B, 0x2D, 0x42};
-const QColor LessonNode::kTitleLocked{0x9A, 0x9C, 0xB0};
 
 namespace {
 constexpr double kTop = 4; // room for the shadow's blur above the badge
 constexpr double kGap = 4;
 constexpr double kTitleLineHeight = 1.4;
 constexpr int kTitleLines = 2;
-const QColor kShadowColor(0, 0, 0, 66); // 26 %
 constexpr double kShadowBlur = 6;
 constexpr double kShadowDrop = 4;
 
@@ -37,7 +33,7 @@ int titleHeight()
 LessonNode::LessonNode(FrameClock& clock, QColor subjectColor, const MapStop& stop, QWidget* parent)
     : QWidget(parent), m_subjectColor(std::move(subjectColor)), m_stop(stop),
       m_diameter(clock, kChangeMs, kDiameter), m_borderWidth(clock, kChangeMs, kBorder),
-      m_borderColor(clock, kChangeMs, Qt::white), m_shadow(kShadowColor, kShadowBlur, QPointF(0, kShadowDrop)),
+      m_borderColor(clock, kChangeMs, Qt::white), m_shadow(palette::shadowStrong, kShadowBlur, QPointF(0, kShadowDrop)),
       m_stars(new StarRow(0, kStarPx, this)), m_title(new PromptText(this))
 {
     setObjectName(QStringLiteral("stop:") + stop.lesson.id);
@@ -63,7 +59,7 @@ void LessonNode::applyStop(bool glide)
     const bool next = m_stop.isNext();
     const double d = next ? kNextDiameter : kDiameter;
     const double w = next ? kNextBorder : kBorder;
-    const QColor ring = next ? kAmber : QColor(Qt::white);
+    const QColor ring = next ? palette::gold : QColor(Qt::white);
     if (glide) {
         m_diameter.setTarget(d);
         m_borderWidth.setTarget(w);
@@ -98,12 +94,12 @@ QString LessonNode::titleText() const
 
 QColor LessonNode::titleColor() const
 {
-    return m_stop.unlocked ? kTitleOpen : kTitleLocked;
+    return m_stop.unlocked ? palette::ink : palette::muted;
 }
 
 QColor LessonNode::fillColor() const
 {
-    return m_stop.unlocked ? m_subjectColor : kLockedFill;
+    return m_stop.unlocked ? m_subjectColor : palette::lockedNode;
 }
 
 QRectF LessonNode::circleRect() const

@@ -38,10 +38,6 @@ public:
     static constexpr double kStarPx = 22;
     static constexpr double kTitlePx = 14;
     // Colours are defined in the library, so that its users can import them.
-    static const QColor kLockedFill;
-    static const QColor kAmber;
-    static const QColor kTitleOpen;
-    static const QColor kTitleLocked;
 
     LessonNode(FrameClock& clock, QColor subjectColor, const MapStop& stop, QWidget* parent = nullptr);
 

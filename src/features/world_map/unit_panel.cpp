@@ -15,11 +15,8 @@ namespace {
 constexpr double kPanelOpacity = 0.75;
 constexpr int kTitleGap = 2;
 constexpr int kRowGap = 4;
-
-QLabel* centredLabel(const QFont& font, const QColor& color)
-{
-    return plainLabel(font, color, {Qt::AlignCenter, false, true});
-}
+// One centred line; a tap goes through to the panel.
+const PlainLabelStyle kCentred{Qt::AlignCenter, false, true};
 } // namespace
 
 UnitPanel::UnitPanel(FrameClock& clock, QColor subjectColor, const MapUnit& unit, QWidget* parent)
@@ -27,10 +24,10 @@ UnitPanel::UnitPanel(FrameClock& clock, QColor subjectColor, const MapUnit& unit
 {
     setObjectName(QStringLiteral("unit:") + QString::number(unit.number));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    m_heading = centredLabel(cairoFont(kHeadingPx, 800), subjectColor);
+    m_heading = plainLabel(cairoFont(kHeadingPx, 800), subjectColor, kCentred);
     m_heading->setObjectName(QStringLiteral("unitHeading"));
     m_heading->setParent(this);
-    m_title = centredLabel(cairoFont(kTitlePx, 900), colors::kNavy);
+    m_title = plainLabel(cairoFont(kTitlePx, 900), palette::ink, kCentred);
     m_title->setObjectName(QStringLiteral("unitTitle"));
     m_title->setWordWrap(true);
     m_title->setParent(this);

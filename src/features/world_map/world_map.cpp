@@ -2,6 +2,7 @@
 
 #include "features/world_map/lesson_node.h"
 #include "features/world_map/unit_panel.h"
+#include "widgets/bare_scroll_area.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -24,12 +25,10 @@ WorldMap::WorldMap(FrameClock& clock, Subject subject, SubjectContent content, c
     : QScrollArea(parent), m_content(std::move(content))
 {
     setObjectName(QStringLiteral("WorldMap"));
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
+    makeBare(*this);
     // The map moves by wheel, drag and touch; bars would only take room.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
 
     auto* path = new QWidget;
     path->setObjectName(QStringLiteral("mapPath"));

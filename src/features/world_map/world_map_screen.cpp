@@ -1,6 +1,7 @@
 #include "features/world_map/world_map_screen.h"
 
 #include "core/router/paths.h"
+#include "widgets/language_watch.h"
 #include "widgets/plain_label.h"
 #include "content/tiko_lines.h"
 #include "core/providers/providers.h"
@@ -61,13 +62,14 @@ WorldMapScreen::WorldMapScreen(ProviderContainer& container, Subject subject, QW
     column->addWidget(m_top);
 
     connect(&container.read(activeProfileProvider()), &NotifierBase::changed, this, &WorldMapScreen::onProfile);
-    connect(&container.read(uiLangProvider()), &NotifierBase::changed, this, [this] {
-        refreshTexts();
-        if (!m_map)
-            rebuild(); // the loading or failure text in the new language
-    });
-    for (AppLang lang : {AppLang::ar, AppLang::en})
-        connect(&container.read(numFmtProvider(), lang), &NotifierBase::changed, this, &WorldMapScreen::refreshTexts);
+    followLanguageAndDigits(
+        container, this,
+        [this] {
+            refreshTexts();
+            if (!m_map)
+                rebuild(); // the loading or failure text in the new language
+        },
+        [this] { refreshTexts(); });
     rebuild();
 }
 

@@ -15,9 +15,6 @@
 namespace tiko {
 
 namespace {
-const QColor kColors[] = {QColor(0xFF, 0x6F, 0xA5), QColor(0x7B, 0x5C, 0xFA), QColor(0x34, 0xC7, 0x7B),
-                          QColor(0xFF, 0x9F, 0x1C), QColor(0x4C, 0xC9, 0xF0)};
-const QColor kGrey(0x9E, 0x9E, 0x9E);
 
 constexpr double kLanesPerBalloon = 2.4;
 constexpr double kMaxHeightShare = 0.2;
@@ -45,8 +42,8 @@ Balloon::Balloon(BalloonGame& game, int optionIndex, QString label, int lane, in
 
 QColor Balloon::colorFor(int optionIndex)
 {
-    const int n = int(std::size(kColors));
-    return kColors[((optionIndex % n) + n) % n];
+    const int n = int(std::size(palette::balloons::colours));
+    return palette::balloons::colours[((optionIndex % n) + n) % n];
 }
 
 double Balloon::radiusFor(const QSizeF& area, int count)
@@ -61,7 +58,7 @@ double Balloon::labelScaleFor(const QString& label)
 
 QColor Balloon::bodyColor() const
 {
-    return m_cooldown > 0.0 ? kGrey : m_color;
+    return m_cooldown > 0.0 ? palette::balloons::cooling : m_color;
 }
 
 double Balloon::labelPixelSize() const
@@ -190,7 +187,7 @@ const QImage& Balloon::sprite(bool grey, double dpr) const
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.translate(m, m);
-    paintBalloon(p, grey ? kGrey : m_color);
+    paintBalloon(p, grey ? palette::balloons::cooling : m_color);
     return image;
 }
 

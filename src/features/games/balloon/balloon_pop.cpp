@@ -1,10 +1,12 @@
 #include "features/games/balloon/balloon_pop.h"
 
+#include "core/providers/providers.h"
+#include "core/theme.h"
 #include "features/games/balloon/balloon_game.h"
 #include "features/games/common/activity_host.h"
 #include "features/games/common/option_label.h"
-#include "widgets/prompt_text.h"
 #include "features/games/visuals/visual_view.h"
+#include "widgets/prompt_text.h"
 #include "platform/game/game_surface.h"
 
 #include <QLinearGradient>
@@ -19,8 +21,6 @@ constexpr int kPromptLines = 2;
 constexpr int kVisualShare = 2;
 constexpr int kGameShare = 5;
 constexpr int kGap = 4;
-const QColor kSkyTop(0xBD, 0xE7, 0xFF);
-const QColor kSkyBottom(0xEA, 0xF7, 0xFF);
 
 Qt::LayoutDirection directionOf(AppLang lang)
 {
@@ -66,8 +66,8 @@ void BalloonPopActivity::build()
     m_surface->setObjectName(QStringLiteral("balloonSky"));
     QLinearGradient sky(0, 0, 0, 1);
     sky.setCoordinateMode(QGradient::ObjectMode);
-    sky.setColorAt(0, kSkyTop);
-    sky.setColorAt(1, kSkyBottom);
+    sky.setColorAt(0, palette::balloons::skyTop);
+    sky.setColorAt(1, palette::balloons::skyBottom);
     m_surface->setBackground(sky, kCornerRadius);
     column->addWidget(m_surface, kGameShare);
     refreshTexts();

@@ -41,7 +41,7 @@ void ListenButton::paintEvent(QPaintEvent*)
         p.setBrush(QColor(0, 0, 0, 18));
         p.drawEllipse(c.translated(0, kShadowDrop).adjusted(-i, -i, i, i));
     }
-    p.setBrush(m_pressed ? colors::kAccent.darker(115) : colors::kAccent);
+    p.setBrush(m_pressed ? palette::accent.darker(115) : palette::accent);
     p.drawEllipse(c);
     const double icon = c.width() * kIcon / (kIcon + 2 * kPadding);
     paintIcon(p, Icon::speaker, QRectF(c.center().x() - icon / 2, c.center().y() - icon / 2, icon, icon), Qt::white);

@@ -20,7 +20,6 @@ constexpr int kScaleMs = 200;
 // The card's border is 4 wide: the label keeps clear of it and of the
 // rounded corners.
 const QMargins kCardPadding(12, 12, 12, 12);
-const QColor kLavender{0xE4, 0xE1, 0xF5};
 
 struct LookColors {
     QColor background;
@@ -32,12 +31,12 @@ struct LookColors {
 LookColors colorsFor(OptionButton::Look look)
 {
     switch (look) {
-    case OptionButton::Look::correct: return {colors::kRight, colors::kRight, Qt::white, 1.0};
-    case OptionButton::Look::wrong: return {colors::kWrongLight, colors::kWrong, colors::kNavy, 0.5};
-    case OptionButton::Look::revealed: return {colors::kRevealLight, colors::kRight, colors::kNavy, 1.0};
+    case OptionButton::Look::correct: return {palette::success, palette::success, Qt::white, 1.0};
+    case OptionButton::Look::wrong: return {palette::errorLight, palette::error, palette::ink, 0.5};
+    case OptionButton::Look::revealed: return {palette::successLight, palette::success, palette::ink, 1.0};
     case OptionButton::Look::normal: break;
     }
-    return {Qt::white, kLavender, colors::kNavy, 1.0};
+    return {Qt::white, palette::lavender, palette::ink, 1.0};
 }
 
 // Keeps the card placed when the box inside the shake is resized.
@@ -67,7 +66,7 @@ OptionButton::OptionButton(FrameClock& clock, const ChoiceOption& option, const 
     m_card = new BigCard(clock, m_box);
     m_card->setRadius(20);
     m_card->setPadding(kCardPadding);
-    m_label = new OptionLabel(option, fmt, labelSize, colors::kNavy);
+    m_label = new OptionLabel(option, fmt, labelSize, palette::ink);
     m_card->setContent(m_label);
     m_card->setOnTap([this] { click(); });
     m_card->setAccessibleName(OptionLabel::textOf(option, fmt));

@@ -1,5 +1,6 @@
 #include "features/games/common/play_chip.h"
 
+#include "core/theme.h"
 #include "features/games/common/drag_layer.h"
 #include "features/games/common/option_label.h"
 #include "widgets/paint_helpers.h"
@@ -16,10 +17,10 @@ namespace {
 
 SoftShadow chipShadow()
 {
-    return SoftShadow(QColor(0, 0, 0, 31), 4, QPointF(0, 2)); // black at 12 %
+    return SoftShadow(palette::quietBorder, 4, QPointF(0, 2));
 }
 
-const PlayChip::Look kPlain{Qt::white, QColor(0x2B, 0x2D, 0x42), QColor(0xE4, 0xE1, 0xF5)};
+const PlayChip::Look kPlain{Qt::white, palette::ink, palette::lavender};
 
 } // namespace
 

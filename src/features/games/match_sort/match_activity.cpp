@@ -24,13 +24,10 @@ constexpr int kStripWidth = 36;
 constexpr double kSwapIconSize = 32;
 constexpr int kCellPadding = 4;
 constexpr int kChangeMs = 200;
-const QColor kSwapGrey(0x9A, 0x9C, 0xB0);
-const QColor kSelectedBackground(0xED, 0xE7, 0xFF);
-const QColor kLavender(0xE4, 0xE1, 0xF5);
 
-const PlayChip::Look kPlain{Qt::white, colors::kNavy, kLavender};
-const PlayChip::Look kMatched{colors::kRight, Qt::white, kLavender};
-const PlayChip::Look kHighlighted{kSelectedBackground, colors::kNavy, colors::kAccent};
+const PlayChip::Look kPlain{Qt::white, palette::ink, palette::lavender};
+const PlayChip::Look kMatched{palette::success, Qt::white, palette::lavender};
+const PlayChip::Look kHighlighted{palette::selectedFill, palette::ink, palette::accent};
 
 PlayChip::Style chipStyle()
 {
@@ -57,7 +54,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const double s = kSwapIconSize;
         const QRectF box(width() / 2.0 - s / 2, height() / 2.0 - s / 2, s, s);
-        QPen pen(kSwapGrey, s * 0.09, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        QPen pen(palette::muted, s * 0.09, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         p.setPen(pen);
         const double head = s * 0.2;
         const double left = box.left() + s * 0.14;

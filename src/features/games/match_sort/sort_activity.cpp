@@ -3,10 +3,11 @@
 #include "core/theme.h"
 #include "features/games/common/activity_host.h"
 #include "features/games/common/drag_layer.h"
-#include "widgets/flow_layout.h"
 #include "features/games/common/play_chip.h"
-#include "widgets/prompt_text.h"
 #include "features/games/match_sort/sort_bin.h"
+#include "widgets/bare_scroll_area.h"
+#include "widgets/flow_layout.h"
+#include "widgets/prompt_text.h"
 #include "widgets/shake.h"
 
 #include <QScrollArea>
@@ -21,8 +22,6 @@ constexpr int kPromptLines = 2;
 constexpr int kBinSide = 5;
 constexpr double kChipRadius = 26;
 const QMargins kChipMargin(4, 2, 4, 6); // the chip's shadow
-const QColor kSelectedBackground(0xED, 0xE7, 0xFF);
-const QColor kLavender(0xE4, 0xE1, 0xF5);
 
 PlayChip::Style chipStyle(const SortActivity::Metrics& m)
 {
@@ -160,8 +159,8 @@ void SortActivity::refresh()
 {
     for (int i = 0; i < m_chips.size(); ++i) {
         const bool selected = m_selected == i;
-        m_chips[i]->setLook({selected ? kSelectedBackground : Qt::white, colors::kNavy,
-                             selected ? colors::kAccent : kLavender});
+        m_chips[i]->setLook({selected ? palette::selectedFill : Qt::white, palette::ink,
+                             selected ? palette::accent : palette::lavender});
         m_shakes[i]->setVisible(!m_placed.contains(i));
     }
     // Only the item of the last wrong attempt shakes; the others keep still.

@@ -1,8 +1,9 @@
 #include "features/games/match_sort/sort_bin.h"
 
 #include "core/theme.h"
-#include "widgets/flow_layout.h"
 #include "features/games/common/play_chip.h"
+#include "widgets/bare_scroll_area.h"
+#include "widgets/flow_layout.h"
 #include "widgets/emoji.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/tap_gesture.h"
@@ -23,7 +24,6 @@ constexpr double kBorder = 3;
 constexpr double kOverBorder = 5;
 constexpr double kTitleSize = 20;
 constexpr int kItemGap = 4;
-const QColor kQuietBorder(0, 0, 0, 31); // black at 12 %
 
 PlayChip::Style placedStyle()
 {
@@ -38,23 +38,9 @@ PlayChip::Style placedStyle()
 
 } // namespace
 
-QScrollArea* bareScrollArea(QWidget* content)
-{
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidgetResizable(true);
-    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget, QScrollArea > QWidget > QWidget"
-                                       " { background: transparent; }"));
-    area->setWidget(content);
-    area->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    return area;
-}
-
 SortBin::SortBin(FrameClock& clock, int index, SortGroup group, NumFmt fmt, AppLang lang, QWidget* parent)
     : QWidget(parent), m_clock(clock), m_index(index), m_group(std::move(group)), m_fmt(fmt), m_lang(lang),
-      m_borderColor(clock, kChangeMs, kQuietBorder), m_borderWidth(clock, kChangeMs, kBorder)
+      m_borderColor(clock, kChangeMs, palette::quietBorder), m_borderWidth(clock, kChangeMs, kBorder)
 {
     setFocusPolicy(Qt::StrongFocus);
     m_borderColor.setOnFrame([this] { update(); });
@@ -72,8 +58,7 @@ SortBin::SortBin(FrameClock& clock, int index, SortGroup group, NumFmt fmt, AppL
 
 QColor SortBin::backgroundFor(int index)
 {
-    static const QColor kColors[] = {{0xE8, 0xF0, 0xFF}, {0xFF, 0xEE, 0xF5}, {0xE9, 0xFB, 0xF1}, {0xFF, 0xF4, 0xDE}};
-    return kColors[((index % 4) + 4) % 4];
+    return palette::binTints[((index % 4) + 4) % 4];
 }
 
 void SortBin::setDragOver(bool over)
@@ -92,7 +77,7 @@ void SortBin::setSelecting(bool selecting)
 void SortBin::refreshBorder()
 {
     const bool strong = m_over || m_selecting;
-    m_borderColor.setTarget(strong ? colors::kAccent : kQuietBorder);
+    m_borderColor.setTarget(strong ? palette::accent : palette::quietBorder);
     m_borderWidth.setTarget(m_over ? kOverBorder : kBorder);
     update();
 }
@@ -106,7 +91,7 @@ void SortBin::tap()
 void SortBin::addItem(const ChoiceOption& option)
 {
     auto* chip = new PlayChip(m_clock, option, m_fmt, placedStyle());
-    chip->setLook({colors::kRight, Qt::white, colors::kRight});
+    chip->setLook({palette::success, Qt::white, palette::success});
     chip->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_flow->addWidget(chip);
     m_items.append(chip);
@@ -160,7 +145,7 @@ void SortBin::paintEvent(QPaintEvent*)
     const int inset = kPadding + int(kBorder);
     const QRectF titleBox(inset, inset, width() - 2 * inset, titleHeight());
     p.setFont(titleFont());
-    p.setPen(colors::kNavy);
+    p.setPen(palette::ink);
     const QString text = QFontMetricsF(titleFont()).elidedText(title(), Qt::ElideRight, titleBox.width());
     QTextOption option(Qt::AlignCenter);
     option.setTextDirection(tiko::isRightToLeft(m_lang) ? Qt::RightToLeft : Qt::LeftToRight);

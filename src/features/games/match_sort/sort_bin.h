@@ -17,9 +17,6 @@ namespace tiko {
 class FlowLayout;
 class PlayChip;
 
-// A frameless vertical scroll area that shows what lies behind it.
-QScrollArea* bareScrollArea(QWidget* content);
-
 // One bin of the sort activity: a coloured rounded box with the group's
 // title, holding the items already put in it as small green chips, in the
 // order they came. Its border says whether a dragged item is over it or an

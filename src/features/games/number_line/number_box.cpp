@@ -14,7 +14,6 @@ constexpr double kBorder = 3;
 constexpr double kPadX = 24;
 constexpr double kPadY = 2;
 constexpr double kFillOpacity = 0.25;
-const QColor kYellow{0xFF, 0xC5, 0x3D};
 
 QFont numberFont()
 {
@@ -50,11 +49,11 @@ void NumberBox::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::TextAntialiasing);
     const double inset = kBorder / 2;
     const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-    p.setPen(QPen(kYellow, kBorder));
-    p.setBrush(withOpacity(kYellow, kFillOpacity));
+    p.setPen(QPen(palette::gold, kBorder));
+    p.setBrush(withOpacity(palette::gold, kFillOpacity));
     p.drawRoundedRect(box, kRadius - inset, kRadius - inset);
     p.setFont(numberFont());
-    p.setPen(colors::kNavy);
+    p.setPen(palette::ink);
     p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, m_text);
 }
 

@@ -28,12 +28,12 @@ const QString kPin = QStringLiteral("📍");
 QColor colorFor(NumberLineView::TickState state)
 {
     switch (state) {
-    case NumberLineView::TickState::correct: return colors::kRight;
-    case NumberLineView::TickState::wrong: return colors::kWrong;
-    case NumberLineView::TickState::revealed: return withOpacity(colors::kRight, 0.5);
+    case NumberLineView::TickState::correct: return palette::success;
+    case NumberLineView::TickState::wrong: return palette::error;
+    case NumberLineView::TickState::revealed: return withOpacity(palette::success, 0.5);
     case NumberLineView::TickState::normal: break;
     }
-    return withOpacity(colors::kAccent, 0.12);
+    return withOpacity(palette::accent, 0.12);
 }
 } // namespace
 
@@ -156,7 +156,7 @@ void NumberLineView::paintLine(QPainter& p)
     const QRectF bar(m_lineRect.left() + kLineInset, lineY() - kLineHeight / 2,
                      m_lineRect.width() - 2 * kLineInset, kLineHeight);
     p.setPen(Qt::NoPen);
-    p.setBrush(colors::kNavy);
+    p.setBrush(palette::ink);
     p.drawRoundedRect(bar, kLineHeight / 2, kLineHeight / 2);
 }
 
@@ -166,7 +166,7 @@ void NumberLineView::paintTick(QPainter& p, int index)
     p.setPen(Qt::NoPen);
     p.setBrush(m_colors[index]->value());
     p.drawEllipse(c, kCircle / 2, kCircle / 2);
-    p.setBrush(colors::kNavy);
+    p.setBrush(palette::ink);
     p.drawRect(QRectF(c.x() - kMarkWidth / 2, c.y() - kMarkHeight / 2, kMarkWidth, kMarkHeight));
     if (m_states[index] == TickState::correct)
         paintPin(p, c);
@@ -190,7 +190,7 @@ void NumberLineView::paintPin(QPainter& p, const QPointF& center)
 void NumberLineView::paintLabel(QPainter& p, int index, const QPointF& center)
 {
     p.setFont(cairoFont(kLabelSize, 800));
-    p.setPen(colors::kNavy);
+    p.setPen(palette::ink);
     p.drawText(QRectF(center.x() - kLabelBox / 2, center.y() + kLabelTop, kLabelBox, kLabelSize * 2),
                Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, labelText(index));
 }

@@ -11,7 +11,6 @@ namespace {
 constexpr double kRadius = 14;
 constexpr double kBorder = 3;
 constexpr double kLetterSize = 34;
-const QColor kLavender{0xE4, 0xE1, 0xF5};
 } // namespace
 
 LetterSlots::LetterSlots(FrameClock& clock, QStringList letters, QWidget* parent)
@@ -22,7 +21,7 @@ LetterSlots::LetterSlots(FrameClock& clock, QStringList letters, QWidget* parent
     m_colors.reserve(m_letters.size());
     for (qsizetype i = 0; i < m_letters.size(); ++i) {
         SlotColors c{std::make_unique<AnimatedValue<QColor>>(clock, kChangeMs, QColor(Qt::white)),
-                     std::make_unique<AnimatedValue<QColor>>(clock, kChangeMs, kLavender)};
+                     std::make_unique<AnimatedValue<QColor>>(clock, kChangeMs, palette::lavender)};
         c.fill->setOnFrame([this] { update(); });
         c.border->setOnFrame([this] { update(); });
         m_colors.push_back(std::move(c));
@@ -55,10 +54,10 @@ void LetterSlots::applyLooks()
 {
     for (int i = 0; i < int(m_colors.size()); ++i) {
         const Look l = look(i);
-        m_colors[i].fill->setTarget(l == Look::filled ? colors::kRight : QColor(Qt::white));
-        m_colors[i].border->setTarget(l == Look::filled ? colors::kRight
-                                      : l == Look::next ? colors::kAccent
-                                                        : kLavender);
+        m_colors[i].fill->setTarget(l == Look::filled ? palette::success : QColor(Qt::white));
+        m_colors[i].border->setTarget(l == Look::filled ? palette::success
+                                      : l == Look::next ? palette::accent
+                                                        : palette::lavender);
     }
 }
 

@@ -69,7 +69,7 @@ LetterTiles::LetterTiles(FrameClock& clock, QStringList letters, std::function<v
         Tile tile;
         tile.shake = new Shake(clock, this);
         tile.card = new BigCard(clock);
-        tile.card->setColor(colors::kAccent);
+        tile.card->setColor(palette::accent);
         tile.card->setBorderColor(std::nullopt);
         tile.card->setPadding(0);
         tile.card->setRadius(kRadius);

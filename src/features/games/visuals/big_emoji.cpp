@@ -63,7 +63,7 @@ void BigEmoji::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // Colour glyphs need a pen too: under an empty one they are skipped.
-    p.setPen(m_plain ? colors::kNavy : QColor(Qt::black));
+    p.setPen(m_plain ? palette::ink : QColor(Qt::black));
     p.setFont(fontAt(shownSize()));
     paintEmojiText(p, rect(), Qt::AlignCenter | Qt::TextSingleLine, m_emoji);
 }

@@ -14,10 +14,6 @@ namespace painting {
 
 namespace {
 
-// The colour emoji fonts of the two systems the program runs on; whichever is
-// installed draws the emoji, the other name is skipped.
-const QStringList kEmojiFamilies{QStringLiteral("Noto Color Emoji"), QStringLiteral("Segoe UI Emoji")};
-
 QFont fontOf(QStringList families, double pixelSize, int weight)
 {
     QFont font;

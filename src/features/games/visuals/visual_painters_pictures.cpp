@@ -1,5 +1,6 @@
 #include "features/games/visuals/visual_painters.h"
 
+#include "core/theme.h"
 #include "features/games/visuals/visual_painting.h"
 
 #include <QPainter>
@@ -44,11 +45,6 @@ constexpr double kCoinLabelWidth = 0.8; // of the coin, so words stay off the ri
 constexpr double kCoinRing = 0.82;      // the raised rim of a real coin
 constexpr double kEdgeOpacity = 0.26;
 const QString kNoteEmoji = QStringLiteral("🏛️");
-const QColor kNoteGreen{0x6F, 0xBF, 0x73};
-const QColor kNoteSalmon{0xE9, 0x96, 0x7A};
-const QColor kNoteBlue{0x7F, 0xB3, 0xD5};
-const QColor kMoneyGold{0xD4, 0xAF, 0x37};
-const QColor kCoinSilver{0xC0, 0xC0, 0xC0};
 
 // Count groups
 constexpr double kGroupEmojiSize = 44;
@@ -224,13 +220,13 @@ QColor MoneyPicture::fillFor(int piasters)
 {
     if (piasters > 100) {
         switch (piasters) {
-        case 2000: return kNoteGreen;
-        case 1000: return kNoteSalmon;
-        case 500: return kNoteBlue;
-        default: return kMoneyGold;
+        case 2000: return palette::money::noteGreen;
+        case 1000: return palette::money::noteSalmon;
+        case 500: return palette::money::noteBlue;
+        default: return palette::money::gold;
         }
     }
-    return piasters == 100 ? kMoneyGold : kCoinSilver;
+    return piasters == 100 ? palette::money::gold : palette::money::silver;
 }
 
 PictureLayout MoneyPicture::layoutFor(const QSizeF& area) const

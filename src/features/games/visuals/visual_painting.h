@@ -2,6 +2,8 @@
 
 // Drawing helpers shared by the question pictures.
 
+#include "core/theme.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPointF>
@@ -13,13 +15,14 @@ class QPainter;
 
 namespace tiko::painting {
 
-inline const QColor kNavy{0x2B, 0x2D, 0x42};
-inline const QColor kViolet{0x7B, 0x5C, 0xFA};
-inline const QColor kPink{0xFF, 0x6F, 0xA5};
-inline const QColor kGreen{0x34, 0xC7, 0x7B};
-inline const QColor kGold{0xFF, 0xC5, 0x3D};
-inline const QColor kGrey{0x9A, 0x9C, 0xB0};
-inline const QColor kSky{0x4C, 0xC9, 0xF0};
+// The pictures' colours, from the program's palette.
+inline const QColor& kNavy = palette::ink;
+inline const QColor& kViolet = palette::accent;
+inline const QColor& kPink = palette::pink;
+inline const QColor& kGreen = palette::success;
+inline const QColor& kGold = palette::gold;
+inline const QColor& kGrey = palette::muted;
+inline const QColor& kSky = palette::sky;
 
 QColor withAlpha(QColor color, double opacity);
 

@@ -1,4 +1,4 @@
-#include "features/home/elided_label.h"
+#include "widgets/elided_label.h"
 
 #include "widgets/emoji.h"
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QScrollArea>
+
+namespace tiko {
+
+// A scroll area that draws nothing of its own: no frame, and the area, its
+// viewport and the scrolled widget are transparent, so the page or card
+// behind shows through. It scrolls along `scrolls`; the bar of a direction
+// left out is off.
+QScrollArea* bareScrollArea(QWidget* content = nullptr, Qt::Orientations scrolls = Qt::Vertical);
+
+// The same look for a scroll area made elsewhere (a subclass), its scroll
+// bars left as they are.
+void makeBare(QScrollArea& area);
+
+} // namespace tiko
