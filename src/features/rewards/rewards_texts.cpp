@@ -4,10 +4,14 @@ namespace tiko {
 
 const RewardsTexts& RewardsTexts::of(AppLang lang)
 {
-    static const RewardsTexts en{QStringLiteral("My rewards"), QStringLiteral("My stickers"),
-                                 QStringLiteral("Tiko's looks"), AppLang::en};
-    static const RewardsTexts ar{QStringLiteral("جوائزي"), QStringLiteral("ملصقاتي"), QStringLiteral("إطلالات تيكو"),
-                                 AppLang::ar};
+    static const RewardsTexts en{.title = QStringLiteral("My rewards"),
+                                 .stickersTab = QStringLiteral("My stickers"),
+                                 .looksTab = QStringLiteral("Tiko's looks"),
+                                 .lang = AppLang::en};
+    static const RewardsTexts ar{.title = QStringLiteral("جوائزي"),
+                                 .stickersTab = QStringLiteral("ملصقاتي"),
+                                 .looksTab = QStringLiteral("إطلالات تيكو"),
+                                 .lang = AppLang::ar};
     return lang == AppLang::en ? en : ar;
 }
 
