@@ -16,6 +16,7 @@
 #include "features/voice/voice_studio_platform.h"
 #include "features/world_map/world_map.h"
 #include "memory_store.h"
+#include "program_root.h"
 #include "core/animation_providers.h"
 #include "platform/animation/frame_clock.h"
 #include "widgets/primary_button.h"
@@ -89,22 +90,17 @@ QString withOneLessonPerKind(const QString& text, const QString& subject)
 
 // The application on fakes in a window of a chosen size, with the shipped
 // content, assets and fonts.
-struct Program {
+struct Program : test::ProgramRoot {
     std::shared_ptr<test::MemoryStore> store = std::make_shared<test::MemoryStore>();
-    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
     test::RecorderLog recorder;
     QTemporaryDir recordings;
     QWidget window;
-    VaredWithTikoApp* root = nullptr;
 
     Program(AppLang lang, QSize size, const QHash<QString, QString>& content)
     {
-        auto container = std::make_unique<ProviderContainer>();
-        ProviderContainer& c = *container;
+        ProviderContainer& c = *bindings;
         c.overrideWithValue<KeyValueStore>(storeProvider(), store);
-        c.overrideWithValue<Scheduler>(schedulerProvider(), clock);
-        c.overrideWithValue<Narrator>(narratorProvider(), std::make_shared<test::FakeNarrator>());
-        c.overrideWithValue<SoundEffects>(sfxProvider(), std::make_shared<test::FakeSoundEffects>());
+        bindFakeVoice();
         c.overrideWithValue(voiceStudioPlatformProvider(), std::make_shared<VoiceStudioPlatform>(VoiceStudioPlatform{
             [this] { return std::unique_ptr<AudioRecorder>(std::make_unique<test::FakeAudioRecorder>(recorder)); },
             [](const QString&) { return true; },
@@ -124,21 +120,15 @@ struct Program {
                 return Future<QString>::ready(text);
             });
         });
-        c.read(frameClockProvider()).setFinishAll(true);
         c.read(settingsProvider()).update([lang](const AppSettings& s) { return s.copyWith(lang, {}, {}, {}, {}, false); });
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
-        root = new VaredWithTikoApp(std::move(container), &window);
-        layout->addWidget(root);
+        layout->addWidget(&start(size, &window));
         window.resize(size);
         window.show();
         settle();
     }
-
-    ProviderContainer& container() { return root->container(); }
-    Router& router() { return container().read(routerProvider()); }
-    ProfilesNotifier& profiles() { return container().read(profilesProvider()); }
-    QWidget* screen() { return router().currentScreen(); }
+    ~Program() { root.reset(); }
 
     void settle(int ms = 0)
     {

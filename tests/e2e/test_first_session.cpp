@@ -1,12 +1,8 @@
 // A child's first session, end to end, on the real screens and the real store:
 // onboarding, home, the map, one whole lesson and back to the map with the
 // first star and the second lesson open; then a restart finds it all again.
-#include "app.h"
-#include "core/providers/providers.h"
 #include "core/storage/box_store.h"
 #include "core/theme.h"
-#include "core/voice_providers.h"
-#include "fake_narrator.h"
 #include "features/games/balloon/balloon_game.h"
 #include "features/games/balloon/balloon_pop.h"
 #include "features/games/choice/choice_activity.h"
@@ -16,8 +12,7 @@
 #include "features/lesson/lesson_player.h"
 #include "features/lesson/lesson_screen.h"
 #include "features/world_map/lesson_node.h"
-#include "core/animation_providers.h"
-#include "platform/animation/frame_clock.h"
+#include "program_root.h"
 #include "widgets/primary_button.h"
 #include "widgets/text_field.h"
 
@@ -30,26 +25,18 @@ using namespace tiko;
 
 namespace {
 
-struct Program {
-    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
-    std::shared_ptr<test::FakeNarrator> narrator = std::make_shared<test::FakeNarrator>();
+struct Program : test::ProgramRoot {
     QWidget window;
-    VaredWithTikoApp* root = nullptr;
 
     explicit Program(const QString& folder)
     {
-        auto container = std::make_unique<ProviderContainer>();
-        container->overrideWithValue<KeyValueStore>(storeProvider(), std::shared_ptr<KeyValueStore>(BoxStore::openIn(folder)));
-        container->overrideWithValue<Scheduler>(schedulerProvider(), clock);
-        container->overrideWithValue<Narrator>(narratorProvider(), narrator);
-        container->overrideWithValue<SoundEffects>(sfxProvider(), std::make_shared<test::FakeSoundEffects>());
-        container->read(frameClockProvider()).setFinishAll(true);
+        bindings->overrideWithValue<KeyValueStore>(storeProvider(), std::shared_ptr<KeyValueStore>(BoxStore::openIn(folder)));
         window.resize(1280, 720);
-        root = new VaredWithTikoApp(std::move(container), &window);
-        root->resize(1280, 720);
+        start({1280, 720}, &window);
         window.show();
         settle();
     }
+    ~Program() { root.reset(); }
 
     void settle(int ms = 10)
     {
@@ -59,8 +46,7 @@ struct Program {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    QString location() { return root->container().read(routerProvider()).location(); }
-    QWidget* screen() { return root->container().read(routerProvider()).currentScreen(); }
+    QString location() { return router().location(); }
 
     template <class T>
     T* find(const QString& name = {})

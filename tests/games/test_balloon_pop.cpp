@@ -42,21 +42,14 @@ const QString kEnglish = QStringLiteral(R"({"grade":1,"subject":"english","units
       {"type":"balloonPop","prompt":{"ar":"فرقع","en":"Pop the letter"},"count":1,
        "pool":[{"options":["g","j","k"],"answer":0,"visual":"🐐"}]}]}]}]})");
 
-struct Rig {
-    std::shared_ptr<test::MemoryStore> store = std::make_shared<test::MemoryStore>();
-    std::shared_ptr<test::FakeNarrator> narrator = std::make_shared<test::FakeNarrator>();
-    std::shared_ptr<test::FakeSoundEffects> sfx = std::make_shared<test::FakeSoundEffects>();
-    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
+struct Rig : test::ScreenRig {
     const QHash<QString, QString> files{{"assets/content/grade1/math.json", kMath},
                                         {"assets/content/grade1/english.json", kEnglish}};
-    ProviderContainer container;
     std::unique_ptr<LessonScreen> screen;
 
     explicit Rig(const QString& lessonId, Subject subject = Subject::math)
     {
-        test::bindFakes(container, store, narrator, sfx, clock);
         test::serveContent(container, files);
-        container.read(frameClockProvider()).setFinishAll(true);
         container.read(profilesProvider()).add("Salma", "🐱", 1);
         screen = std::make_unique<LessonScreen>(container, subject, lessonId);
         screen->resize(1280, 720);

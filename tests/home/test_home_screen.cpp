@@ -40,12 +40,7 @@ QString curriculum(const QString& prefix, int count)
     return QStringLiteral(R"({"grade":1,"subject":"math","units":[%1]})").arg(units.join(','));
 }
 
-struct Rig {
-    std::shared_ptr<test::MemoryStore> store = std::make_shared<test::MemoryStore>();
-    std::shared_ptr<test::FakeNarrator> narrator = std::make_shared<test::FakeNarrator>();
-    std::shared_ptr<test::FakeSoundEffects> sfx = std::make_shared<test::FakeSoundEffects>();
-    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
-    ProviderContainer container;
+struct Rig : test::ScreenRig {
     std::optional<test::DirectionFollowsLanguage> direction; // set once the store is bound
     // No science file for grade 1: that card has nothing to count.
     QHash<QString, QString> files{
@@ -57,31 +52,18 @@ struct Rig {
     // `rebind` replaces what the rig binds, before anything is read.
     explicit Rig(const std::function<void(ProviderContainer&)>& rebind = {})
     {
-        test::bindFakes(container, store, narrator, sfx, clock);
         test::serveContent(container, files);
         // The screens on the other side of the buttons are stand-ins here.
         test::routeToStandIns(container, {"/", "/profiles", "/onboarding", "/home", "/rewards", "/parents", "/subject/:subject"});
         if (rebind)
             rebind(container);
-        container.read(frameClockProvider()).setFinishAll(true);
         direction.emplace(container);
     }
-
-
-    Router& router() { return container.read(routerProvider()); }
-    ProfilesNotifier& profiles() { return container.read(profilesProvider()); }
 
     void addChild(const QString& name = QStringLiteral("Salma"), int grade = 1)
     {
         profiles().add(name, QStringLiteral("🐱"), grade);
         router().go(QStringLiteral("/home"));
-    }
-
-    void setLang(AppLang lang, bool arabicDigits = true)
-    {
-        container.read(settingsProvider()).update([=](const AppSettings& s) {
-            return s.copyWith(lang, arabicDigits);
-        });
     }
 
     std::unique_ptr<HomeScreen> screen(QSize size = {1280, 720})

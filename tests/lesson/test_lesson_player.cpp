@@ -6,6 +6,7 @@
 #include "models/scoring.h"
 #include "memory_store.h"
 #include "models/json_read.h"
+#include "screen_rig.h"
 
 #include <QtTest>
 
@@ -29,28 +30,16 @@ const char* const kContent = R"({"grade":1,"subject":"math","units":[
                               {"type":"multipleChoice","prompt":"Last","count":1,"pool":[{"options":[1,2],"answer":0}]}]},
     {"id":"broken","activities":[{"type":"multipleChoice"}]}]}]})";
 
-struct Rig {
-    std::shared_ptr<test::MemoryStore> store = std::make_shared<test::MemoryStore>();
-    std::shared_ptr<test::FakeNarrator> narrator = std::make_shared<test::FakeNarrator>();
-    std::shared_ptr<test::FakeSoundEffects> sfx = std::make_shared<test::FakeSoundEffects>();
-    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
-    ProviderContainer container;
+// Animations run: the player is tested on its own, with no view.
+struct Rig : test::ScreenRig {
     SubjectContent content = SubjectContent::fromJson(json::parseDocument(kContent).toObject());
 
-    Rig()
-    {
-        container.overrideWithValue<KeyValueStore>(storeProvider(), store);
-        container.overrideWithValue<Narrator>(narratorProvider(), narrator);
-        container.overrideWithValue<SoundEffects>(sfxProvider(), sfx);
-        container.overrideWithValue<Scheduler>(schedulerProvider(), clock);
-    }
+    Rig() : ScreenRig(Motion::running) { }
 
     std::unique_ptr<LessonPlayer> player(const QString& lessonId, Subject subject = Subject::math)
     {
         return std::make_unique<LessonPlayer>(container, subject, *content.lessonById(lessonId), content);
     }
-
-    ProfilesNotifier& profiles() { return container.read(profilesProvider()); }
 };
 
 // What an activity view does for a question answered right.

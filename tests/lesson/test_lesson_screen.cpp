@@ -41,22 +41,15 @@ const QString kFlaky = QStringLiteral(R"({"grade":1,"subject":"english","units":
   {"id":"flaky","activities":[{"type":"multipleChoice","count":1,
      "pool":[{"options":[1,2],"answer":0},{"options":[1,2],"answer":5}]}]}]}]})");
 
-struct Rig {
-    std::shared_ptr<test::MemoryStore> store = std::make_shared<test::MemoryStore>();
-    std::shared_ptr<test::FakeNarrator> narrator = std::make_shared<test::FakeNarrator>();
-    std::shared_ptr<test::FakeSoundEffects> sfx = std::make_shared<test::FakeSoundEffects>();
-    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
-    ProviderContainer container;
+struct Rig : test::ScreenRig {
     QHash<QString, QString> files;
 
     Rig()
     {
         files.insert(QStringLiteral("assets/content/grade1/math.json"), kMath);
         files.insert(QStringLiteral("assets/content/grade1/science.json"), QStringLiteral("{ not json"));
-        test::bindFakes(container, store, narrator, sfx, clock);
         test::serveContent(container, files);
         installAppRoutes(container);
-        container.read(frameClockProvider()).setFinishAll(true);
         container.read(profilesProvider()).add("Salma", "🐱", 1);
     }
 

@@ -9,6 +9,7 @@
 #include "features/onboarding/profile_tile.h"
 #include "features/onboarding/profiles_screen.h"
 #include "memory_store.h"
+#include "program_root.h"
 #include "core/animation_providers.h"
 #include "platform/animation/frame_clock.h"
 #include "widgets/big_card.h"
@@ -51,32 +52,17 @@ QJsonObject storedProfile(const QString& id, const QString& name, QList<int> sta
 }
 
 // The whole program on fakes: store, voice, sounds and a virtual clock.
-struct Rig {
+struct Rig : test::ProgramRoot {
     std::shared_ptr<test::MemoryStore> store = std::make_shared<test::MemoryStore>();
-    std::shared_ptr<test::FakeNarrator> narrator = std::make_shared<test::FakeNarrator>();
-    std::shared_ptr<test::FakeSoundEffects> sfx = std::make_shared<test::FakeSoundEffects>();
-    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
-    std::unique_ptr<VaredWithTikoApp> root;
 
     explicit Rig(const QJsonArray& profiles = {}, QSize size = QSize(1280, 720))
     {
         if (!profiles.isEmpty())
             store->values.insert(QStringLiteral("profiles"), QString::fromUtf8(QJsonDocument(profiles).toJson()));
-        auto container = std::make_unique<ProviderContainer>();
-        container->overrideWithValue<KeyValueStore>(storeProvider(), store);
-        container->overrideWithValue<Narrator>(narratorProvider(), narrator);
-        container->overrideWithValue<SoundEffects>(sfxProvider(), sfx);
-        container->overrideWithValue<Scheduler>(schedulerProvider(), clock);
-        container->read(frameClockProvider()).setFinishAll(true);
-        root = std::make_unique<VaredWithTikoApp>(std::move(container));
-        root->resize(size);
-        root->show();
+        bindings->overrideWithValue<KeyValueStore>(storeProvider(), store);
+        start(size);
         settle();
     }
-
-    ProviderContainer& container() { return root->container(); }
-    Router& router() { return container().read(routerProvider()); }
-    ProfilesNotifier& profiles() { return container().read(profilesProvider()); }
 
     // Lets screens that were replaced go and layouts catch up.
     void settle()

@@ -62,12 +62,7 @@ QJsonObject storedProfile(const QString& id, const QString& name, int grade, con
 
 // The grown-ups' area on fakes, inside a router whose other screens are
 // blank pages, so that navigation and the redirect are the real ones.
-struct Rig {
-    std::shared_ptr<test::MemoryStore> store = std::make_shared<test::MemoryStore>();
-    std::shared_ptr<test::FakeNarrator> narrator = std::make_shared<test::FakeNarrator>();
-    std::shared_ptr<test::FakeSoundEffects> sfx = std::make_shared<test::FakeSoundEffects>();
-    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
-    ProviderContainer container;
+struct Rig : test::ScreenRig {
     QHash<QString, QString> files;
     std::unique_ptr<QStackedWidget> view;
 
@@ -80,30 +75,18 @@ struct Rig {
             store->values.insert(QStringLiteral("profiles"), QString::fromUtf8(QJsonDocument(profiles).toJson()));
         if (!activeId.isEmpty())
             store->values.insert(QStringLiteral("activeProfile"), activeId);
-        test::bindFakes(container, store, narrator, sfx, clock);
         test::serveContent(container, files);
         test::routeToStandIns(container, {"/", "/profiles", "/onboarding", "/home", "/voice-studio"},
                               [](ProviderContainer& c) {
                                   return QList<Route>{{QStringLiteral("/parents"),
                                                        [&c](const RouteMatch&) { return new ParentsScreen(c); }}};
                               });
-        container.read(frameClockProvider()).setFinishAll(true);
         view.reset(router().view());
         view->resize(1280, 720);
         view->show();
     }
 
     ~Rig() { view.reset(); }
-
-    Router& router() { return container.read(routerProvider()); }
-    ProfilesNotifier& profiles() { return container.read(profilesProvider()); }
-    SettingsNotifier& settings() { return container.read(settingsProvider()); }
-
-    void settle()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
 
     ParentsScreen* parents()
     {

@@ -4,14 +4,9 @@
 // screens, reading an assets folder of the test's own and a store the test
 // chooses. Speech and sounds are fakes unless a test binds the platform.
 
-#include "app.h"
-#include "core/providers/providers.h"
 #include "core/theme.h"
-#include "core/voice_providers.h"
-#include "fake_narrator.h"
 #include "memory_store.h"
-#include "core/animation_providers.h"
-#include "platform/animation/frame_clock.h"
+#include "program_root.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -109,26 +104,11 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
-struct ProgramRig {
-    std::shared_ptr<FakeNarrator> narrator = std::make_shared<FakeNarrator>();
-    std::shared_ptr<FakeSoundEffects> sfx = std::make_shared<FakeSoundEffects>();
-    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
-    std::unique_ptr<ProviderContainer> container = std::make_unique<ProviderContainer>();
-    std::unique_ptr<VaredWithTikoApp> root;
-
+struct ProgramRig : ProgramRoot {
     ProgramRig(std::shared_ptr<KeyValueStore> store, const QString& assetsRoot)
     {
-        container->overrideWithValue<KeyValueStore>(storeProvider(), std::move(store));
-        container->overrideWithValue(assetBundleProvider(), std::make_shared<AssetBundle>(assetsRoot));
-        container->overrideWithValue<Scheduler>(schedulerProvider(), clock);
-        container->read(frameClockProvider()).setFinishAll(true);
-    }
-
-    // The real narrator and sound effects, on this platform.
-    void bindVoicePlatform(VoicePlatform platform)
-    {
-        container->overrideWithValue(voicePlatformProvider(), std::make_shared<VoicePlatform>(std::move(platform)));
-        useFakes = false;
+        bindings->overrideWithValue<KeyValueStore>(storeProvider(), std::move(store));
+        bindings->overrideWithValue(assetBundleProvider(), std::make_shared<AssetBundle>(assetsRoot));
     }
 
     // Starts the program's root, shown in a window of the usual size.
@@ -140,20 +120,12 @@ struct ProgramRig {
         // Without them there may be no font at all (Windows offscreen).
         static const int fonts = loadAppFonts(AssetBundle().root() + QStringLiteral("/fonts"));
         Q_UNUSED(fonts);
-        if (useFakes) {
-            container->overrideWithValue<Narrator>(narratorProvider(), narrator);
-            container->overrideWithValue<SoundEffects>(sfxProvider(), sfx);
-        }
-        root = std::make_unique<VaredWithTikoApp>(std::move(container));
-        root->resize(1280, 720);
-        root->show();
+        ProgramRoot::start();
         QApplication::processEvents();
         return *root;
     }
 
-    ProviderContainer& services() { return root->container(); }
-    Router& router() { return services().read(routerProvider()); }
-    QWidget* screen() { return router().currentScreen(); }
+    ProviderContainer& services() { return container(); }
 
     // Lets queued work (screens built later, the next frame) happen.
     void settle()
@@ -162,8 +134,6 @@ struct ProgramRig {
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-
-    bool useFakes = true;
 };
 
 } // namespace tiko::test

@@ -9,6 +9,7 @@
 #include "features/rewards/sticker_grid.h"
 #include "features/rewards/wardrobe.h"
 #include "memory_store.h"
+#include "screen_rig.h"
 #include "core/animation_providers.h"
 #include "platform/animation/frame_clock.h"
 #include "widgets/round_icon_button.h"
@@ -41,12 +42,7 @@ void storeChild(test::MemoryStore& store, const QJsonObject& child)
     store.values.insert(QStringLiteral("activeProfile"), child.value("id").toString());
 }
 
-struct Rig {
-    std::shared_ptr<test::MemoryStore> store = std::make_shared<test::MemoryStore>();
-    std::shared_ptr<test::FakeNarrator> narrator = std::make_shared<test::FakeNarrator>();
-    std::shared_ptr<test::FakeSoundEffects> sfx = std::make_shared<test::FakeSoundEffects>();
-    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
-    ProviderContainer container;
+struct Rig : test::ScreenRig {
 
     explicit Rig(std::optional<QJsonObject> child, const QString& settings = QString())
     {
@@ -54,11 +50,6 @@ struct Rig {
             storeChild(*store, *child);
         if (!settings.isEmpty())
             store->values.insert(QStringLiteral("settings"), settings);
-        container.overrideWithValue<KeyValueStore>(storeProvider(), store);
-        container.overrideWithValue<Narrator>(narratorProvider(), narrator);
-        container.overrideWithValue<SoundEffects>(sfxProvider(), sfx);
-        container.overrideWithValue<Scheduler>(schedulerProvider(), clock);
-        container.read(frameClockProvider()).setFinishAll(true);
     }
 
     std::unique_ptr<RewardsScreen> screen(QSize size = QSize(1280, 720))

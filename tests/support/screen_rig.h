@@ -3,16 +3,20 @@
 // What the screen tests bind the same way: the fakes in place of storage,
 // speech, sounds and time; content files served from memory; a router of
 // stand-in screens that redirects as the program does; and the text
-// direction following the language, as the application root sets it.
+// direction following the language, as the application root sets it; and
+// `ScreenRig`, the container of fakes a screen test's rig starts from.
 
 #include "content/content_repository.h"
+#include "core/animation_providers.h"
 #include "core/providers/providers.h"
 #include "core/router/redirect.h"
 #include "core/router/router.h"
+#include "core/settings_notifier.h"
 #include "core/voice_providers.h"
 #include "fake_narrator.h"
 #include "memory_store.h"
 #include "models/errors.h"
+#include "platform/animation/frame_clock.h"
 #include "platform/scheduler.h"
 
 #include <QApplication>
@@ -88,6 +92,46 @@ private:
         QApplication::setLayoutDirection(isRightToLeft(lang) ? Qt::RightToLeft : Qt::LeftToRight);
     }
     QMetaObject::Connection m_connection;
+};
+
+// The fakes bound on a container of their own, and what the screen tests
+// ask of it. A test's rig derives from it and adds its content, its routes
+// and its screens; nothing here is read before the derived rig's binds but
+// the frame clock.
+struct ScreenRig {
+    enum class Motion { finished, running };
+
+    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+    std::shared_ptr<FakeNarrator> narrator = std::make_shared<FakeNarrator>();
+    std::shared_ptr<FakeSoundEffects> sfx = std::make_shared<FakeSoundEffects>();
+    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
+    ProviderContainer container;
+
+    // `finished`: every animation is at its end as soon as it starts.
+    explicit ScreenRig(Motion motion = Motion::finished)
+    {
+        bindFakes(container, store, narrator, sfx, clock);
+        if (motion == Motion::finished)
+            container.read(frameClockProvider()).setFinishAll(true);
+    }
+    ScreenRig(const ScreenRig&) = delete;
+    ScreenRig& operator=(const ScreenRig&) = delete;
+
+    Router& router() { return container.read(routerProvider()); }
+    ProfilesNotifier& profiles() { return container.read(profilesProvider()); }
+    SettingsNotifier& settings() { return container.read(settingsProvider()); }
+
+    void setLang(AppLang lang, bool arabicDigits = true)
+    {
+        settings().update([=](const AppSettings& s) { return s.copyWith(lang, arabicDigits); });
+    }
+
+    // Lets screens that were replaced go and the events they posted run.
+    void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
 };
 
 } // namespace tiko::test

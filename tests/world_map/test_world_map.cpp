@@ -50,12 +50,7 @@ QString curriculum()
     return QStringLiteral(R"({"grade":1,"subject":"math","units":[%1]})").arg(units.join(','));
 }
 
-struct Rig {
-    std::shared_ptr<test::MemoryStore> store = std::make_shared<test::MemoryStore>();
-    std::shared_ptr<test::FakeNarrator> narrator = std::make_shared<test::FakeNarrator>();
-    std::shared_ptr<test::FakeSoundEffects> sfx = std::make_shared<test::FakeSoundEffects>();
-    std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
-    ProviderContainer container;
+struct Rig : test::ScreenRig {
     std::optional<test::DirectionFollowsLanguage> direction; // set once the store is bound
     QHash<QString, QString> files{{QStringLiteral("assets/content/grade1/math.json"), curriculum()},
                                   {QStringLiteral("assets/content/grade1/english.json"), QStringLiteral("{ broken")}};
@@ -63,7 +58,6 @@ struct Rig {
 
     Rig()
     {
-        test::bindFakes(container, store, narrator, sfx, clock);
         container.overrideWith(contentRepositoryProvider(), [this](ProviderContainer&) {
             return std::make_shared<ContentRepository>([this](const QString& path) {
                 if (path == QStringLiteral("assets/content/grade1/science.json"))
@@ -75,21 +69,9 @@ struct Rig {
         });
         test::routeToStandIns(container,
                               {"/", "/profiles", "/onboarding", "/home", "/subject/:subject", "/lesson/:subject/:lessonId"});
-        container.read(frameClockProvider()).setFinishAll(true);
         direction.emplace(container);
         container.read(profilesProvider()).add(QStringLiteral("Salma"), QStringLiteral("🐱"), 1);
         router().go(QStringLiteral("/subject/math"));
-    }
-
-
-    Router& router() { return container.read(routerProvider()); }
-    ProfilesNotifier& profiles() { return container.read(profilesProvider()); }
-
-    void setLang(AppLang lang, bool arabicDigits = true)
-    {
-        container.read(settingsProvider()).update([=](const AppSettings& s) {
-            return s.copyWith(lang, arabicDigits);
-        });
     }
 
     std::unique_ptr<WorldMapScreen> screen(Subject subject = Subject::math, QSize size = {1280, 720})
