@@ -4,25 +4,25 @@
 #include "core/animation_providers.h"
 #include "platform/animation/loop_animation.h"
 
+#include "clock_fixture.h"
+
 #include <QtTest>
 
 #include <memory>
 
 using namespace tiko;
 
-class TestAnimation : public QObject {
+class TestAnimation : public QObject, protected test::ClockFixture {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        scheduler = std::make_unique<VirtualScheduler>();
-        clock = std::make_unique<FrameClock>(*scheduler);
+        startClock();
     }
     void cleanup()
     {
-        clock.reset();
-        scheduler.reset();
+        stopClock();
     }
 
     void clockRunsOnlyWhileSomethingMoves()
@@ -232,10 +232,6 @@ private slots:
         virtualClock->advance(50);
         QCOMPARE(a.value(), 0.5);
     }
-
-private:
-    std::unique_ptr<VirtualScheduler> scheduler;
-    std::unique_ptr<FrameClock> clock;
 };
 
 QTEST_GUILESS_MAIN(TestAnimation)

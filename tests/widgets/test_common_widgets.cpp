@@ -1,6 +1,7 @@
 #include "core/providers/providers.h"
 #include "core/theme.h"
 #include "memory_store.h"
+#include "clock_fixture.h"
 #include "platform/animation/frame_clock.h"
 #include "platform/asset_bundle.h"
 #include "widgets/bare_scroll_area.h"
@@ -97,7 +98,7 @@ const QString kLongEnglish
 
 } // namespace
 
-class TestCommonWidgets : public QObject {
+class TestCommonWidgets : public QObject, protected test::ClockFixture {
     Q_OBJECT
 
 private slots:
@@ -176,13 +177,11 @@ private slots:
 
     void init()
     {
-        scheduler = std::make_unique<VirtualScheduler>();
-        clock = std::make_unique<FrameClock>(*scheduler);
+        startClock();
     }
     void cleanup()
     {
-        clock.reset();
-        scheduler.reset();
+        stopClock();
     }
 
     // --- Shake ---
@@ -623,10 +622,6 @@ private slots:
         QCOMPARE(other, Qt::ScrollBarAlwaysOff);
         QCOMPARE(area->frameShape(), QFrame::NoFrame);
     }
-
-private:
-    std::unique_ptr<VirtualScheduler> scheduler;
-    std::unique_ptr<FrameClock> clock;
 };
 
 QTEST_MAIN(TestCommonWidgets)

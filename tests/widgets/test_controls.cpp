@@ -1,4 +1,5 @@
 #include "core/theme.h"
+#include "clock_fixture.h"
 #include "platform/animation/frame_clock.h"
 #include "platform/asset_bundle.h"
 #include "widgets/choice_chip.h"
@@ -34,7 +35,7 @@ protected:
 
 } // namespace
 
-class TestControls : public QObject {
+class TestControls : public QObject, protected test::ClockFixture {
     Q_OBJECT
 
 private slots:
@@ -46,13 +47,11 @@ private slots:
 
     void init()
     {
-        scheduler = std::make_unique<VirtualScheduler>();
-        clock = std::make_unique<FrameClock>(*scheduler);
+        startClock();
     }
     void cleanup()
     {
-        clock.reset();
-        scheduler.reset();
+        stopClock();
     }
 
     void primaryButtonClicksByMouseAndKeys()
@@ -378,10 +377,6 @@ private slots:
         QCOMPARE(finished.first().first().toBool(), false);
         QCOMPARE(host.presses, 0); // the screen beneath got nothing
     }
-
-private:
-    std::unique_ptr<VirtualScheduler> scheduler;
-    std::unique_ptr<FrameClock> clock;
 };
 
 QTEST_MAIN(TestControls)

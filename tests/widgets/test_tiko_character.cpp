@@ -1,4 +1,5 @@
 #include "core/theme.h"
+#include "clock_fixture.h"
 #include "platform/animation/frame_clock.h"
 #include "platform/asset_bundle.h"
 #include "platform/window_cover.h"
@@ -103,7 +104,7 @@ protected:
 
 } // namespace
 
-class TestTikoCharacter : public QObject {
+class TestTikoCharacter : public QObject, protected test::ClockFixture {
     Q_OBJECT
 
 private slots:
@@ -115,13 +116,11 @@ private slots:
 
     void init()
     {
-        scheduler = std::make_unique<VirtualScheduler>();
-        clock = std::make_unique<FrameClock>(*scheduler);
+        startClock();
     }
     void cleanup()
     {
-        clock.reset();
-        scheduler.reset();
+        stopClock();
     }
 
     void sizeForHeight_data()
@@ -687,10 +686,6 @@ private slots:
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Tiko"));
         QCOMPARE(face->childCount(), 0);
     }
-
-private:
-    std::unique_ptr<VirtualScheduler> scheduler;
-    std::unique_ptr<FrameClock> clock;
 };
 
 QTEST_MAIN(TestTikoCharacter)
