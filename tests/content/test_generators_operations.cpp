@@ -356,11 +356,12 @@ private slots:
             const auto [t, f] = *numbers; // the table comes first
             QVERIFY(tables.contains(t) && f >= 1 && f <= maxFactor);
             tablesSeen.insert(t);
+            // t × f is t groups of f, as the lessons write 2 + 2 + 2 = 3 × 2.
             const QString problem = optionsProblem(q, f * t, {t * (f + 1), t * (f - 1), f + t, f * (t + 1)}, t, 1)
                 + textProblem(q.prompt, "الضرب ده يطلع كام؟", "What is the product?")
                 + textProblem(q.hint,
-                              QStringLiteral("الضرب جمع بيتكرر: %1 في كل واحدة %2.").arg(arabicGroups(f)).arg(t),
-                              QStringLiteral("Multiplying is repeated adding: %1 of %2.").arg(englishGroups(f)).arg(t),
+                              QStringLiteral("الضرب جمع بيتكرر: %1 في كل واحدة %2.").arg(arabicGroups(t)).arg(f),
+                              QStringLiteral("Multiplying is repeated adding: %1 of %2.").arg(englishGroups(t)).arg(f),
                               QStringLiteral("الضرب جمع بيتكرر. عُدّ المجموعات!"));
             QVERIFY2(problem.isEmpty(), qPrintable(describe(problem, seed)));
         }

@@ -190,11 +190,12 @@ Question multiplication(const QJsonObject& params, Random& random)
     const AnswerList<ChoiceOption> options =
         numericOptions(product, random, {t * (f + 1), t * (f - 1), f + t, f * (t + 1)}, t, 1);
 
-    const QString shown = QStringLiteral("الضرب جمع بيتكرر: ") + ar(kGroup, f) + QStringLiteral(" في كل واحدة ")
-                          + num(t) + QStringLiteral(".");
+    // The picture reads t × f, and a × b is a groups of b, as the lessons teach.
+    const QString shown = QStringLiteral("الضرب جمع بيتكرر: ") + ar(kGroup, t) + QStringLiteral(" في كل واحدة ")
+                          + num(f) + QStringLiteral(".");
     const LocalizedText hint = gen::toChild(
         shown, shown,
-        QStringLiteral("Multiplying is repeated adding: ") + en(kGroup, f) + QStringLiteral(" of ") + num(t)
+        QStringLiteral("Multiplying is repeated adding: ") + en(kGroup, t) + QStringLiteral(" of ") + num(f)
             + QStringLiteral("."),
         QStringLiteral("الضرب جمع بيتكرر. عُدّ المجموعات!"), QStringLiteral("الضرب جمع بيتكرر. عُدّي المجموعات!"));
     return gen::choice(gen::t(QStringLiteral("الضرب ده يطلع كام؟"), QStringLiteral("What is the product?")), hint,
