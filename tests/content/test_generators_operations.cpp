@@ -400,12 +400,13 @@ private slots:
                 n = m.captured(1).toInt();
                 t = m.captured(2).toInt();
                 ++stories;
+                // Spoken as it is written: no line of its own.
                 problem += textProblem(
                     q.prompt,
                     QStringLiteral("وزعنا %1 بالتساوي على %2. كل واحد ياخد كام؟")
                         .arg(arabicCount(n, "حتة حلويات", "حتتين حلويات", "حتت حلويات", "واحدة"),
                              arabicCount(t, "ولد", "ولدين", "أولاد", "واحد")),
-                    *q.prompt.en, QStringLiteral("وزعنا الحلويات بالتساوي على الأولاد. كل واحد ياخد كام؟"));
+                    *q.prompt.en);
             }
             QVERIFY(tables.contains(t) && n % t == 0);
             const int quotient = n / t;
@@ -490,13 +491,13 @@ private slots:
              "\"كمان\" يعني هنجمع.", "\"More\" means we add."},
             {QRegularExpression("^()The library has (\\d+) books? and gets (\\d+) more\\. How many books now\\?$"),
              true, "📚", "في المكتبة {a}، ووصلها {b}. بقى في المكتبة كام كتاب؟", {"كتاب", "كتابين", "كتب", "واحد"},
-             "\"كمان\" يعني هنجمع.", "\"More\" means we add."},
+             "\"وصلها\" يعني الكتب زادت، يبقى هنجمع.", "\"More\" means we add."},
             {QRegularExpression(who + " has (\\d+) pounds and buys a toy for (\\d+) pounds?\\. How much is left\\?$"),
              false, "🧸", "{n} {has} {a}، و{bought} لعبة {for b}. فضل {has} كام جنيه؟", {"جنيه", "جنيهين", "جنيه", "واحد"},
-             "\"نقص\" يعني هنطرح.", "\"Left\" means we subtract."},
+             "\"فضل\" يعني هنطرح.", "\"Left\" means we subtract."},
             {QRegularExpression("^()A farm has (\\d+) hens\\. The farmer sells (\\d+)\\. How many hens are left\\?$"),
              false, "🐔", "في المزرعة {a}، والفلاح باع {b}. فضل كام فرخة؟", {"فرخة", "فرختين", "فراخ", "واحدة"},
-             "\"نقص\" يعني هنطرح.", "\"Left\" means we subtract."},
+             "\"فضل\" يعني هنطرح.", "\"Left\" means we subtract."},
         };
         const QHash<QString, QString> arabicName{{"Tiko", "تيكو"},   {"Omar", "عمر"},   {"Mariam", "مريم"},
                                                  {"Youssef", "يوسف"}, {"Salma", "سلمى"}, {"Ali", "علي"}};
@@ -538,11 +539,15 @@ private slots:
                                        .replace("{a}", count(a))
                                        .replace("{for b}", priceB.front().isDigit() ? "بـ " + priceB : "ب" + priceB)
                                        .replace("{b}", count(b));
+            // The story is spoken as written, and its hint quotes its own words.
             const QString problem =
                 optionsProblem(q, answer, {form->adding ? a - b : a + b, answer + 10, answer - 10}, 12, 0)
-                + textProblem(q.prompt, arabic, en, QStringLiteral("اقرا المسألة كويس وقولّي الإجابة!"))
-                + textProblem(q.hint, form->hintAr, form->hintEn);
+                + textProblem(q.prompt, arabic, en) + textProblem(q.hint, form->hintAr, form->hintEn);
             QVERIFY2(problem.isEmpty(), qPrintable(describe(problem, seed)));
+            const QString quotedAr = form->hintAr.section('"', 1, 1);
+            const QString quotedEn = form->hintEn.section('"', 1, 1);
+            QVERIFY2(arabic.contains(quotedAr) && en.contains(quotedEn, Qt::CaseInsensitive),
+                     qPrintable(describe("the hint quotes a word the story does not use", seed)));
             QVERIFY(q.visual == Visual(EmojiVisual{form->emoji}));
         }
         // Both unnamed stories and each named one with all six children.

@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace tiko;
@@ -26,6 +27,14 @@ using namespace tiko;
 namespace {
 
 const QString kMath = QStringLiteral(R"({"grade":1,"subject":"math","units":[
+  {"id":"u0","lessons":[
+    {"id":"written","activities":[
+      {"type":"multipleChoice","prompt":{"ar":"اسمع الحدوتة وحلّها","en":"Listen to the story"},"count":1,
+       "pool":[{"q":{"ar":"مع سلمى 10 جنيه، واشترت كراسة بـ 6 جنيه. فضل معاها كام؟","en":"Salma has 10 pounds."},
+                "options":[4,5],"answer":0}]}]},
+    {"id":"generated","activities":[
+      {"type":"multipleChoice","prompt":{"ar":"اسمع الحدوتة وحلّها","en":"Listen to the story"},"count":1,
+       "generator":"wordProblem","params":{"digits":2}}]}]},
   {"id":"u1","lessons":[
     {"id":"four","title":{"ar":"أربعة","en":"Four options"},"emoji":"🍎","activities":[
       {"type":"multipleChoice","prompt":{"ar":"اختار","en":"Pick"},"count":1,
@@ -223,6 +232,29 @@ private slots:
         button(*screen, "againButton")->click();
         QCOMPARE(player->stage(), LessonPlayer::Stage::intro);
         QCOMPARE(screen->findChild<LessonProgressBar*>()->target(), 0.0);
+    }
+
+    // A story is read out as it is shown, whether a person wrote it or a
+    // generator made it (generated ones were read as one stock sentence).
+    void storiesAreReadOutAsShown_data()
+    {
+        QTest::addColumn<QString>("lessonId");
+        QTest::newRow("written") << QStringLiteral("written");
+        QTest::newRow("generated") << QStringLiteral("generated");
+    }
+    void storiesAreReadOutAsShown()
+    {
+        QFETCH(QString, lessonId);
+        Rig rig;
+        auto screen = rig.screen(lessonId);
+        LessonPlayer* player = screen->player();
+        button(*screen, "letsGoButton")->click();
+        rig.clock->advance(0);
+        const std::optional<LocalizedText>& prompt = player->currentQuestion().as<ChoiceQuestion>()->prompt;
+        QVERIFY(prompt);
+        const QString shown = player->fmt().text(*prompt);
+        QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("[٠-٩]"))), qPrintable(shown)); // with its numbers
+        QCOMPARE(rig.narrator->last(), QStringLiteral("ar: ") + shown);
     }
 
     void twoOptionsRevealAtOnce()

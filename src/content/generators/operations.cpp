@@ -223,12 +223,12 @@ Question division(const QJsonObject& params, Random& random)
                                         QStringLiteral("sweets")};
         static const CountedNoun children{QStringLiteral("ولد"), QStringLiteral("ولدين"), QStringLiteral("أولاد"),
                                           false, QStringLiteral("child"), QStringLiteral("children")};
+        // Read out as it is written, like the hand-written stories.
         const LocalizedText prompt = gen::t(
             QStringLiteral("وزعنا ") + ar(sweets, n) + QStringLiteral(" بالتساوي على ") + ar(children, t)
                 + QStringLiteral(". كل واحد ياخد كام؟"),
             QStringLiteral("Share ") + en(sweets, n) + QStringLiteral(" equally between ") + en(children, t)
-                + QStringLiteral(". How many does each get?"),
-            QStringLiteral("وزعنا الحلويات بالتساوي على الأولاد. كل واحد ياخد كام؟"));
+                + QStringLiteral(". How many does each get?"));
         return gen::choice(prompt, hint, EmojiVisual{QStringLiteral("🍬")}, options);
     }
     return gen::choice(gen::t(QStringLiteral("القسمة دي تطلع كام؟"), QStringLiteral("What is the answer?")), hint,
@@ -286,7 +286,8 @@ const Child& pickChild(Random& random)
     return children[random.nextInt(6)];
 }
 
-// One story: its words (without the spoken form yet), its picture and its hint.
+// One story: its words, its picture, and a hint that names the story's own
+// words for what happens.
 struct Story {
     QString ar;
     QString en;
@@ -336,7 +337,7 @@ StoryProblem addingProblem(const Child& child, int digits, const QJsonObject& pa
               QStringLiteral("The library has ") + en(books, o.a) + QStringLiteral(" and gets ") + num(o.b)
                   + QStringLiteral(" more. How many books now?"),
               QStringLiteral("📚"),
-              gen::t(QStringLiteral("\"كمان\" يعني هنجمع."), QStringLiteral("\"More\" means we add."))}}};
+              gen::t(QStringLiteral("\"وصلها\" يعني الكتب زادت، يبقى هنجمع."), QStringLiteral("\"More\" means we add."))}}};
 }
 
 StoryProblem subtractingProblem(const Child& child, int digits, Random& random)
@@ -347,7 +348,8 @@ StoryProblem subtractingProblem(const Child& child, int digits, Random& random)
                                   QStringLiteral("hen"), QStringLiteral("hens")};
     const int big = std::max(gen::numberWithDigits(random, digits), 2);
     const int small = randRange(random, 1, big - 1);
-    const LocalizedText hint = gen::t(QStringLiteral("\"نقص\" يعني هنطرح."), QStringLiteral("\"Left\" means we subtract."));
+    // Both stories ask what is left: "فضل" in Arabic, "left" in English.
+    const LocalizedText hint = gen::t(QStringLiteral("\"فضل\" يعني هنطرح."), QStringLiteral("\"Left\" means we subtract."));
     return {big - small,
             big + small,
             {{child.ar + QLatin1Char(' ') + child.has() + QLatin1Char(' ') + ar(pounds, big) + QStringLiteral("، و")
@@ -376,10 +378,8 @@ Question wordProblem(const QJsonObject& params, Random& random)
     const AnswerList<ChoiceOption> options =
         numericOptions(answer, random, {problem.otherResult, answer + 10, answer - 10}, 12, 0);
 
-    // One spoken line for every story: the numbers make each text unique.
-    const LocalizedText prompt = gen::toChild(story.ar, story.ar, story.en, QStringLiteral("اقرا المسألة كويس وقولّي الإجابة!"),
-                                              QStringLiteral("اقري المسألة كويس وقوليلي الإجابة!"));
-    return gen::choice(prompt, story.hint, EmojiVisual{story.emoji}, options);
+    // Read out as it is written, like the hand-written stories.
+    return gen::choice(gen::t(story.ar, story.en), story.hint, EmojiVisual{story.emoji}, options);
 }
 
 } // namespace
