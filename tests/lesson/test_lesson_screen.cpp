@@ -10,6 +10,7 @@
 #include "features/lesson/lesson_progress_bar.h"
 #include "features/lesson/lesson_scope.h"
 #include "features/lesson/lesson_screen.h"
+#include "features/lesson/lesson_texts.h"
 #include "memory_store.h"
 #include "screen_rig.h"
 #include "platform/animation/animation_providers.h"
@@ -226,7 +227,7 @@ private slots:
         QCOMPARE(player->stage(), LessonPlayer::Stage::results);
         QCOMPARE(player->stars(), 1);
         QCOMPARE(screen->findChild<LessonProgressBar*>()->target(), 1.0);
-        QCOMPARE(screen->findChild<QLabel*>("summary")->text(), QStringLiteral("٠ إجابات صحيحة من أول مرة من ١"));
+        QCOMPARE(screen->findChild<QLabel*>("summary")->text(), QStringLiteral("٠ إجابات صح من أول مرة من ١"));
         QVERIFY(button(*screen, "mapButton") && button(*screen, "againButton") && button(*screen, "nextButton"));
 
         button(*screen, "againButton")->click();
@@ -255,6 +256,29 @@ private slots:
         const QString shown = player->fmt().text(*prompt);
         QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("[٠-٩]"))), qPrintable(shown)); // with its numbers
         QCOMPARE(rig.narrator->last(), QStringLiteral("ar: ") + shown);
+    }
+
+    // The results line counts right answers as Arabic does: one, two, 3 to
+    // 10 and from 11 on (with the singular again).
+    void resultsLineCountsTheAnswers_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QString>("arabic");
+        QTest::newRow("none") << 0 << 1 << QStringLiteral("٠ إجابات صح من أول مرة من ١");
+        QTest::newRow("one") << 1 << 4 << QStringLiteral("إجابة واحدة صح من أول مرة من ٤");
+        QTest::newRow("two") << 2 << 4 << QStringLiteral("إجابتين صح من أول مرة من ٤");
+        QTest::newRow("ten") << 10 << 13 << QStringLiteral("١٠ إجابات صح من أول مرة من ١٣");
+        QTest::newRow("twelve") << 12 << 13 << QStringLiteral("١٢ إجابة صح من أول مرة من ١٣");
+    }
+    void resultsLineCountsTheAnswers()
+    {
+        QFETCH(int, right);
+        QFETCH(int, total);
+        QFETCH(QString, arabic);
+        QCOMPARE(firstTryRight(NumFmt{AppLang::ar, true}, right, total), arabic);
+        QCOMPARE(firstTryRight(NumFmt{AppLang::en, true}, right, total),
+                 QStringLiteral("%1 of %2 right on the first try").arg(right).arg(total));
     }
 
     void twoOptionsRevealAtOnce()

@@ -410,7 +410,7 @@ private slots:
         // The card now shows the grade 2 lessons.
         ProfileProgressCard* rebuilt = dashboard->cardFor("s");
         QVERIFY(rebuilt->gradeChip(2)->isChecked());
-        QCOMPARE(rebuilt->subjectLineText(Subject::math), QStringLiteral("١ من ١ دروس، ١٠٠٪"));
+        QCOMPARE(rebuilt->subjectLineText(Subject::math), QStringLiteral("١ من درس واحد، ١٠٠٪"));
     }
 
     // A child stored before the choice existed shows neither chip and keeps
