@@ -222,7 +222,7 @@ private slots:
         QVERIFY(screen->isUnlocked());
         QVERIFY(screen->dashboard()->isVisible());
         QVERIFY(!screen->gate());
-        QCOMPARE(screen->title(), QStringLiteral("ركن الآباء"));
+        QCOMPARE(screen->title(), QStringLiteral("ركن الأهل"));
     }
 
     void lettersCannotBeTyped()

@@ -14,7 +14,7 @@ LessonTexts lessonTexts(AppLang lang)
         return {QStringLiteral("Couldn't load the lessons"), QStringLiteral("Let's go!"), QStringLiteral("Map"),
                 QStringLiteral("Play again"), QStringLiteral("Next lesson")};
     return {QStringLiteral("حدث خطأ في تحميل الدروس"), QStringLiteral("يلا بينا!"), QStringLiteral("الخريطة"),
-            QStringLiteral("العب مرة أخرى"), QStringLiteral("الدرس التالي")};
+            QStringLiteral("العب تاني"), QStringLiteral("الدرس التالي")};
 }
 
 QString firstTryRight(const NumFmt& fmt, int right, int total)

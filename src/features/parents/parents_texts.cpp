@@ -39,7 +39,7 @@ ParentsTexts arabic()
     ParentsTexts t;
     t.lang = AppLang::ar;
     t.titleLocked = QStringLiteral("للكبار فقط");
-    t.titleUnlocked = QStringLiteral("ركن الآباء");
+    t.titleUnlocked = QStringLiteral("ركن الأهل");
     t.wrongAnswer = QStringLiteral("إجابة غير صحيحة");
     t.progress = QStringLiteral("التقدّم");
     t.noProfiles = QStringLiteral("لم يلعب أي درس بعد");
