@@ -1,6 +1,16 @@
 #include "features/voice/voice_studio_texts.h"
 
+#include "content/counted_noun.h"
+
 namespace tiko {
+
+QString VoiceStudioTexts::progress(const NumFmt& fmt, int recordedCount, int lineCount) const
+{
+    static const CountedNoun lines{QStringLiteral("جملة"), QStringLiteral("جملتين"), QStringLiteral("جمل"), true,
+                                   QStringLiteral("line"), QStringLiteral("lines")};
+    return fmt.digits(QString::number(recordedCount) + progressMiddle + counted(lines, lineCount, fmt.lang)
+                      + progressEnd);
+}
 
 const VoiceStudioTexts& VoiceStudioTexts::of(AppLang lang)
 {
@@ -29,7 +39,7 @@ const VoiceStudioTexts& VoiceStudioTexts::of(AppLang lang)
         QStringLiteral("The recording was empty or too short, so it was not saved."),
         QStringLiteral(" Your earlier recording is kept."),
         QStringLiteral(" of "),
-        QStringLiteral(" lines recorded"),
+        QStringLiteral(" recorded"),
         QStringLiteral("Delete this recording?"),
         QStringLiteral("Tiko will read this line in her usual voice again."),
         QStringLiteral("Delete"),
@@ -60,7 +70,7 @@ const VoiceStudioTexts& VoiceStudioTexts::of(AppLang lang)
         QStringLiteral("التسجيل كان فاضي أو قصير قوي، فمتحفظش."),
         QStringLiteral(" التسجيل اللي قبله لسه موجود."),
         QStringLiteral(" من "),
-        QStringLiteral(" جملة متسجلة"),
+        QStringLiteral(" متسجلة"),
         QStringLiteral("نمسح التسجيل ده؟"),
         QStringLiteral("تيكو هترجع تقرا الجملة دي بصوتها العادي."),
         QStringLiteral("امسح"),
