@@ -1,5 +1,7 @@
 #include "core/number_format.h"
 
+#include "content/counted_noun.h"
+
 namespace tiko {
 
 namespace {
@@ -71,24 +73,21 @@ QString NumFmt::westernDigits(const QString& text)
 
 QString NumFmt::money(qint64 piasters) const
 {
+    // Egyptian Arabic keeps "جنيه" after 3 to 10 as well: "٥ جنيه".
+    static const CountedNoun pound{QStringLiteral("جنيه"), QStringLiteral("جنيهين"), QStringLiteral("جنيه"), false,
+                                   QStringLiteral("pound"), QStringLiteral("pounds")};
+    static const CountedNoun piaster{QStringLiteral("قرش"), QStringLiteral("قرشين"), QStringLiteral("قروش"), false,
+                                     QStringLiteral("piaster"), QStringLiteral("piasters")};
     const qint64 pounds = piasters / 100;
     qint64 rest = piasters % 100;
     if (rest < 0)
         rest += 100;
-    if (lang == AppLang::ar) {
-        if (pounds == 0)
-            return n(rest) + QStringLiteral(" قرش");
-        if (rest == 0)
-            return n(pounds) + QStringLiteral(" جنيه");
-        return n(pounds) + QStringLiteral(" جنيه و ") + n(rest) + QStringLiteral(" قرش");
-    }
     if (pounds == 0)
-        return QString::number(rest) + QStringLiteral(" piasters");
-    if (rest != 0)
-        return QString::number(pounds) + QStringLiteral(" pounds ") + QString::number(rest) + QStringLiteral(" pt");
-    if (pounds == 1)
-        return QStringLiteral("1 pound");
-    return QString::number(pounds) + QStringLiteral(" pounds");
+        return digits(counted(piaster, rest, lang));
+    if (rest == 0)
+        return digits(counted(pound, pounds, lang));
+    const QString joint = lang == AppLang::ar ? QStringLiteral(" و ") : QStringLiteral(" ");
+    return digits(counted(pound, pounds, lang) + joint + counted(piaster, rest, lang));
 }
 
 } // namespace tiko

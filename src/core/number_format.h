@@ -23,7 +23,8 @@ struct NumFmt {
     static QString westernDigits(const QString& text);
     // The text in this language by the display rule, digits mapped.
     QString text(const LocalizedText& text) const { return digits(text.display(lang)); }
-    // An amount in piasters, in words: "2 pounds 50 pt", "٢ جنيه و ٥٠ قرش".
+    // An amount in piasters, in words, counted as the language counts:
+    // "2 pounds 50 piasters", "1 pound", "جنيهين و ٥٠ قرش", "٥ قروش".
     QString money(qint64 piasters) const;
 
     friend bool operator==(const NumFmt&, const NumFmt&) = default;

@@ -108,6 +108,29 @@ std::optional<std::pair<int, int>> operands(const ChoiceQuestion& q, const QStri
     return std::make_pair(*x, *y);
 }
 
+// n things as Arabic says them, written out from the four forms: one (with
+// "واحد" or "واحدة" after it), two, 3 to 10 and 11 up; above 100 the last
+// two digits choose ("103 خرزات", "112 خرزة").
+QString arabicCount(int n, const QString& one, const QString& two, const QString& many, const QString& single)
+{
+    if (n == 1)
+        return one + QLatin1Char(' ') + single;
+    if (n == 2)
+        return two;
+    const int last = n % 100;
+    return QString::number(n) + QLatin1Char(' ') + (last >= 3 && last <= 10 ? many : one);
+}
+
+QString arabicGroups(int n)
+{
+    return arabicCount(n, QStringLiteral("مجموعة"), QStringLiteral("مجموعتين"), QStringLiteral("مجموعات"), QStringLiteral("واحدة"));
+}
+
+QString englishGroups(int n)
+{
+    return QString::number(n) + (n == 1 ? QStringLiteral(" group") : QStringLiteral(" groups"));
+}
+
 int digitAt(int n, int column) // column 0 is the ones
 {
     const QString s = QString::number(n);
@@ -333,11 +356,12 @@ private slots:
             const auto [t, f] = *numbers; // the table comes first
             QVERIFY(tables.contains(t) && f >= 1 && f <= maxFactor);
             tablesSeen.insert(t);
+            // t × f is t groups of f, as the lessons write 2 + 2 + 2 = 3 × 2.
             const QString problem = optionsProblem(q, f * t, {t * (f + 1), t * (f - 1), f + t, f * (t + 1)}, t, 1)
                 + textProblem(q.prompt, "الضرب ده يطلع كام؟", "What is the product?")
                 + textProblem(q.hint,
-                              QStringLiteral("الضرب جمع بيتكرر: %1 مجموعات في كل واحدة %2.").arg(f).arg(t),
-                              QStringLiteral("Multiplying is repeated adding: %1 groups of %2.").arg(f).arg(t),
+                              QStringLiteral("الضرب جمع بيتكرر: %1 في كل واحدة %2.").arg(arabicGroups(t)).arg(f),
+                              QStringLiteral("Multiplying is repeated adding: %1 of %2.").arg(englishGroups(t)).arg(f),
                               QStringLiteral("الضرب جمع بيتكرر. عُدّ المجموعات!"));
             QVERIFY2(problem.isEmpty(), qPrintable(describe(problem, seed)));
         }
@@ -376,10 +400,13 @@ private slots:
                 n = m.captured(1).toInt();
                 t = m.captured(2).toInt();
                 ++stories;
+                // Spoken as it is written: no line of its own.
                 problem += textProblem(
                     q.prompt,
-                    QStringLiteral("وزعنا %1 حتة حلويات بالتساوي على %2 أولاد. كل واحد ياخد كام؟").arg(n).arg(t),
-                    *q.prompt.en, QStringLiteral("وزعنا الحلويات بالتساوي على الأولاد. كل واحد ياخد كام؟"));
+                    QStringLiteral("وزعنا %1 بالتساوي على %2. كل واحد ياخد كام؟")
+                        .arg(arabicCount(n, "حتة حلويات", "حتتين حلويات", "حتت حلويات", "واحدة"),
+                             arabicCount(t, "ولد", "ولدين", "أولاد", "واحد")),
+                    *q.prompt.en);
             }
             QVERIFY(tables.contains(t) && n % t == 0);
             const int quotient = n / t;
@@ -420,8 +447,8 @@ private slots:
             for (int i = 1; i <= g; ++i)
                 multiples.append(QString::number(i * e));
             const QString problem = optionsProblem(q, g * e, {g + e, e + g * e, g * e - e}, 3, 1)
-                + textProblem(q.prompt, QStringLiteral("%1 مجموعات، وفي كل مجموعة %2. المجموع كام؟").arg(g).arg(e),
-                              QStringLiteral("%1 groups of %2. How many altogether?").arg(g).arg(e),
+                + textProblem(q.prompt, QStringLiteral("%1، وفي كل مجموعة %2. المجموع كام؟").arg(arabicGroups(g)).arg(e),
+                              QStringLiteral("%1 of %2. How many altogether?").arg(englishGroups(g)).arg(e),
                               QStringLiteral("عُدّ كل المجموعات. المجموع كام؟"))
                 + textProblem(q.hint, QStringLiteral("عُدّ بالـ %1: ").arg(e) + multiples.join("، "),
                               QStringLiteral("Count by %1s: ").arg(e) + multiples.join(", "),
@@ -446,24 +473,31 @@ private slots:
         QFETCH(QJsonObject, params);
         QFETCH(int, digits);
         // Arabic templates: {n} the child, {has} and {bought} the child's
-        // forms of "has" and "bought", {a} and {b} the numbers.
+        // forms of "has" and "bought", {a} and {b} the counted things
+        // ("خرزة واحدة", "خرزتين", "4 خرزات", "15 خرزة"), {for b} the price.
         struct StoryForm {
             QRegularExpression en;
             bool adding;
             QString emoji;
             QString ar;
+            QStringList noun; // one, two, 3 to 10, and the word for "one"
+            QString hintAr;
+            QString hintEn;
         };
         const QString who = "^(Tiko|Omar|Mariam|Youssef|Salma|Ali)";
         const StoryForm forms[] = {
-            {QRegularExpression(who + " has (\\d+) beads and buys (\\d+) more\\. How many beads now\\?$"), true,
-             "📿", "{n} {has} {a} خرزة، و{bought} {b} خرزة كمان. بقى {has} كام خرزة؟"},
-            {QRegularExpression("^()The library has (\\d+) books and (\\d+) new books arrive\\. "
-                                "How many books now\\?$"),
-             true, "📚", "في المكتبة {a} كتاب، ووصل {b} كتاب جديد. بقى في المكتبة كام كتاب؟"},
-            {QRegularExpression(who + " has (\\d+) pounds and buys a toy for (\\d+) pounds\\. How much is left\\?$"),
-             false, "🧸", "{n} {has} {a} جنيه، و{bought} لعبة بـ {b} جنيه. فضل {has} كام جنيه؟"},
+            {QRegularExpression(who + " has (\\d+) beads? and buys (\\d+) more\\. How many beads now\\?$"), true,
+             "📿", "{n} {has} {a}، و{bought} {b} كمان. بقى {has} كام خرزة؟", {"خرزة", "خرزتين", "خرزات", "واحدة"},
+             "\"كمان\" يعني هنجمع.", "\"More\" means we add."},
+            {QRegularExpression("^()The library has (\\d+) books? and gets (\\d+) more\\. How many books now\\?$"),
+             true, "📚", "في المكتبة {a}، ووصلها {b}. بقى في المكتبة كام كتاب؟", {"كتاب", "كتابين", "كتب", "واحد"},
+             "\"وصلها\" يعني الكتب زادت، يبقى هنجمع.", "\"More\" means we add."},
+            {QRegularExpression(who + " has (\\d+) pounds and buys a toy for (\\d+) pounds?\\. How much is left\\?$"),
+             false, "🧸", "{n} {has} {a}، و{bought} لعبة {for b}. فضل {has} كام جنيه؟", {"جنيه", "جنيهين", "جنيه", "واحد"},
+             "\"فضل\" يعني هنطرح.", "\"Left\" means we subtract."},
             {QRegularExpression("^()A farm has (\\d+) hens\\. The farmer sells (\\d+)\\. How many hens are left\\?$"),
-             false, "🐔", "في المزرعة {a} فرخة، والفلاح باع {b} فرخة. فضل كام فرخة؟"},
+             false, "🐔", "في المزرعة {a}، والفلاح باع {b}. فضل كام فرخة؟", {"فرخة", "فرختين", "فراخ", "واحدة"},
+             "\"فضل\" يعني هنطرح.", "\"Left\" means we subtract."},
         };
         const QHash<QString, QString> arabicName{{"Tiko", "تيكو"},   {"Omar", "عمر"},   {"Mariam", "مريم"},
                                                  {"Youssef", "يوسف"}, {"Salma", "سلمى"}, {"Ali", "علي"}};
@@ -493,19 +527,27 @@ private slots:
                 QVERIFY(a >= 2 && b >= 1 && b < a);
             }
             const int answer = form->adding ? a + b : a - b;
+            const auto count = [form](int n) {
+                const QStringList& w = form->noun;
+                return arabicCount(n, w[0], w[1], w[2], w[3]);
+            };
+            const QString priceB = count(b);
             const QString arabic = QString(form->ar)
                                        .replace("{n}", arabicName.value(m.captured(1)))
                                        .replace("{has}", girls.contains(m.captured(1)) ? "معاها" : "معاه")
                                        .replace("{bought}", girls.contains(m.captured(1)) ? "اشترت" : "اشترى")
-                                       .replace("{a}", m.captured(2))
-                                       .replace("{b}", m.captured(3));
+                                       .replace("{a}", count(a))
+                                       .replace("{for b}", priceB.front().isDigit() ? "بـ " + priceB : "ب" + priceB)
+                                       .replace("{b}", count(b));
+            // The story is spoken as written, and its hint quotes its own words.
             const QString problem =
                 optionsProblem(q, answer, {form->adding ? a - b : a + b, answer + 10, answer - 10}, 12, 0)
-                + textProblem(q.prompt, arabic, en,
-                              QStringLiteral("اقرا المسألة كويس وقولّي الإجابة!"))
-                + (form->adding ? textProblem(q.hint, "\"كمان\" يعني هنجمع.", "\"More\" means we add.")
-                                : textProblem(q.hint, "\"نقص\" يعني هنطرح.", "\"Left\" means we subtract."));
+                + textProblem(q.prompt, arabic, en) + textProblem(q.hint, form->hintAr, form->hintEn);
             QVERIFY2(problem.isEmpty(), qPrintable(describe(problem, seed)));
+            const QString quotedAr = form->hintAr.section('"', 1, 1);
+            const QString quotedEn = form->hintEn.section('"', 1, 1);
+            QVERIFY2(arabic.contains(quotedAr) && en.contains(quotedEn, Qt::CaseInsensitive),
+                     qPrintable(describe("the hint quotes a word the story does not use", seed)));
             QVERIFY(q.visual == Visual(EmojiVisual{form->emoji}));
         }
         // Both unnamed stories and each named one with all six children.
@@ -583,8 +625,8 @@ private slots:
              "Mariam has 337 beads and buys 18 more. How many beads now?",
              "مريم معاها 337 خرزة، واشترت 18 خرزة كمان. بقى معاها كام خرزة؟"},
             {"wordProblem", {}, 1, EmojiVisual{"📚"}, {537, 663, 673, 653}, 1,
-             "The library has 600 books and 63 new books arrive. How many books now?",
-             "في المكتبة 600 كتاب، ووصل 63 كتاب جديد. بقى في المكتبة كام كتاب؟"},
+             "The library has 600 books and gets 63 more. How many books now?",
+             "في المكتبة 600 كتاب، ووصلها 63 كتاب. بقى في المكتبة كام كتاب؟"},
             {"wordProblem", {}, 7, EmojiVisual{"🧸"}, {214, 852, 234, 224}, 3,
              "Tiko has 538 pounds and buys a toy for 314 pounds. How much is left?",
              "تيكو معاها 538 جنيه، واشترت لعبة بـ 314 جنيه. فضل معاها كام جنيه؟"},
@@ -593,7 +635,7 @@ private slots:
              "في المزرعة 567 فرخة، والفلاح باع 531 فرخة. فضل كام فرخة؟"},
             {"wordProblem", QJsonObject({{"digits", 2}}), 3, EmojiVisual{"📿"}, {27, 17, 7, 13}, 1,
              "Mariam has 15 beads and buys 2 more. How many beads now?",
-             "مريم معاها 15 خرزة، واشترت 2 خرزة كمان. بقى معاها كام خرزة؟"},
+             "مريم معاها 15 خرزة، واشترت خرزتين كمان. بقى معاها كام خرزة؟"},
         };
         for (const Golden& g : goldens) {
             const ChoiceQuestion q = generate(g.key, g.params, g.seed);

@@ -36,11 +36,14 @@ private slots:
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("arabic");
         QTest::addColumn<QString>("arabicWestern");
-        QTest::newRow("0") << qint64(0) << "0 piasters" << "٠ قرش" << "0 قرش";
+        QTest::newRow("0") << qint64(0) << "0 piasters" << "٠ قروش" << "0 قروش";
+        QTest::newRow("1") << qint64(1) << "1 piaster" << "قرش واحد" << "قرش واحد";
+        QTest::newRow("5") << qint64(5) << "5 piasters" << "٥ قروش" << "5 قروش";
         QTest::newRow("50") << qint64(50) << "50 piasters" << "٥٠ قرش" << "50 قرش";
-        QTest::newRow("100") << qint64(100) << "1 pound" << "١ جنيه" << "1 جنيه";
-        QTest::newRow("150") << qint64(150) << "1 pounds 50 pt" << "١ جنيه و ٥٠ قرش" << "1 جنيه و 50 قرش";
-        QTest::newRow("250") << qint64(250) << "2 pounds 50 pt" << "٢ جنيه و ٥٠ قرش" << "2 جنيه و 50 قرش";
+        QTest::newRow("100") << qint64(100) << "1 pound" << "جنيه واحد" << "جنيه واحد";
+        QTest::newRow("150") << qint64(150) << "1 pound 50 piasters" << "جنيه واحد و ٥٠ قرش" << "جنيه واحد و 50 قرش";
+        QTest::newRow("250") << qint64(250) << "2 pounds 50 piasters" << "جنيهين و ٥٠ قرش" << "جنيهين و 50 قرش";
+        QTest::newRow("500") << qint64(500) << "5 pounds" << "٥ جنيه" << "5 جنيه";
         QTest::newRow("2000") << qint64(2000) << "20 pounds" << "٢٠ جنيه" << "20 جنيه";
     }
 

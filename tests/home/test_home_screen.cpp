@@ -139,6 +139,10 @@ private slots:
         rig.setLang(AppLang::ar);
         QCOMPARE(math->countText(), QStringLiteral("٠ من ٣ دروس"));
         QCOMPARE(math->labelText(), QStringLiteral("الرياضيات"));
+        // Arabic counts 11 and up with the singular, and two with the dual.
+        rig.profiles().replace(p.copyWith(1));
+        QCOMPARE(math->countText(), QStringLiteral("٢ من ١٢ درس"));
+        QCOMPARE(card(*home, Subject::english)->countText(), QStringLiteral("٠ من درسين"));
     }
 
     void starTotalDigits_data()

@@ -10,6 +10,7 @@
 #include "features/lesson/lesson_progress_bar.h"
 #include "features/lesson/lesson_scope.h"
 #include "features/lesson/lesson_screen.h"
+#include "features/lesson/lesson_texts.h"
 #include "memory_store.h"
 #include "screen_rig.h"
 #include "core/animation_providers.h"
@@ -20,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace tiko;
@@ -27,6 +29,14 @@ using namespace tiko;
 namespace {
 
 const QString kMath = QStringLiteral(R"({"grade":1,"subject":"math","units":[
+  {"id":"u0","lessons":[
+    {"id":"written","activities":[
+      {"type":"multipleChoice","prompt":{"ar":"اسمع الحدوتة وحلّها","en":"Listen to the story"},"count":1,
+       "pool":[{"q":{"ar":"مع سلمى 10 جنيه، واشترت كراسة بـ 6 جنيه. فضل معاها كام؟","en":"Salma has 10 pounds."},
+                "options":[4,5],"answer":0}]}]},
+    {"id":"generated","activities":[
+      {"type":"multipleChoice","prompt":{"ar":"اسمع الحدوتة وحلّها","en":"Listen to the story"},"count":1,
+       "generator":"wordProblem","params":{"digits":2}}]}]},
   {"id":"u1","lessons":[
     {"id":"four","title":{"ar":"أربعة","en":"Four options"},"emoji":"🍎","activities":[
       {"type":"multipleChoice","prompt":{"ar":"اختار","en":"Pick"},"count":1,
@@ -212,12 +222,58 @@ private slots:
         QCOMPARE(player->stage(), LessonPlayer::Stage::results);
         QCOMPARE(player->stars(), 1);
         QCOMPARE(screen->findChild<LessonProgressBar*>()->target(), 1.0);
-        QCOMPARE(screen->findChild<QLabel*>("summary")->text(), QStringLiteral("٠ إجابات صحيحة من أول مرة من ١"));
+        QCOMPARE(screen->findChild<QLabel*>("summary")->text(), QStringLiteral("٠ إجابات صح من أول مرة من ١"));
         QVERIFY(button(*screen, "mapButton") && button(*screen, "againButton") && button(*screen, "nextButton"));
 
         button(*screen, "againButton")->click();
         QCOMPARE(player->stage(), LessonPlayer::Stage::intro);
         QCOMPARE(screen->findChild<LessonProgressBar*>()->target(), 0.0);
+    }
+
+    // A story is read out as it is shown, whether a person wrote it or a
+    // generator made it (generated ones were read as one stock sentence).
+    void storiesAreReadOutAsShown_data()
+    {
+        QTest::addColumn<QString>("lessonId");
+        QTest::newRow("written") << QStringLiteral("written");
+        QTest::newRow("generated") << QStringLiteral("generated");
+    }
+    void storiesAreReadOutAsShown()
+    {
+        QFETCH(QString, lessonId);
+        Rig rig;
+        auto screen = rig.screen(lessonId);
+        LessonPlayer* player = screen->player();
+        button(*screen, "letsGoButton")->click();
+        rig.clock->advance(0);
+        const std::optional<LocalizedText>& prompt = player->currentQuestion().as<ChoiceQuestion>()->prompt;
+        QVERIFY(prompt);
+        const QString shown = player->fmt().text(*prompt);
+        QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("[٠-٩]"))), qPrintable(shown)); // with its numbers
+        QCOMPARE(rig.narrator->last(), QStringLiteral("ar: ") + shown);
+    }
+
+    // The results line counts right answers as Arabic does: one, two, 3 to
+    // 10 and from 11 on (with the singular again).
+    void resultsLineCountsTheAnswers_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QString>("arabic");
+        QTest::newRow("none") << 0 << 1 << QStringLiteral("٠ إجابات صح من أول مرة من ١");
+        QTest::newRow("one") << 1 << 4 << QStringLiteral("إجابة واحدة صح من أول مرة من ٤");
+        QTest::newRow("two") << 2 << 4 << QStringLiteral("إجابتين صح من أول مرة من ٤");
+        QTest::newRow("ten") << 10 << 13 << QStringLiteral("١٠ إجابات صح من أول مرة من ١٣");
+        QTest::newRow("twelve") << 12 << 13 << QStringLiteral("١٢ إجابة صح من أول مرة من ١٣");
+    }
+    void resultsLineCountsTheAnswers()
+    {
+        QFETCH(int, right);
+        QFETCH(int, total);
+        QFETCH(QString, arabic);
+        QCOMPARE(firstTryRight(NumFmt{AppLang::ar, true}, right, total), arabic);
+        QCOMPARE(firstTryRight(NumFmt{AppLang::en, true}, right, total),
+                 QStringLiteral("%1 of %2 right on the first try").arg(right).arg(total));
     }
 
     void twoOptionsRevealAtOnce()

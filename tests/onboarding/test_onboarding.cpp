@@ -476,7 +476,7 @@ private slots:
         Rig rig({storedProfile("1", "<b>x</b>", {3, 2, 1}), storedProfile("2", "Abdelrahman Mohammed")});
         auto* picker = rig.screen<ProfilesScreen>();
         QCOMPARE(child<QLabel>(picker, "title")->text(), QStringLiteral("مين هيلعب النهارده؟"));
-        QCOMPARE(child<RoundIconButton>(picker, "parentsButton")->toolTip(), QStringLiteral("ركن الآباء"));
+        QCOMPARE(child<RoundIconButton>(picker, "parentsButton")->toolTip(), QStringLiteral("ركن الأهل"));
         QCOMPARE(picker->findChild<TikoCharacter*>()->mood(), TikoMood::happy);
         QList<ProfileTile*> tiles = picker->tiles();
         QCOMPARE(tiles.size(), 3);

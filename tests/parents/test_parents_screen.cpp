@@ -205,7 +205,7 @@ private slots:
         QVERIFY(screen->isUnlocked());
         QVERIFY(screen->dashboard()->isVisible());
         QVERIFY(!screen->gate());
-        QCOMPARE(screen->title(), QStringLiteral("ركن الآباء"));
+        QCOMPARE(screen->title(), QStringLiteral("ركن الأهل"));
     }
 
     void lettersCannotBeTyped()
@@ -393,7 +393,7 @@ private slots:
         // The card now shows the grade 2 lessons.
         ProfileProgressCard* rebuilt = dashboard->cardFor("s");
         QVERIFY(rebuilt->gradeChip(2)->isChecked());
-        QCOMPARE(rebuilt->subjectLineText(Subject::math), QStringLiteral("١ من ١ دروس، ١٠٠٪"));
+        QCOMPARE(rebuilt->subjectLineText(Subject::math), QStringLiteral("١ من درس واحد، ١٠٠٪"));
     }
 
     // A child stored before the choice existed shows neither chip and keeps

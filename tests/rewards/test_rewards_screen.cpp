@@ -145,7 +145,7 @@ private slots:
         }
         if (openOutfits < 5)
             QCOMPARE(cards[openOutfits]->lockedText(),
-                     QStringLiteral("افتح عند %1 ⭐").arg(QList<QString>{"", "١٠", "٢٥", "٤٥", "٧٠"}[openOutfits]));
+                     QStringLiteral("بيتفتح عند %1 ⭐").arg(QList<QString>{"", "١٠", "٢٥", "٤٥", "٧٠"}[openOutfits]));
     }
 
     void albumStartsAtTheReadingStart_data()

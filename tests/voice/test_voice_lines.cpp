@@ -147,8 +147,8 @@ private slots:
             {"type", "multipleChoice"},
             {"prompt", QJsonObject{{"ar", "اختار  الإجابة الصح ✨"}, {"en", "Pick"}}},
             {"pool", QJsonArray{QJsonObject{{"options", QJsonArray{"أ", "ب"}}, {"answer", 0}}}}}};
-        // Word problems are spoken by one line of their own, not by the story
-        // with its numbers.
+        // Word problems are read out as they are written; each story with its
+        // numbers is one of a kind and stays out, while their hints recur.
         const QJsonObject stories{{"type", "multipleChoice"}, {"generator", "wordProblem"}, {"count", 2}};
         const QList<VoiceLine> lines = collected(contentFiles({
             {"assets/content/grade1/math.json",
@@ -172,8 +172,8 @@ private slots:
         expected.append("عندي 3 تفاحات @ Grade 1 · Math · Counting");
         QCOMPARE(describe(lines).mid(0, expected.size()), expected);
         const QStringList storyLines = describe(lines).mid(expected.size());
-        QVERIFY(storyLines.contains("اقرا المسألة كويس وقولّي الإجابة! @ Grade 3 · Math · Stories"));
-        QVERIFY(storyLines.contains("اقري المسألة كويس وقوليلي الإجابة! @ Grade 3 · Math · Stories · Girl"));
+        QVERIFY(storyLines.contains(speakableText("\"كمان\" يعني هنجمع.") + " @ Grade 3 · Math · Stories"));
+        QVERIFY(storyLines.contains(speakableText("\"فضل\" يعني هنطرح.") + " @ Grade 3 · Math · Stories"));
         for (const VoiceLine& line : lines.mid(expected.size())) {
             QVERIFY2(line.context == "Grade 3 · Math · Stories" || line.context == "Grade 3 · Math · Stories · Girl",
                      qPrintable(line.context));

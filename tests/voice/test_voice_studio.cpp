@@ -75,6 +75,26 @@ private slots:
         loadAppFonts(AssetBundle().root() + QStringLiteral("/fonts"));
     }
 
+    // The line count agrees with its number: plural from 3 to 10, singular
+    // again from 11; English "1 line".
+    void progressCountsTheLines_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("arabic");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("one") << 1 << QStringLiteral("٠ من جملة واحدة متسجلة") << QStringLiteral("0 of 1 line recorded");
+        QTest::newRow("five") << 5 << QStringLiteral("٠ من ٥ جمل متسجلة") << QStringLiteral("0 of 5 lines recorded");
+        QTest::newRow("120") << 120 << QStringLiteral("٠ من ١٢٠ جملة متسجلة") << QStringLiteral("0 of 120 lines recorded");
+    }
+    void progressCountsTheLines()
+    {
+        QFETCH(int, lines);
+        QFETCH(QString, arabic);
+        QFETCH(QString, english);
+        QCOMPARE(VoiceStudioTexts::of(AppLang::ar).progress(NumFmt{AppLang::ar, true}, 0, lines), arabic);
+        QCOMPARE(VoiceStudioTexts::of(AppLang::en).progress(NumFmt{AppLang::en, true}, 0, lines), english);
+    }
+
     void loadingThenTheCollectionsError()
     {
         Rig rig;

@@ -1,5 +1,6 @@
 #include "content/generators/operations.h"
 
+#include "content/counted_noun.h"
 #include "content/generator_support.h"
 #include "content/math_generators.h"
 #include "content/option_utils.h"
@@ -36,6 +37,19 @@ QString num(int n)
 {
     return QString::number(n);
 }
+
+QString ar(const CountedNoun& noun, int n)
+{
+    return counted(noun, n, AppLang::ar);
+}
+
+QString en(const CountedNoun& noun, int n)
+{
+    return counted(noun, n, AppLang::en);
+}
+
+const CountedNoun kGroup{QStringLiteral("مجموعة"), QStringLiteral("مجموعتين"), QStringLiteral("مجموعات"), true,
+                         QStringLiteral("group"), QStringLiteral("groups")};
 
 // [left, sign, right, "=", "?"]
 Visual equation(EquationPart left, const QString& sign, EquationPart right)
@@ -176,11 +190,12 @@ Question multiplication(const QJsonObject& params, Random& random)
     const AnswerList<ChoiceOption> options =
         numericOptions(product, random, {t * (f + 1), t * (f - 1), f + t, f * (t + 1)}, t, 1);
 
-    const QString shown = QStringLiteral("الضرب جمع بيتكرر: ") + num(f) + QStringLiteral(" مجموعات في كل واحدة ")
-                          + num(t) + QStringLiteral(".");
+    // The picture reads t × f, and a × b is a groups of b, as the lessons teach.
+    const QString shown = QStringLiteral("الضرب جمع بيتكرر: ") + ar(kGroup, t) + QStringLiteral(" في كل واحدة ")
+                          + num(f) + QStringLiteral(".");
     const LocalizedText hint = gen::toChild(
         shown, shown,
-        QStringLiteral("Multiplying is repeated adding: ") + num(f) + QStringLiteral(" groups of ") + num(t)
+        QStringLiteral("Multiplying is repeated adding: ") + en(kGroup, t) + QStringLiteral(" of ") + num(f)
             + QStringLiteral("."),
         QStringLiteral("الضرب جمع بيتكرر. عُدّ المجموعات!"), QStringLiteral("الضرب جمع بيتكرر. عُدّي المجموعات!"));
     return gen::choice(gen::t(QStringLiteral("الضرب ده يطلع كام؟"), QStringLiteral("What is the product?")), hint,
@@ -203,12 +218,17 @@ Question division(const QJsonObject& params, Random& random)
                      QStringLiteral("Think: ") + num(t) + QStringLiteral(" × ? = ") + num(n),
                      QStringLiteral("فكّر في جدول الضرب!"), QStringLiteral("فكّري في جدول الضرب!"));
     if (story) {
+        static const CountedNoun sweets{QStringLiteral("حتة حلويات"), QStringLiteral("حتتين حلويات"),
+                                        QStringLiteral("حتت حلويات"), true, QStringLiteral("sweet"),
+                                        QStringLiteral("sweets")};
+        static const CountedNoun children{QStringLiteral("ولد"), QStringLiteral("ولدين"), QStringLiteral("أولاد"),
+                                          false, QStringLiteral("child"), QStringLiteral("children")};
+        // Read out as it is written, like the hand-written stories.
         const LocalizedText prompt = gen::t(
-            QStringLiteral("وزعنا ") + num(n) + QStringLiteral(" حتة حلويات بالتساوي على ") + num(t)
-                + QStringLiteral(" أولاد. كل واحد ياخد كام؟"),
-            QStringLiteral("Share ") + num(n) + QStringLiteral(" sweets equally between ") + num(t)
-                + QStringLiteral(" children. How many does each get?"),
-            QStringLiteral("وزعنا الحلويات بالتساوي على الأولاد. كل واحد ياخد كام؟"));
+            QStringLiteral("وزعنا ") + ar(sweets, n) + QStringLiteral(" بالتساوي على ") + ar(children, t)
+                + QStringLiteral(". كل واحد ياخد كام؟"),
+            QStringLiteral("Share ") + en(sweets, n) + QStringLiteral(" equally between ") + en(children, t)
+                + QStringLiteral(". How many does each get?"));
         return gen::choice(prompt, hint, EmojiVisual{QStringLiteral("🍬")}, options);
     }
     return gen::choice(gen::t(QStringLiteral("القسمة دي تطلع كام؟"), QStringLiteral("What is the answer?")), hint,
@@ -231,9 +251,9 @@ Question equalGroups(const QJsonObject& params, Random& random)
     QStringList multiples;
     for (int i = 1; i <= g; ++i)
         multiples.append(num(i * e));
-    const QString groups = num(g) + QStringLiteral(" مجموعات، وفي كل مجموعة ") + num(e) + QStringLiteral(". المجموع كام؟");
+    const QString groups = ar(kGroup, g) + QStringLiteral("، وفي كل مجموعة ") + num(e) + QStringLiteral(". المجموع كام؟");
     const LocalizedText prompt =
-        gen::toChild(groups, groups, num(g) + QStringLiteral(" groups of ") + num(e) + QStringLiteral(". How many altogether?"),
+        gen::toChild(groups, groups, en(kGroup, g) + QStringLiteral(" of ") + num(e) + QStringLiteral(". How many altogether?"),
                      QStringLiteral("عُدّ كل المجموعات. المجموع كام؟"), QStringLiteral("عُدّي كل المجموعات. المجموع كام؟"));
     const QString counted = num(e) + QStringLiteral(": ") + multiples.join(QStringLiteral("، "));
     const LocalizedText hint =
@@ -266,23 +286,34 @@ const Child& pickChild(Random& random)
     return children[random.nextInt(6)];
 }
 
-// One story: its words (without the spoken form yet) and its picture.
+// One story: its words, its picture, and a hint that names the story's own
+// words for what happens.
 struct Story {
     QString ar;
     QString en;
     QString emoji;
+    LocalizedText hint;
 };
 
-// The sum or difference, the two stories to tell it with, and its hint.
+// The sum or difference and the two stories to tell it with.
 struct StoryProblem {
     int answer = 0;
     int otherResult = 0; // the result of the other operation: the typical slip
     Story stories[2];
-    LocalizedText hint;
 };
+
+// "بـ 5 جنيه", but "بجنيه واحد" and "بجنيهين" where no digit follows.
+QString forPrice(const QString& price)
+{
+    return price.front().isDigit() ? QStringLiteral("بـ ") + price : QStringLiteral("ب") + price;
+}
 
 StoryProblem addingProblem(const Child& child, int digits, const QJsonObject& params, Random& random)
 {
+    static const CountedNoun beads{QStringLiteral("خرزة"), QStringLiteral("خرزتين"), QStringLiteral("خرزات"), true,
+                                   QStringLiteral("bead"), QStringLiteral("beads")};
+    static const CountedNoun books{QStringLiteral("كتاب"), QStringLiteral("كتابين"), QStringLiteral("كتب"), false,
+                                   QStringLiteral("book"), QStringLiteral("books")};
     const int m = std::max(digits - 1, 1);
     const int top = gen::pow10(digits);
     const Operands o = untilAccepted(QStringLiteral("wordProblem"), params, [&]() -> std::optional<Operands> {
@@ -292,44 +323,46 @@ StoryProblem addingProblem(const Child& child, int digits, const QJsonObject& pa
             return std::nullopt;
         return Operands{a, b};
     });
-    const QString a = num(o.a);
-    const QString b = num(o.b);
     return {o.a + o.b,
             o.a - o.b,
-            {{child.ar + QLatin1Char(' ') + child.has() + QLatin1Char(' ') + a + QStringLiteral(" خرزة، و")
-                  + child.bought() + QLatin1Char(' ') + b + QStringLiteral(" خرزة كمان. بقى ") + child.has()
+            {{child.ar + QLatin1Char(' ') + child.has() + QLatin1Char(' ') + ar(beads, o.a) + QStringLiteral("، و")
+                  + child.bought() + QLatin1Char(' ') + ar(beads, o.b) + QStringLiteral(" كمان. بقى ") + child.has()
                   + QStringLiteral(" كام خرزة؟"),
-              child.en + QStringLiteral(" has ") + a + QStringLiteral(" beads and buys ") + b
+              child.en + QStringLiteral(" has ") + en(beads, o.a) + QStringLiteral(" and buys ") + num(o.b)
                   + QStringLiteral(" more. How many beads now?"),
-              QStringLiteral("📿")},
-             {QStringLiteral("في المكتبة ") + a + QStringLiteral(" كتاب، ووصل ") + b
-                  + QStringLiteral(" كتاب جديد. بقى في المكتبة كام كتاب؟"),
-              QStringLiteral("The library has ") + a + QStringLiteral(" books and ") + b
-                  + QStringLiteral(" new books arrive. How many books now?"),
-              QStringLiteral("📚")}},
-            gen::t(QStringLiteral("\"كمان\" يعني هنجمع."), QStringLiteral("\"More\" means we add."))};
+              QStringLiteral("📿"),
+              gen::t(QStringLiteral("\"كمان\" يعني هنجمع."), QStringLiteral("\"More\" means we add."))},
+             {QStringLiteral("في المكتبة ") + ar(books, o.a) + QStringLiteral("، ووصلها ") + ar(books, o.b)
+                  + QStringLiteral(". بقى في المكتبة كام كتاب؟"),
+              QStringLiteral("The library has ") + en(books, o.a) + QStringLiteral(" and gets ") + num(o.b)
+                  + QStringLiteral(" more. How many books now?"),
+              QStringLiteral("📚"),
+              gen::t(QStringLiteral("\"وصلها\" يعني الكتب زادت، يبقى هنجمع."), QStringLiteral("\"More\" means we add."))}}};
 }
 
 StoryProblem subtractingProblem(const Child& child, int digits, Random& random)
 {
+    static const CountedNoun pounds{QStringLiteral("جنيه"), QStringLiteral("جنيهين"), QStringLiteral("جنيه"), false,
+                                    QStringLiteral("pound"), QStringLiteral("pounds")};
+    static const CountedNoun hens{QStringLiteral("فرخة"), QStringLiteral("فرختين"), QStringLiteral("فراخ"), true,
+                                  QStringLiteral("hen"), QStringLiteral("hens")};
     const int big = std::max(gen::numberWithDigits(random, digits), 2);
     const int small = randRange(random, 1, big - 1);
-    const QString a = num(big);
-    const QString b = num(small);
+    // Both stories ask what is left: "فضل" in Arabic, "left" in English.
+    const LocalizedText hint = gen::t(QStringLiteral("\"فضل\" يعني هنطرح."), QStringLiteral("\"Left\" means we subtract."));
     return {big - small,
             big + small,
-            {{child.ar + QLatin1Char(' ') + child.has() + QLatin1Char(' ') + a + QStringLiteral(" جنيه، و")
-                  + child.bought() + QStringLiteral(" لعبة بـ ") + b + QStringLiteral(" جنيه. فضل ") + child.has()
-                  + QStringLiteral(" كام جنيه؟"),
-              child.en + QStringLiteral(" has ") + a + QStringLiteral(" pounds and buys a toy for ") + b
-                  + QStringLiteral(" pounds. How much is left?"),
-              QStringLiteral("🧸")},
-             {QStringLiteral("في المزرعة ") + a + QStringLiteral(" فرخة، والفلاح باع ") + b
-                  + QStringLiteral(" فرخة. فضل كام فرخة؟"),
-              QStringLiteral("A farm has ") + a + QStringLiteral(" hens. The farmer sells ") + b
+            {{child.ar + QLatin1Char(' ') + child.has() + QLatin1Char(' ') + ar(pounds, big) + QStringLiteral("، و")
+                  + child.bought() + QStringLiteral(" لعبة ") + forPrice(ar(pounds, small)) + QStringLiteral(". فضل ")
+                  + child.has() + QStringLiteral(" كام جنيه؟"),
+              child.en + QStringLiteral(" has ") + en(pounds, big) + QStringLiteral(" and buys a toy for ")
+                  + en(pounds, small) + QStringLiteral(". How much is left?"),
+              QStringLiteral("🧸"), hint},
+             {QStringLiteral("في المزرعة ") + ar(hens, big) + QStringLiteral("، والفلاح باع ") + ar(hens, small)
+                  + QStringLiteral(". فضل كام فرخة؟"),
+              QStringLiteral("A farm has ") + en(hens, big) + QStringLiteral(". The farmer sells ") + num(small)
                   + QStringLiteral(". How many hens are left?"),
-              QStringLiteral("🐔")}},
-            gen::t(QStringLiteral("\"نقص\" يعني هنطرح."), QStringLiteral("\"Left\" means we subtract."))};
+              QStringLiteral("🐔"), hint}}};
 }
 
 Question wordProblem(const QJsonObject& params, Random& random)
@@ -345,10 +378,8 @@ Question wordProblem(const QJsonObject& params, Random& random)
     const AnswerList<ChoiceOption> options =
         numericOptions(answer, random, {problem.otherResult, answer + 10, answer - 10}, 12, 0);
 
-    // One spoken line for every story: the numbers make each text unique.
-    const LocalizedText prompt = gen::toChild(story.ar, story.ar, story.en, QStringLiteral("اقرا المسألة كويس وقولّي الإجابة!"),
-                                              QStringLiteral("اقري المسألة كويس وقوليلي الإجابة!"));
-    return gen::choice(prompt, problem.hint, EmojiVisual{story.emoji}, options);
+    // Read out as it is written, like the hand-written stories.
+    return gen::choice(gen::t(story.ar, story.en), story.hint, EmojiVisual{story.emoji}, options);
 }
 
 } // namespace

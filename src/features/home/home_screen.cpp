@@ -46,7 +46,7 @@ Texts textsFor(AppLang lang)
 {
     if (lang == AppLang::en)
         return {QStringLiteral("My rewards"), QStringLiteral("Switch child"), QStringLiteral("Parents")};
-    return {QStringLiteral("جوائزي"), QStringLiteral("تغيير الطفل"), QStringLiteral("ركن الآباء")};
+    return {QStringLiteral("جوائزي"), QStringLiteral("تغيير الطفل"), QStringLiteral("ركن الأهل")};
 }
 
 // Tiko's question to the active child, in the child's form.

@@ -3,6 +3,7 @@
 #include "core/providers/providers.h"
 #include "core/animation_providers.h"
 #include "core/theme.h"
+#include "l10n/counted_texts.h"
 #include "widgets/emoji.h"
 #include "widgets/paint_helpers.h"
 
@@ -96,9 +97,7 @@ QString SubjectCard::countText() const
 {
     if (m_count <= 0)
         return QString();
-    const QString of = m_lang == AppLang::en ? QStringLiteral(" of ") : QStringLiteral(" من ");
-    const QString lessons = m_lang == AppLang::en ? QStringLiteral(" lessons") : QStringLiteral(" دروس");
-    return m_fmt.n(m_done) + of + m_fmt.n(m_count) + lessons;
+    return lessonsDone(m_fmt, m_done, m_count);
 }
 
 QSize SubjectCard::minimumSizeHint() const

@@ -203,10 +203,8 @@ QWidget* LessonPlayerView::buildResults()
     column->addWidget(stars, 0, Qt::AlignHCenter);
     stars->pop();
     column->addSpacing(6);
-    const QString first = fmt.n(m_player->firstTryCount());
-    const QString total = fmt.n(m_player->totalQuestions());
-    const QString summary = ui == AppLang::en ? first + t.summaryOf + total + t.summaryRight : first + t.summaryAr + total;
-    m_summary = plainLabel(summary, appFont(20, QFont::Bold));
+    m_summary = plainLabel(firstTryRight(fmt, m_player->firstTryCount(), m_player->totalQuestions()),
+                           appFont(20, QFont::Bold));
     m_summary->setObjectName(QStringLiteral("summary"));
     m_summary->setAlignment(Qt::AlignCenter);
     m_summary->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "features/lesson/lesson_texts.h"
 
+#include "content/counted_noun.h"
 #include "core/providers/providers.h"
 #include "core/router/paths.h"
 #include "core/theme.h"
@@ -11,12 +12,21 @@ namespace tiko {
 LessonTexts lessonTexts(AppLang lang)
 {
     if (lang == AppLang::en)
-        return {QStringLiteral("Couldn't load the lessons"), QStringLiteral("Let's go!"), QStringLiteral(" of "),
-                QStringLiteral(" right on the first try"), {},
-                QStringLiteral("Map"), QStringLiteral("Play again"), QStringLiteral("Next lesson")};
-    return {QStringLiteral("حدث خطأ في تحميل الدروس"), QStringLiteral("يلا بينا!"), {}, {},
-            QStringLiteral(" إجابات صحيحة من أول مرة من "),
-            QStringLiteral("الخريطة"), QStringLiteral("العب مرة أخرى"), QStringLiteral("الدرس التالي")};
+        return {QStringLiteral("Couldn't load the lessons"), QStringLiteral("Let's go!"), QStringLiteral("Map"),
+                QStringLiteral("Play again"), QStringLiteral("Next lesson")};
+    return {QStringLiteral("حدث خطأ في تحميل الدروس"), QStringLiteral("يلا بينا!"), QStringLiteral("الخريطة"),
+            QStringLiteral("العب تاني"), QStringLiteral("الدرس التالي")};
+}
+
+QString firstTryRight(const NumFmt& fmt, int right, int total)
+{
+    static const CountedNoun answers{QStringLiteral("إجابة"), QStringLiteral("إجابتين"), QStringLiteral("إجابات"),
+                                     true, QStringLiteral("answer"), QStringLiteral("answers")};
+    if (fmt.lang == AppLang::en)
+        return QString::number(right) + QStringLiteral(" of ") + QString::number(total)
+            + QStringLiteral(" right on the first try");
+    return fmt.digits(counted(answers, right, AppLang::ar) + QStringLiteral(" صح من أول مرة من ")
+                      + QString::number(total));
 }
 
 PrimaryButton* newMapButton(ProviderContainer& container, Subject subject, AppLang lang)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/number_format.h"
 #include "models/app_lang.h"
 #include "models/subject.h"
 
@@ -12,10 +13,14 @@ class ProviderContainer;
 
 // The lesson screen's own texts in one interface language.
 struct LessonTexts {
-    QString failed, letsGo, summaryOf, summaryRight, summaryAr, map, again, next;
+    QString failed, letsGo, map, again, next;
 };
 
 LessonTexts lessonTexts(AppLang lang);
+
+// The results line: "12 of 13 right on the first try", "١٢ إجابة صح من أول
+// مرة من ١٣", "إجابة واحدة صح من أول مرة من ٤".
+QString firstTryRight(const NumFmt& fmt, int right, int total);
 
 // "Map": back to the subject's world map, replacing the lesson.
 PrimaryButton* newMapButton(ProviderContainer& container, Subject subject, AppLang lang);

@@ -66,7 +66,7 @@ Texts textsFor(AppLang lang)
     return {QStringLiteral("أهلًا! أنا تيكو. قولّي اسمك واختار صورتك!"),
             QStringLiteral("لنتعرّف عليك!"),
             QStringLiteral("اسمك"),
-            QStringLiteral("اختر صورتك"),
+            QStringLiteral("اختار صورتك"),
             QStringLiteral("صفّك الدراسي"),
             QStringLiteral("الصف "),
             QStringLiteral("ابدأ")};

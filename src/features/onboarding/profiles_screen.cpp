@@ -36,7 +36,7 @@ Texts textsFor(AppLang lang)
 {
     if (lang == AppLang::en)
         return {QStringLiteral("Who is playing today?"), QStringLiteral("Parents"), QStringLiteral("New child")};
-    return {QStringLiteral("مين هيلعب النهارده؟"), QStringLiteral("ركن الآباء"), QStringLiteral("طفل جديد")};
+    return {QStringLiteral("مين هيلعب النهارده؟"), QStringLiteral("ركن الأهل"), QStringLiteral("طفل جديد")};
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "features/parents/parents_texts.h"
 
+#include "l10n/counted_texts.h"
+
 #include <algorithm>
 
 namespace tiko {
@@ -37,7 +39,7 @@ ParentsTexts arabic()
     ParentsTexts t;
     t.lang = AppLang::ar;
     t.titleLocked = QStringLiteral("للكبار فقط");
-    t.titleUnlocked = QStringLiteral("ركن الآباء");
+    t.titleUnlocked = QStringLiteral("ركن الأهل");
     t.wrongAnswer = QStringLiteral("إجابة غير صحيحة");
     t.progress = QStringLiteral("التقدّم");
     t.noProfiles = QStringLiteral("لم يلعب أي درس بعد");
@@ -98,10 +100,9 @@ QString ParentsTexts::deleteQuestion(const QString& name) const
                                : QStringLiteral("هل تريد حذف ملف ") + name + QStringLiteral(" وكل تقدّمه؟");
 }
 
-QString ParentsTexts::subjectLine(const QString& done, const QString& count, const QString& accuracy) const
+QString ParentsTexts::subjectLine(const NumFmt& fmt, int done, int count, const QString& accuracy) const
 {
-    QString line = done + (lang == AppLang::en ? QStringLiteral(" of ") : QStringLiteral(" من ")) + count
-        + (lang == AppLang::en ? QStringLiteral(" lessons") : QStringLiteral(" دروس"));
+    QString line = lessonsDone(fmt, done, count);
     if (!accuracy.isEmpty()) {
         // With Arabic-Indic digits the percent sign is Arabic too.
         const bool arabicDigits = std::any_of(accuracy.cbegin(), accuracy.cend(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/number_format.h"
 #include "models/app_lang.h"
 
 #include <QString>
@@ -40,9 +41,9 @@ struct ParentsTexts {
     // What follows a child's name: the separator, "⭐ " and the star total.
     QString starsAfterName(const QString& stars) const;
     QString deleteQuestion(const QString& name) const;
-    // "3 of 12 lessons", then " – 65%" when there is an accuracy; the numbers
-    // come already formatted.
-    QString subjectLine(const QString& done, const QString& count, const QString& accuracy) const;
+    // "3 of 12 lessons", "٣ من ١٢ درس", then " – 65%" when there is an
+    // accuracy; the accuracy comes already formatted.
+    QString subjectLine(const NumFmt& fmt, int done, int count, const QString& accuracy) const;
 
     AppLang lang = AppLang::ar;
 };

@@ -164,7 +164,7 @@ void ProfileProgressCard::refreshRow(SubjectRow& row)
     const SubjectProgress progress = SubjectProgress::of(m_profile, lessons);
     row.bar->setValue(progress.share());
     const QString accuracy = progress.accuracy ? m_fmt.n(*progress.accuracy) : QString();
-    row.text->setText(ParentsTexts::of(m_lang).subjectLine(m_fmt.n(progress.done), m_fmt.n(progress.count), accuracy));
+    row.text->setText(ParentsTexts::of(m_lang).subjectLine(m_fmt, progress.done, progress.count, accuracy));
 }
 
 ChoiceChip* ProfileProgressCard::gradeChip(int grade) const

@@ -30,7 +30,7 @@ QString RewardsTexts::nextSticker(const QString& stars) const
 
 QString RewardsTexts::unlocksAt(const QString& stars) const
 {
-    return (lang == AppLang::en ? QStringLiteral("Unlocks at ") : QStringLiteral("افتح عند ")) + stars
+    return (lang == AppLang::en ? QStringLiteral("Unlocks at ") : QStringLiteral("بيتفتح عند ")) + stars
         + QStringLiteral(" ⭐");
 }
 

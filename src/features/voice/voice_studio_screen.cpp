@@ -208,7 +208,7 @@ void VoiceStudioScreen::showStudio(const QList<VoiceLine>& lines, const ClipLibr
         ? texts.folderUnavailable + QLatin1Char('\n') + kLeftToRightMark +
               QDir::toNativeSeparators(*library.recordingsDir()) + kLeftToRightMark
         : QString();
-    m_header->showState({texts.progress(fmt.n(m_view.recorded), fmt.n(lines.size())), m_view.progress(), m_onlyMissing,
+    m_header->showState({texts.progress(fmt, m_view.recorded, int(lines.size())), m_view.progress(), m_onlyMissing,
                          !m_recording, library.recordingsDir().has_value(), folderNotice},
                         texts);
     if (m_view.isEmpty()) {

@@ -1,6 +1,16 @@
 #include "features/voice/voice_studio_texts.h"
 
+#include "content/counted_noun.h"
+
 namespace tiko {
+
+QString VoiceStudioTexts::progress(const NumFmt& fmt, int recordedCount, int lineCount) const
+{
+    static const CountedNoun lines{QStringLiteral("جملة"), QStringLiteral("جملتين"), QStringLiteral("جمل"), true,
+                                   QStringLiteral("line"), QStringLiteral("lines")};
+    return fmt.digits(QString::number(recordedCount) + progressMiddle + counted(lines, lineCount, fmt.lang)
+                      + progressEnd);
+}
 
 const VoiceStudioTexts& VoiceStudioTexts::of(AppLang lang)
 {
@@ -30,7 +40,7 @@ const VoiceStudioTexts& VoiceStudioTexts::of(AppLang lang)
         .recordingEmpty = QStringLiteral("The recording was empty or too short, so it was not saved."),
         .earlierKept = QStringLiteral(" Your earlier recording is kept."),
         .progressMiddle = QStringLiteral(" of "),
-        .progressEnd = QStringLiteral(" lines recorded"),
+        .progressEnd = QStringLiteral(" recorded"),
         .deleteQuestion = QStringLiteral("Delete this recording?"),
         .deleteExplanation = QStringLiteral("Tiko will read this line in her usual voice again."),
         .confirmDelete = QStringLiteral("Delete"),
@@ -63,7 +73,7 @@ const VoiceStudioTexts& VoiceStudioTexts::of(AppLang lang)
         .recordingEmpty = QStringLiteral("التسجيل كان فاضي أو قصير قوي، فمتحفظش."),
         .earlierKept = QStringLiteral(" التسجيل اللي قبله لسه موجود."),
         .progressMiddle = QStringLiteral(" من "),
-        .progressEnd = QStringLiteral(" جملة متسجلة"),
+        .progressEnd = QStringLiteral(" متسجلة"),
         .deleteQuestion = QStringLiteral("نمسح التسجيل ده؟"),
         .deleteExplanation = QStringLiteral("تيكو هترجع تقرا الجملة دي بصوتها العادي."),
         .confirmDelete = QStringLiteral("امسح"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/number_format.h"
 #include "models/app_lang.h"
 
 #include <QString>
@@ -42,8 +43,8 @@ struct VoiceStudioTexts {
     QString recordingFailed;
     QString recordingEmpty;
     QString earlierKept; // after recordingFailed or recordingEmpty, when the line had a recording
-    QString progressMiddle; // between the recorded count and the number of lines
-    QString progressEnd;    // after the number of lines
+    QString progressMiddle; // between the recorded count and the counted lines
+    QString progressEnd;    // after the counted lines
     QString deleteQuestion;
     QString deleteExplanation;
     QString confirmDelete;
@@ -55,11 +56,8 @@ struct VoiceStudioTexts {
     // The text of `notice`; "" for none.
     QString notice(RecordingNotice notice, bool earlierKept) const;
 
-    // "3 of 120 lines recorded", with the numbers already formatted.
-    QString progress(const QString& recordedCount, const QString& lineCount) const
-    {
-        return recordedCount + progressMiddle + lineCount + progressEnd;
-    }
+    // "3 of 120 lines recorded", "٣ من ١٢٠ جملة متسجلة", "٠ من ٥ جمل متسجلة".
+    QString progress(const NumFmt& fmt, int recordedCount, int lineCount) const;
 };
 
 } // namespace tiko
