@@ -45,8 +45,12 @@ struct Texts {
 Texts textsFor(AppLang lang)
 {
     if (lang == AppLang::en)
-        return {QStringLiteral("My rewards"), QStringLiteral("Switch child"), QStringLiteral("Parents")};
-    return {QStringLiteral("جوائزي"), QStringLiteral("تغيير الطفل"), QStringLiteral("ركن الأهل")};
+        return {.rewards = QStringLiteral("My rewards"),
+                .switchChild = QStringLiteral("Switch child"),
+                .parents = QStringLiteral("Parents")};
+    return {.rewards = QStringLiteral("جوائزي"),
+            .switchChild = QStringLiteral("تغيير الطفل"),
+            .parents = QStringLiteral("ركن الأهل")};
 }
 
 // Tiko's question to the active child, in the child's form.

@@ -12,10 +12,16 @@ namespace tiko {
 LessonTexts lessonTexts(AppLang lang)
 {
     if (lang == AppLang::en)
-        return {QStringLiteral("Couldn't load the lessons"), QStringLiteral("Let's go!"), QStringLiteral("Map"),
-                QStringLiteral("Play again"), QStringLiteral("Next lesson")};
-    return {QStringLiteral("حدث خطأ في تحميل الدروس"), QStringLiteral("يلا بينا!"), QStringLiteral("الخريطة"),
-            QStringLiteral("العب تاني"), QStringLiteral("الدرس التالي")};
+        return {.failed = QStringLiteral("Couldn't load the lessons"),
+                .letsGo = QStringLiteral("Let's go!"),
+                .map = QStringLiteral("Map"),
+                .again = QStringLiteral("Play again"),
+                .next = QStringLiteral("Next lesson")};
+    return {.failed = QStringLiteral("حدث خطأ في تحميل الدروس"),
+            .letsGo = QStringLiteral("يلا بينا!"),
+            .map = QStringLiteral("الخريطة"),
+            .again = QStringLiteral("العب تاني"),
+            .next = QStringLiteral("الدرس التالي")};
 }
 
 QString firstTryRight(const NumFmt& fmt, int right, int total)

@@ -56,20 +56,20 @@ struct Texts {
 Texts textsFor(AppLang lang)
 {
     if (lang == AppLang::en)
-        return {QStringLiteral("Hi! I'm Tiko. Tell me your name and pick your picture!"),
-                QStringLiteral("Let's meet you!"),
-                QStringLiteral("Your name"),
-                QStringLiteral("Pick your picture"),
-                QStringLiteral("Your grade"),
-                QStringLiteral("Grade "),
-                QStringLiteral("Start")};
-    return {QStringLiteral("أهلًا! أنا تيكو. قولّي اسمك واختار صورتك!"),
-            QStringLiteral("لنتعرّف عليك!"),
-            QStringLiteral("اسمك"),
-            QStringLiteral("اختار صورتك"),
-            QStringLiteral("صفّك الدراسي"),
-            QStringLiteral("الصف "),
-            QStringLiteral("ابدأ")};
+        return {.greeting = QStringLiteral("Hi! I'm Tiko. Tell me your name and pick your picture!"),
+                .title = QStringLiteral("Let's meet you!"),
+                .nameLabel = QStringLiteral("Your name"),
+                .pictureLabel = QStringLiteral("Pick your picture"),
+                .gradeLabel = QStringLiteral("Your grade"),
+                .gradePrefix = QStringLiteral("Grade "),
+                .start = QStringLiteral("Start")};
+    return {.greeting = QStringLiteral("أهلًا! أنا تيكو. قولّي اسمك واختار صورتك!"),
+            .title = QStringLiteral("لنتعرّف عليك!"),
+            .nameLabel = QStringLiteral("اسمك"),
+            .pictureLabel = QStringLiteral("اختار صورتك"),
+            .gradeLabel = QStringLiteral("صفّك الدراسي"),
+            .gradePrefix = QStringLiteral("الصف "),
+            .start = QStringLiteral("ابدأ")};
 }
 
 // Asked so that Tiko can speak to a girl as to a girl; it may stay unsaid.
@@ -80,8 +80,8 @@ struct GenderTexts {
 GenderTexts genderTextsFor(AppLang lang)
 {
     if (lang == AppLang::en)
-        return {QStringLiteral("Boy or girl?"), QStringLiteral("Boy"), QStringLiteral("Girl")};
-    return {QStringLiteral("ولد ولا بنت؟"), QStringLiteral("ولد"), QStringLiteral("بنت")};
+        return {.label = QStringLiteral("Boy or girl?"), .boy = QStringLiteral("Boy"), .girl = QStringLiteral("Girl")};
+    return {.label = QStringLiteral("ولد ولا بنت؟"), .boy = QStringLiteral("ولد"), .girl = QStringLiteral("بنت")};
 }
 
 // A wrapping row kept at the reading start: as wide as its items, wrapping

@@ -35,8 +35,12 @@ struct Texts {
 Texts textsFor(AppLang lang)
 {
     if (lang == AppLang::en)
-        return {QStringLiteral("Who is playing today?"), QStringLiteral("Parents"), QStringLiteral("New child")};
-    return {QStringLiteral("مين هيلعب النهارده؟"), QStringLiteral("ركن الأهل"), QStringLiteral("طفل جديد")};
+        return {.title = QStringLiteral("Who is playing today?"),
+                .parents = QStringLiteral("Parents"),
+                .newChild = QStringLiteral("New child")};
+    return {.title = QStringLiteral("مين هيلعب النهارده؟"),
+            .parents = QStringLiteral("ركن الأهل"),
+            .newChild = QStringLiteral("طفل جديد")};
 }
 
 } // namespace

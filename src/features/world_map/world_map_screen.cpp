@@ -40,8 +40,8 @@ struct Texts {
 Texts textsFor(AppLang lang)
 {
     if (lang == AppLang::en)
-        return {QStringLiteral("Couldn't load the lessons")};
-    return {QStringLiteral("حدث خطأ في تحميل الدروس")};
+        return {.failed = QStringLiteral("Couldn't load the lessons")};
+    return {.failed = QStringLiteral("حدث خطأ في تحميل الدروس")};
 }
 
 } // namespace
