@@ -56,15 +56,14 @@ const MathGeneratorRegistry& mathGenerators()
     return registry;
 }
 
-QList<Question> generateMath(const ActivitySpec& spec, Random& random, const Question* previous)
+QList<Question> generateMath(const ActivitySpec& spec, Random& random, const QList<Question>& asked)
 {
     const MathGenerator& generator = lookUp(spec.generator.value_or(QString()));
     QList<Question> questions;
     // Only a reservation: a larger count (refused by the question factory) still grows.
     questions.reserve(std::clamp(spec.count, 0, kReservedQuestions));
     for (int i = 0; i < spec.count; ++i) {
-        questions.append(drawUnlike(previous, [&] { return generator(spec.params, random); }));
-        previous = &questions.last();
+        questions.append(drawUnlike(asked, questions, [&] { return generator(spec.params, random); }));
     }
     return questions;
 }

@@ -44,7 +44,7 @@ const MathGeneratorRegistry& mathGenerators();
 // one before it asked (`previous` for the first, the end of the activity
 // before) is drawn again, a bounded number of times. An unregistered key
 // fails with FormatError `Unknown math generator "<key>"`.
-QList<Question> generateMath(const ActivitySpec& spec, Random& random, const Question* previous = nullptr);
+QList<Question> generateMath(const ActivitySpec& spec, Random& random, const QList<Question>& asked = {});
 
 // One question of the generator `key`; the same error for an unknown key.
 Question generateMath(const QString& key, const QJsonObject& params, Random& random);

@@ -318,7 +318,7 @@ QList<Question> QuestionBuilder::buildSpell(Random& random)
     });
 }
 
-QList<Question> QuestionBuilder::buildMatch(Random& random, const Question* previous)
+QList<Question> QuestionBuilder::buildMatch(Random& random, const QList<Question>& asked)
 {
     const int pairs = intParam(m_spec.params, QStringLiteral("pairs"), kDefaultPairs);
     // A board with nothing to join could never be finished.
@@ -327,19 +327,18 @@ QList<Question> QuestionBuilder::buildMatch(Random& random, const Question* prev
     QList<Question> out;
     out.reserve(qMax(0, m_spec.count));
     for (int n = 0; n < m_spec.count; ++n) {
-        out.append(drawUnlike(previous, [&]() -> Question {
+        out.append(drawUnlike(asked, out, [&]() -> Question {
             MatchQuestion q;
             q.prompt = m_spec.prompt;
             for (int i : sample(m_positions, pairs, random))
                 q.pairs.append(m_items->pairs.at(i, [&] { return readMatchPair(m_spec.pool.at(i)); }));
             return q;
         }));
-        previous = &out.last();
     }
     return out;
 }
 
-QList<Question> QuestionBuilder::buildSort(Random& random, const Question* previous)
+QList<Question> QuestionBuilder::buildSort(Random& random, const QList<Question>& asked)
 {
     if (!m_items->groups)
         m_items->groups = sortGroups(m_spec);
@@ -357,7 +356,7 @@ QList<Question> QuestionBuilder::buildSort(Random& random, const Question* previ
     QList<Question> out;
     out.reserve(qMax(0, m_spec.count));
     for (int n = 0; n < m_spec.count; ++n) {
-        out.append(drawUnlike(previous, [&]() -> Question {
+        out.append(drawUnlike(asked, out, [&]() -> Question {
             SortQuestion q;
             q.prompt = m_spec.prompt;
             q.groups = groups;
@@ -366,12 +365,11 @@ QList<Question> QuestionBuilder::buildSort(Random& random, const Question* previ
                     m_items->sortItems.at(i, [&] { return readSortItem(m_spec.pool.at(i), groupOf.at(i)); }));
             return q;
         }));
-        previous = &out.last();
     }
     return out;
 }
 
-QList<Question> QuestionBuilder::build(Random& random, const Question* previous)
+QList<Question> QuestionBuilder::build(Random& random, const QList<Question>& asked)
 {
     // Some kinds make exactly "count" questions, so a runaway count would
     // never finish building.
@@ -379,7 +377,7 @@ QList<Question> QuestionBuilder::build(Random& random, const Question* previous)
         throw RangeError(QStringLiteral("\"count\" %1 is more than the %2 questions an activity can have")
                              .arg(m_spec.count).arg(kMaxQuestions));
     if (m_spec.generator)
-        return generateMath(m_spec, random, previous);
+        return generateMath(m_spec, random, asked);
     if (m_spec.pool.isEmpty())
         throw FormatError(QStringLiteral("Activity \"%1\" needs a generator or a pool").arg(name(m_spec.type)));
     switch (m_spec.type) {
@@ -387,27 +385,26 @@ QList<Question> QuestionBuilder::build(Random& random, const Question* previous)
     case ActivityType::balloonPop: return buildChoice(random);
     case ActivityType::listenAndPick: return buildListen(random);
     case ActivityType::spellWord: return buildSpell(random);
-    case ActivityType::dragMatch: return buildMatch(random, previous);
-    case ActivityType::sortIntoGroups: return buildSort(random, previous);
+    case ActivityType::dragMatch: return buildMatch(random, asked);
+    case ActivityType::sortIntoGroups: return buildSort(random, asked);
     case ActivityType::numberLine: break;
     }
     throw FormatError(QStringLiteral("numberLine needs a generator"));
 }
 
-QList<Question> buildQuestions(const ActivitySpec& spec, Random& random, const Question* previous)
+QList<Question> buildQuestions(const ActivitySpec& spec, Random& random, const QList<Question>& asked)
 {
-    return QuestionBuilder(spec).build(random, previous);
+    return QuestionBuilder(spec).build(random, asked);
 }
 
 QList<QList<Question>> buildLessonQuestions(const QList<ActivitySpec>& activities, Random& random)
 {
     QList<QList<Question>> built;
     built.reserve(activities.size());
-    std::optional<Question> last;
+    QList<Question> asked;
     for (const ActivitySpec& activity : activities) {
-        built.append(buildQuestions(activity, random, last ? &*last : nullptr));
-        if (!built.last().isEmpty())
-            last = built.last().last();
+        built.append(buildQuestions(activity, random, asked));
+        asked.append(built.last());
     }
     return built;
 }

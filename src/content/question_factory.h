@@ -14,16 +14,15 @@ namespace tiko {
 // names one, else sampled from its pool by its type. Every number comes from
 // `random`, drawn in a fixed order, so one seed always gives the same
 // questions. Bad content fails with a FormatError, TypeError or RangeError.
-// Within the activity no question asks what the one before it asked (a
-// bounded number of redraws); `previous`, when given, is the question before
-// the first, so that two activities in a row do not meet on the same one.
-// Questions sampled from a pool without putting items back cannot repeat
-// inside their activity and are not compared with `previous`.
-QList<Question> buildQuestions(const ActivitySpec& spec, Random& random, const Question* previous = nullptr);
+// No question asks what an earlier one of the activity asked, nor one of
+// `asked` (the earlier activities of the lesson run), within a bounded
+// number of redraws. Questions sampled from a pool without putting items
+// back cannot repeat inside their activity and are not compared with `asked`.
+QList<Question> buildQuestions(const ActivitySpec& spec, Random& random, const QList<Question>& asked = {});
 
 // The questions of one lesson run, one list per activity in order, all from
-// the one source; each activity's first question is compared with the last
-// question built before it.
+// the one source; no question asks what an earlier one of the run asked
+// (within the redraws).
 QList<QList<Question>> buildLessonQuestions(const QList<ActivitySpec>& activities, Random& random);
 
 // The same for building one activity many times (with many seeds): what a
@@ -39,7 +38,7 @@ public:
     QuestionBuilder& operator=(const QuestionBuilder&) = delete;
 
     const ActivitySpec& spec() const { return m_spec; }
-    QList<Question> build(Random& random, const Question* previous = nullptr);
+    QList<Question> build(Random& random, const QList<Question>& asked = {});
 
 private:
     struct Items;
@@ -50,8 +49,8 @@ private:
     QList<Question> buildChoice(Random& random);
     QList<Question> buildListen(Random& random);
     QList<Question> buildSpell(Random& random);
-    QList<Question> buildMatch(Random& random, const Question* previous);
-    QList<Question> buildSort(Random& random, const Question* previous);
+    QList<Question> buildMatch(Random& random, const QList<Question>& asked);
+    QList<Question> buildSort(Random& random, const QList<Question>& asked);
 
     ActivitySpec m_spec;
     QList<int> m_positions; // 0 .. pool size - 1: drawing these draws the pool

@@ -62,4 +62,9 @@ bool asksTheSame(const Question& a, const Question& b)
         a.body(), b.body());
 }
 
+bool isAskedIn(const Question& question, const QList<Question>& asked)
+{
+    return std::any_of(asked.cbegin(), asked.cend(), [&](const Question& q) { return asksTheSame(question, q); });
+}
+
 } // namespace tiko

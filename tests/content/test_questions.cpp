@@ -471,6 +471,26 @@ private slots:
         }
     }
 
+    // A lesson run asks nothing twice while its settings have new questions:
+    // the three patterns of counting by 10s up to 60, over two activities.
+    void noQuestionTwiceInALessonRun()
+    {
+        const ActivitySpec two =
+            activity(R"({"type":"multipleChoice","generator":"skipCount","count":2,"params":{"steps":[10],"max":60}})");
+        const ActivitySpec one =
+            activity(R"({"type":"multipleChoice","generator":"skipCount","count":1,"params":{"steps":[10],"max":60}})");
+        for (quint64 seed = 0; seed < 200; ++seed) {
+            Random random(seed);
+            const QList<QList<Question>> lesson = buildLessonQuestions({two, one}, random);
+            const QList<Question> run = lesson.at(0) + lesson.at(1);
+            QCOMPARE(run.size(), 3);
+            QSet<QString> asked;
+            for (const Question& q : run)
+                asked.insert(whatIsAsked(q));
+            QVERIFY2(asked.size() == 3, qPrintable("seed " + QString::number(seed)));
+        }
+    }
+
     // A setting with one possible question still gives every question.
     void redrawingEnds()
     {

@@ -2,6 +2,7 @@
 
 #include "content/content_repository.h"
 #include "content/question_factory.h"
+#include "content/question_repeats.h"
 #include "content/random.h"
 #include "models/curriculum.h"
 #include "models/errors.h"
@@ -12,6 +13,7 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
 
 namespace tiko::tool {
@@ -33,8 +35,10 @@ public:
 private:
     void checkUnit(int unit, const QJsonValue& value);
     void checkLesson(int unit, int index, const QJsonValue& value);
-    void checkActivity(const Problem& where, const QJsonValue& value, int index);
+    // The activity as read, when it reads.
+    std::optional<ActivitySpec> checkActivity(const Problem& where, const QJsonValue& value, int index);
     void checkBuild(const Problem& where, const ActivitySpec& spec);
+    void checkRepeats(const Problem& where, const QList<ActivitySpec>& activities);
 
     Problem at(std::optional<int> unit = std::nullopt, std::optional<QString> lesson = std::nullopt) const
     {
@@ -131,11 +135,50 @@ void FileCheck::checkLesson(int unit, int index, const QJsonValue& value)
         m_lessonIds.insert(lesson.id);
     }
     const QJsonArray list = children(value, activities);
+    const qsizetype before = m_problems.size();
+    QList<ActivitySpec> specs;
     for (int i = 0; i < list.size(); ++i)
-        checkActivity(where, list.at(i), i);
+        if (const std::optional<ActivitySpec> spec = checkActivity(where, list.at(i), i))
+            specs.append(*spec);
+    if (m_problems.size() == before)
+        checkRepeats(where, specs);
 }
 
-void FileCheck::checkActivity(const Problem& lesson, const QJsonValue& value, int index)
+// A run of the lesson, as the player builds it, that asks one thing twice
+// makes the child answer it twice: each seed's run must ask only new things.
+void FileCheck::checkRepeats(const Problem& where, const QList<ActivitySpec>& activities)
+{
+    int runsWithRepeats = 0;
+    int most = 0;
+    int worstSeed = 0;
+    for (int seed = 0; seed < kSeeds; ++seed) {
+        Random random{quint64(seed)};
+        QList<Question> asked;
+        int repeats = 0;
+        for (const QList<Question>& questions : buildLessonQuestions(activities, random)) {
+            for (const Question& q : questions) {
+                const bool again = std::any_of(asked.cbegin(), asked.cend(),
+                                               [&q](const Question& earlier) { return asksTheSame(q, earlier); });
+                repeats += again ? 1 : 0;
+                asked.append(q);
+            }
+        }
+        if (repeats > 0)
+            ++runsWithRepeats;
+        if (repeats > most) {
+            most = repeats;
+            worstSeed = seed;
+        }
+    }
+    if (runsWithRepeats > 0)
+        report(where, QStringLiteral("%1 of %2 runs ask a question twice (up to %3 repeats in one run, seed %4)")
+                          .arg(runsWithRepeats)
+                          .arg(kSeeds)
+                          .arg(most)
+                          .arg(worstSeed));
+}
+
+std::optional<ActivitySpec> FileCheck::checkActivity(const Problem& lesson, const QJsonValue& value, int index)
 {
     Problem where = lesson;
     where.activity = index;
@@ -143,8 +186,10 @@ void FileCheck::checkActivity(const Problem& lesson, const QJsonValue& value, in
     const bool read = attempt(where, [&] {
         spec = ActivitySpec::fromJson(json::requireObjectElement(value, QStringLiteral("activities"), index));
     });
-    if (read)
-        checkBuild(where, spec);
+    if (!read)
+        return std::nullopt;
+    checkBuild(where, spec);
+    return spec;
 }
 
 void FileCheck::checkBuild(const Problem& where, const ActivitySpec& spec)
