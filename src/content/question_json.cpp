@@ -1,16 +1,10 @@
 #include "content/question_json.h"
 
+#include "models/overloaded.h"
+
 namespace tiko {
 
 namespace {
-
-template <class... Fs>
-struct Overloaded : Fs... {
-    using Fs::operator()...;
-};
-// Spelled out for compilers without C++20's aggregate deduction (clang 14).
-template <class... Fs>
-Overloaded(Fs...) -> Overloaded<Fs...>;
 
 QJsonValue optionalString(const std::optional<QString>& s)
 {

@@ -6,22 +6,11 @@
 #include "features/games/match_sort/sort_activity.h"
 #include "features/games/number_line/number_line_activity.h"
 #include "features/games/spell/spell_activity.h"
+#include "models/overloaded.h"
 
 #include <variant>
 
 namespace tiko {
-
-namespace {
-
-template <class... Fs>
-struct Overloaded : Fs... {
-    using Fs::operator()...;
-};
-// Spelled out for compilers without C++20's aggregate deduction (clang 14).
-template <class... Fs>
-Overloaded(Fs...) -> Overloaded<Fs...>;
-
-} // namespace
 
 ActivityBase* createQuestionView(ActivityHost& host, ActivityType type, const Question& question,
                                  ActivityBase::OnDone onDone, QWidget* parent)
