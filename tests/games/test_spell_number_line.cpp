@@ -262,11 +262,17 @@ private slots:
         QCoreApplication::processEvents();
         LetterTiles* tiles = spell->letterTiles();
         // Twelve tiles, as many a row as fit; full rows start at the same place.
-        const int across = int((tiles->width() + LetterTiles::kGap) / (LetterTiles::kTileSize + LetterTiles::kGap));
+        int across = 1;
+        while (across < tiles->count() && tiles->tileRect(across).top() == tiles->tileRect(0).top())
+            ++across;
+        QVERIFY(across > 1 && across < tiles->count());
         QVERIFY(tiles->tileRect(across).top() > tiles->tileRect(0).bottom());
         QCOMPARE(tiles->tileRect(across).left(), tiles->tileRect(0).left());
         QVERIFY(tiles->height() >= tiles->heightForWidth(tiles->width()));
         QVERIFY(tiles->tileRect(tiles->count() - 1).bottom() <= tiles->height());
+        // A full row keeps its end tiles' jolt room and shadows inside.
+        for (int i = 0; i < tiles->count(); ++i)
+            QVERIFY2(tiles->rect().contains(tiles->card(i)->parentWidget()->geometry()), qPrintable(QString::number(i)));
         LetterSlots* row = spell->letterSlots();
         QVERIFY(row->scale() < 1.0);
         QVERIFY(row->slotRect(8).right() <= row->width() + 0.5);

@@ -92,7 +92,9 @@ LetterTiles::~LetterTiles() = default;
 
 int LetterTiles::perRow(double width) const
 {
-    return std::max(1, int(std::floor((width + kGap) / (kTileSize + kGap))));
+    // The end tiles' jolt room and their cards' shadows stay inside the row.
+    const double room = width - 2 * Shake::kJolt - m_cardMargins.left() - m_cardMargins.right();
+    return std::max(1, int(std::floor((room + kGap) / (kTileSize + kGap))));
 }
 
 int LetterTiles::heightForWidth(int width) const
@@ -105,13 +107,15 @@ int LetterTiles::heightForWidth(int width) const
 
 QSize LetterTiles::sizeHint() const
 {
-    const int w = int(count() * (kTileSize + kGap) - kGap + 2 * Shake::kJolt);
+    const int w = int(std::ceil(count() * (kTileSize + kGap) - kGap + 2 * Shake::kJolt + m_cardMargins.left()
+                                + m_cardMargins.right()));
     return {w, heightForWidth(w)};
 }
 
 QSize LetterTiles::minimumSizeHint() const
 {
-    return {int(kTileSize + 2 * Shake::kJolt), heightForWidth(int(kTileSize))};
+    const int w = int(std::ceil(kTileSize + 2 * Shake::kJolt + m_cardMargins.left() + m_cardMargins.right()));
+    return {w, heightForWidth(w)};
 }
 
 QRectF LetterTiles::tileRect(int index) const
