@@ -13,7 +13,6 @@
 #include <QJsonObject>
 #include <QSet>
 
-#include <algorithm>
 #include <functional>
 
 namespace tiko::tool {
@@ -157,9 +156,7 @@ void FileCheck::checkRepeats(const Problem& where, const QList<ActivitySpec>& ac
         int repeats = 0;
         for (const QList<Question>& questions : buildLessonQuestions(activities, random)) {
             for (const Question& q : questions) {
-                const bool again = std::any_of(asked.cbegin(), asked.cend(),
-                                               [&q](const Question& earlier) { return asksTheSame(q, earlier); });
-                repeats += again ? 1 : 0;
+                repeats += isAskedIn(q, asked) ? 1 : 0;
                 asked.append(q);
             }
         }
