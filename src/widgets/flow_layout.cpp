@@ -88,7 +88,9 @@ void FlowLayout::setGeometry(const QRect& rect)
 int FlowLayout::arrange(const QRect& rect, bool apply) const
 {
     const QRect area = rect.marginsRemoved(contentsMargins());
-    const int limit = std::max(1, area.width());
+    // The overhang of the rows' end items stays inside the area, so a jolt
+    // or a shadow there is never cut by the parent.
+    const int limit = std::max(1, area.width() - 2 * m_overhang);
     // Rows first: visible widths of the items, `m_across` apart.
     struct Row {
         QList<QLayoutItem*> items;
@@ -114,7 +116,7 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const
     for (int r = 0; r < rows.size(); ++r) {
         const Row& row = rows[r];
         if (apply) {
-            int x = area.left() + (area.width() - row.width) / 2;
+            int x = area.left() + m_overhang + (limit - row.width) / 2;
             for (QLayoutItem* item : row.items) {
                 const QSize s = item->sizeHint().boundedTo(QSize(limit + 2 * m_overhang, QWIDGETSIZE_MAX));
                 const int visible = s.width() - 2 * m_overhang;

@@ -4,6 +4,7 @@
 #include "platform/asset_bundle.h"
 #include "widgets/choice_chip.h"
 #include "widgets/confirm_dialog.h"
+#include "widgets/flow_layout.h"
 #include "widgets/primary_button.h"
 #include "widgets/segmented_selector.h"
 #include "widgets/tab_selector.h"
@@ -133,6 +134,48 @@ private slots:
         QCOMPARE(changed.count(), changes);
         selector->setCurrentIndex(1);
         QCOMPARE(changed.count(), changes);
+    }
+
+    // Items that keep room for a jolt on both sides: even a row as wide as the
+    // parent (the first two here, without their room) keeps that
+    // room inside it, and the visible parts stand `spacing` apart.
+    void flowRowsKeepTheirOverhangInside_data()
+    {
+        QTest::addColumn<bool>("rtl");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void flowRowsKeepTheirOverhangInside()
+    {
+        QFETCH(bool, rtl);
+        constexpr int kOverhang = 10;
+        constexpr int kSpacing = 8;
+        QWidget holder;
+        holder.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        auto* flow = new FlowLayout(&holder, kSpacing, kOverhang);
+        QList<QWidget*> items;
+        for (int width : {200, 212, 150, 90, 120, 60}) {
+            auto* item = new QWidget;
+            item->setFixedSize(width + 2 * kOverhang, 40);
+            flow->addWidget(item);
+            items.append(item);
+        }
+        holder.resize(420, flow->heightForWidth(420));
+        holder.show();
+        QCoreApplication::processEvents();
+        int rows = 1;
+        for (int i = 0; i < items.size(); ++i) {
+            QVERIFY2(holder.rect().contains(items[i]->geometry()), qPrintable(QString::number(i)));
+            if (i == 0 || items[i]->y() != items[i - 1]->y()) {
+                rows += i > 0;
+                continue;
+            }
+            const QRect before = items[i - 1]->geometry();
+            const QRect now = items[i]->geometry();
+            const int gap = rtl ? before.left() - now.right() - 1 : now.left() - before.right() - 1;
+            QCOMPARE(gap, kSpacing - 2 * kOverhang);
+        }
+        QVERIFY(rows > 1);
     }
 
     void switchTogglesAndSlidesToTheEndSide_data()
