@@ -142,10 +142,13 @@ private slots:
         QTest::newRow("new child") << QStringList{} << "*00|00|00000|0000|";
         QTest::newRow("one star") << QStringList{"u1l1=1"} << "1*0|00|00000|0000|";
         QTest::newRow("across units") << QStringList{"u1l1=3", "u1l2=2", "u1l3=1"} << "111|*0|00000|0000|";
-        // Stars kept from before the curriculum changed: a lesson opens only
-        // after the one before it, and every open lesson without stars stands out.
-        QTest::newRow("gap") << QStringList{"u1l2=2"} << "*0*|00|00000|0000|";
-        QTest::newRow("last") << QStringList{"u4l3=1"} << "*00|00|00000|000*|";
+        // Stars kept from before the curriculum changed (a lesson put in
+        // before the played ones): what was earned stays open, the lesson
+        // after it opens, and every open lesson without stars stands out.
+        QTest::newRow("gap") << QStringList{"u1l2=2"} << "*1*|00|00000|0000|";
+        QTest::newRow("last") << QStringList{"u4l3=1"} << "*00|00|00000|001*|";
+        QTest::newRow("new lessons among played ones")
+            << QStringList{"u1l1=3", "u1l3=2", "u2l1=1", "u2l2=3", "u3l2=1"} << "1*1|11|*1*00|0000|";
     }
 
     void lessonsOpenOneAfterAnother()

@@ -27,7 +27,9 @@ QList<MapUnit> mapUnits(const SubjectContent& content, const Profile& profile)
             stop.lesson = lesson;
             stop.index = index;
             stop.stars = profile.starsFor(lesson.id);
-            stop.unlocked = index == 0 || starsBefore > 0;
+            // A lesson already earned stays open: when an update puts a new
+            // lesson before it, the child keeps what they played.
+            stop.unlocked = index == 0 || starsBefore > 0 || stop.stars > 0;
             stop.offset = stopOffset(index);
             starsBefore = stop.stars;
             out.stops.append(stop);
