@@ -124,7 +124,8 @@ ListenItem readListenItem(const ActivitySpec& spec, int position, std::optional<
     for (const QString& e : std::as_const(others))
         item.others.append(ChoiceOption::ofEmoji(e));
     item.word = json::requireString(json, QStringLiteral("word"));
-    item.hint = LocalizedText::of(QStringLiteral("اسمع تاني 👂"), QStringLiteral("Listen again: ") + item.word);
+    item.hint = LocalizedText::of(QStringLiteral("اسمع تاني 👂"), QStringLiteral("اسمعي تاني 👂"),
+                                  QStringLiteral("Listen again: ") + item.word);
     return item;
 }
 

@@ -250,6 +250,7 @@ private slots:
             QCOMPARE(c.options.at(c.answerIndex).emoji, std::optional<QString>(emojiOf.value(*c.word)));
             QCOMPARE(c.hint->en, std::optional<QString>("Listen again: " + *c.word));
             QCOMPARE(c.hint->ar, std::optional<QString>("اسمع تاني 👂"));
+            QCOMPARE(c.hint->arGirl, std::optional<QString>("اسمعي تاني 👂"));
             QVERIFY(!c.visual);
         }
     }
