@@ -10,7 +10,10 @@ namespace tiko {
 
 PromptText::PromptText(QWidget* parent) : QWidget(parent)
 {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // Not capped by the size hint, which is measured at one width: a layout
+    // gives the prompt its height for the width it really has (a layout never
+    // makes a height-for-width widget taller than that).
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
 void PromptText::setText(const QString& text, AppLang lang)

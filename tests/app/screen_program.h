@@ -17,6 +17,7 @@
 #include "core/animation_providers.h"
 #include "platform/animation/frame_clock.h"
 #include "widgets/primary_button.h"
+#include "widgets/prompt_text.h"
 #include "widgets/text_field.h"
 #include "features/lesson/lesson_player.h"
 #include "features/world_map/world_map.h"
@@ -158,6 +159,10 @@ inline QStringList cutIn(QWidget* top)
                 problems << describe(w) + " \"" + label->text() + "\" " + rectText(g) + " needs "
                                 + QString::number(label->sizeHint().width()) + "x" + QString::number(needed);
         }
+        if (auto* prompt = qobject_cast<PromptText*>(w);
+            prompt && !prompt->text().isEmpty() && prompt->height() < prompt->heightForWidth(prompt->width()))
+            problems << describe(w) + " \"" + prompt->text() + "\" " + rectText(g) + " needs "
+                            + QString::number(prompt->heightForWidth(prompt->width())) + " high";
         if (auto* button = qobject_cast<PrimaryButton*>(w);
             button && (button->width() < button->sizeHint().width() || button->height() < button->sizeHint().height()))
             problems << describe(w) + " " + rectText(g) + " needs " + QString::number(button->sizeHint().width()) + "x"
