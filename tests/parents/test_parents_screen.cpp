@@ -353,6 +353,43 @@ private slots:
         QCOMPARE(rig.narrator->rate, 0.42);
     }
 
+    void calmModeFollowsTheSystemUntilChosen()
+    {
+        Rig rig;
+        FrameClock& clock = rig.container.read(frameClockProvider());
+        clock.setFinishAll(false);
+        SettingsCard* card = rig.unlocked()->settingsCard();
+        ToggleSwitch* calm = card->calmSwitch();
+        QCOMPARE(calm->accessibleName(), QStringLiteral("الوضع الهادي (مفيش حركة ولا هزّ)"));
+        // A host that cannot tell: the program moves.
+        QVERIFY(!calm->isChecked());
+        QVERIFY(!clock.finishesAll());
+
+        // The system asks for no animations: calm, though nothing was chosen or saved.
+        rig.container.read(methodChannelsProvider()).setHandler(kWindowChannel, [](const QString& method, const QVariant&) {
+            return method == CalmMotion::kSystemAnimationsMethod ? ChannelReply::ok(false) : ChannelReply::ok();
+        });
+        rig.container.read(calmMotionProvider()).askSystem();
+        QTRY_VERIFY(calm->isChecked());
+        QVERIFY(clock.finishesAll());
+        QVERIFY(!rig.storedSettings().contains("calmMode"));
+
+        // The parent's choice wins over the system, and is saved.
+        tap(calm);
+        QVERIFY(!calm->isChecked());
+        QCOMPARE(rig.settings().state().calmMode, std::optional<bool>(false));
+        QCOMPARE(rig.storedSettings().value("calmMode").toBool(true), false);
+        QVERIFY(!clock.finishesAll());
+        tap(calm);
+        QCOMPARE(rig.storedSettings().value("calmMode").toBool(false), true);
+        QVERIFY(clock.finishesAll());
+
+        rig.setLang(AppLang::en);
+        rig.settle();
+        QCOMPARE(calm->accessibleName(), QStringLiteral("Calm mode (nothing moves or shakes)"));
+        QVERIFY(calm->isChecked());
+    }
+
     void languageChoiceTurnsTheDashboardToEnglish()
     {
         Rig rig({storedProfile("s", "Salma", 1)});

@@ -73,6 +73,11 @@ Gender LessonScope::child() const
     return m_player.child();
 }
 
+bool LessonScope::isCalm() const
+{
+    return m_container.read(calmMotionProvider()).isCalm();
+}
+
 FrameClock& LessonScope::clock() const
 {
     return m_container.read(frameClockProvider());

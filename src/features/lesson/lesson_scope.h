@@ -40,6 +40,7 @@ public:
     AppLang lang() const override;
     NumFmt fmt() const override;
     Gender child() const override;
+    bool isCalm() const override;
     FrameClock& clock() const override;
     Scheduler& scheduler() const override;
     void watchTexts(QObject* receiver, std::function<void()> refresh) override;

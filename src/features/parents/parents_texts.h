@@ -26,6 +26,7 @@ struct ParentsTexts {
     QString speechRate;
     QString sounds;
     QString fullScreen;
+    QString calmMode;
     // The child's card: how Tiko speaks to the child.
     QString boy;
     QString girl;

@@ -30,6 +30,9 @@ constexpr double kSmallLabel = 0.45;
 constexpr double kShadowAlpha = 0.38;
 constexpr double kShadowBlur = 3.0;
 constexpr double kStringWidth = 2.0;
+// Still balloons stand at two heights in turn, so neighbours do not read as one row of text.
+constexpr double kStillTop = 0.42;
+constexpr double kStillStagger = 0.16;
 } // namespace
 
 Balloon::Balloon(BalloonGame& game, int optionIndex, QString label, int lane, int count, Motion motion)
@@ -82,7 +85,24 @@ Future<void> Balloon::onLoad()
 
 void Balloon::placeAtStart()
 {
+    if (m_game.isStill()) {
+        setY(stillY());
+        return;
+    }
     setY(game()->size().height() * (kStartTop + kStartSpan * m_motion.startFraction));
+}
+
+double Balloon::stillY() const
+{
+    const double h = game()->size().height();
+    const double half = kBoxHeight * m_r / 2;
+    const double y = h * (kStillTop + (m_lane % 2) * kStillStagger);
+    return std::clamp(y, std::min(half, h / 2), std::max(h - half, h / 2));
+}
+
+void Balloon::endCooldown()
+{
+    m_cooldown = 0.0;
 }
 
 void Balloon::onGameResize(const QSizeF&)
@@ -92,7 +112,7 @@ void Balloon::onGameResize(const QSizeF&)
     layout();
     // A screen's first layout may pass through passing sizes before the
     // first frame: a balloon that has not flown yet starts from the final one.
-    if (m_time == 0.0)
+    if (m_time == 0.0 || m_game.isStill())
         placeAtStart();
 }
 
@@ -139,6 +159,8 @@ void Balloon::update(double dt)
         return; // its pop effect runs on
     m_time += dt;
     m_cooldown = std::max(0.0, m_cooldown - dt);
+    if (m_game.isStill())
+        return;
     setY(y() - m_motion.speed * dt);
     double x = m_baseX + std::sin(kSwayRate * m_time + m_motion.phase) * kSwayShare * m_r;
     if (m_cooldown > 0.0)
@@ -158,6 +180,10 @@ bool Balloon::onTapDown(const TapEvent&)
         return true;
     }
     m_popped = true;
+    if (m_game.isStill()) {
+        removeFromParent();
+        return true;
+    }
     add(SequenceEffect::of(ScaleEffect::to(kPopGrowScale, kPopGrowSeconds),
                            ScaleEffect::to(kPopShrinkScale, kPopShrinkSeconds), RemoveEffect::now()));
     return true;

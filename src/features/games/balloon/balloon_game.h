@@ -27,6 +27,11 @@ public:
     // Whether the balloon of `optionIndex` may burst.
     bool pop(int optionIndex);
 
+    // Calm mode: the balloons stand still in view, a pop takes the balloon
+    // away at once, and a refused one greys it until endCooldown.
+    void setStill(bool still) { m_still = still; }
+    bool isStill() const { return m_still; }
+
     // The balloons still in the sky, from the leftmost lane.
     QList<Balloon*> balloons() const;
     Balloon* balloonFor(int optionIndex) const;
@@ -38,6 +43,7 @@ private:
     QStringList m_labels;
     Qt::LayoutDirection m_textDirection;
     PopHandler m_onPop;
+    bool m_still = false;
 };
 
 } // namespace tiko

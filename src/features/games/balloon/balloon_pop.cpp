@@ -2,12 +2,14 @@
 
 #include "core/providers/providers.h"
 #include "core/theme.h"
+#include "features/games/balloon/balloon.h"
 #include "features/games/balloon/balloon_game.h"
 #include "features/games/common/activity_host.h"
 #include "features/games/common/option_label.h"
 #include "features/games/visuals/visual_view.h"
-#include "widgets/prompt_text.h"
 #include "platform/game/game_surface.h"
+#include "platform/scheduler.h"
+#include "widgets/prompt_text.h"
 
 #include <QLinearGradient>
 #include <QVBoxLayout>
@@ -21,6 +23,7 @@ constexpr int kPromptLines = 2;
 constexpr int kVisualShare = 2;
 constexpr int kGameShare = 5;
 constexpr int kGap = 4;
+constexpr int kCooldownMs = int(Balloon::kCooldownSeconds * 1000);
 
 Qt::LayoutDirection directionOf(AppLang lang)
 {
@@ -62,6 +65,7 @@ void BalloonPopActivity::build()
     auto game = std::make_unique<BalloonGame>(labels(), directionOf(host().lang()),
                                               [this](int index) { return onPop(index); });
     m_game = game.get();
+    m_game->setStill(host().isCalm());
     m_surface = new GameSurface(host().clock(), std::move(game));
     m_surface->setObjectName(QStringLiteral("balloonSky"));
     QLinearGradient sky(0, 0, 0, 1);
@@ -90,16 +94,29 @@ void BalloonPopActivity::announce()
 
 bool BalloonPopActivity::onPop(int index)
 {
-    if (m_solved)
-        return false; // the question is over: no sound, no speech
-    if (index == m_question.answerIndex) {
+    if (!m_solved && index == m_question.answerIndex) {
         m_solved = true;
         finish();
         return true;
     }
+    coolLater(index);
+    if (m_solved)
+        return false; // the question is over: no sound, no speech
     countMistake();
     host().wrong(m_question.hint);
     return false;
+}
+
+void BalloonPopActivity::coolLater(int index)
+{
+    // A moving game counts the pause down in its frames; a still one has none.
+    if (!m_game->isStill())
+        return;
+    host().scheduler().after(kCooldownMs, this, [this, index] {
+        if (Balloon* b = m_game->balloonFor(index))
+            b->endCooldown();
+        m_surface->update();
+    });
 }
 
 } // namespace tiko

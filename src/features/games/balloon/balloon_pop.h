@@ -36,6 +36,8 @@ private:
     void announce() override;
     // Whether the balloon of option `index` may burst.
     bool onPop(int index);
+    // Ends a refused balloon's grey pause in a still game.
+    void coolLater(int index);
 
     const ChoiceQuestion& m_question;
     PromptText* m_prompt = nullptr;
