@@ -16,12 +16,16 @@ LessonTexts lessonTexts(AppLang lang)
                 .letsGo = QStringLiteral("Let's go!"),
                 .map = QStringLiteral("Map"),
                 .again = QStringLiteral("Play again"),
-                .next = QStringLiteral("Next lesson")};
+                .next = QStringLiteral("Next lesson"),
+                .right = QStringLiteral("Right!"),
+                .notRight = QStringLiteral("Not quite.")};
     return {.failed = QStringLiteral("حدث خطأ في تحميل الدروس"),
             .letsGo = QStringLiteral("يلا بينا!"),
             .map = QStringLiteral("الخريطة"),
             .again = QStringLiteral("العب تاني"),
-            .next = QStringLiteral("الدرس التالي")};
+            .next = QStringLiteral("الدرس التالي"),
+            .right = QStringLiteral("صح!"),
+            .notRight = QStringLiteral("مش كده.")};
 }
 
 QString firstTryRight(const NumFmt& fmt, int right, int total)

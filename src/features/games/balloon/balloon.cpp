@@ -4,6 +4,7 @@
 #include "features/games/balloon/balloon_game.h"
 #include "platform/game/effects.h"
 #include "widgets/emoji.h"
+#include "widgets/focus_ring.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -33,6 +34,7 @@ constexpr double kStringWidth = 2.0;
 // Still balloons stand at two heights in turn, so neighbours do not read as one row of text.
 constexpr double kStillTop = 0.42;
 constexpr double kStillStagger = 0.16;
+constexpr double kRingGap = 4; // between the body and the focus ring
 } // namespace
 
 Balloon::Balloon(BalloonGame& game, int optionIndex, QString label, int lane, int count, Motion motion)
@@ -196,7 +198,7 @@ double Balloon::spriteMargin() const
 
 QMarginsF Balloon::paintMargins() const
 {
-    const double m = spriteMargin();
+    const double m = spriteMargin() + kRingGap + kFocusRingWidth;
     return {m, m, m, m};
 }
 
@@ -226,6 +228,11 @@ void Balloon::render(QPainter& p)
     // Smoothing only while the pop swells and shrinks it.
     p.setRenderHint(QPainter::SmoothPixmapTransform, scale() != 1.0);
     p.drawImage(QPointF(-m, -m), sprite(m_cooldown > 0.0, dpr));
+    if (m_game.showsChoice() && m_game.chosen() == m_optionIndex && !m_popped) {
+        QPainterPath ring;
+        ring.addEllipse(QPointF(m_r, m_r), 0.9 * m_r + kRingGap, 1.05 * m_r + kRingGap);
+        paintFocusRing(p, ring);
+    }
 }
 
 void Balloon::paintBalloon(QPainter& p, const QColor& body) const

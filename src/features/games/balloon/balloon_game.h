@@ -32,6 +32,14 @@ public:
     void setStill(bool still) { m_still = still; }
     bool isStill() const { return m_still; }
 
+    // The balloon chosen with the arrow keys (an option index, or -1), and
+    // whether its focus ring shows now.
+    int chosen() const { return m_chosen; }
+    void setChosen(int optionIndex, bool shown);
+    bool showsChoice() const { return m_showsChoice; }
+    // The balloons still in the sky, from the leftmost lane.
+    QList<Balloon*> balloonsByLane() const;
+
     // The balloons still in the sky, from the leftmost lane.
     QList<Balloon*> balloons() const;
     Balloon* balloonFor(int optionIndex) const;
@@ -44,6 +52,8 @@ private:
     Qt::LayoutDirection m_textDirection;
     PopHandler m_onPop;
     bool m_still = false;
+    int m_chosen = -1;
+    bool m_showsChoice = false;
 };
 
 } // namespace tiko
