@@ -1,5 +1,7 @@
 #include "widgets/prompt_text.h"
 
+#include "widgets/accessibility.h"
+
 #include "core/theme.h"
 #include "widgets/emoji.h"
 
@@ -11,6 +13,7 @@ namespace tiko {
 PromptText::PromptText(QWidget* parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    setAccessibleRole(this, QAccessible::StaticText);
 }
 
 void PromptText::setText(const QString& text, AppLang lang)

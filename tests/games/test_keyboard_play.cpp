@@ -18,9 +18,11 @@
 #include "screen_rig.h"
 #include "widgets/accessibility.h"
 #include "widgets/big_card.h"
+#include "widgets/flat_icon_button.h"
 #include "widgets/focus_ring.h"
 #include "widgets/prompt_text.h"
 #include "widgets/shake.h"
+#include "widgets/speech_bubble.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -284,13 +286,18 @@ private slots:
     void theChoiceQuestionInTheAccessibilityTree_data()
     {
         QTest::addColumn<int>("lang");
-        QTest::newRow("Arabic") << int(AppLang::ar);
-        QTest::newRow("English") << int(AppLang::en);
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<QString>("hearAgain");
+        QTest::newRow("Arabic") << int(AppLang::ar) << QStringLiteral("اقفل الدرس") << QStringLiteral("اسمع تيكو تاني");
+        QTest::newRow("English") << int(AppLang::en) << QStringLiteral("Close the lesson")
+                                 << QStringLiteral("Hear Tiko again");
     }
 
     void theChoiceQuestionInTheAccessibilityTree()
     {
         QFETCH(int, lang);
+        QFETCH(QString, close);
+        QFETCH(QString, hearAgain);
         // A math lesson follows the interface language.
         Rig rig("choice", Subject::math, AppLang(lang));
         QVERIFY(rig.tabToAndPress("letsGoButton"));
@@ -305,9 +312,18 @@ private slots:
             QVERIFY(option->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
             QVERIFY(option->state().focusable);
         }
+        // The lesson's own icon buttons are named buttons too.
+        QAccessibleInterface* closeButton = a11y(rig.screen->findChild<QWidget*>(QStringLiteral("closeButton")));
+        QCOMPARE(closeButton->role(), QAccessible::Button);
+        QCOMPARE(closeButton->text(QAccessible::Name), close);
+        QAccessibleInterface* speaker = a11y(rig.screen->findChild<SpeechBubble*>()->findChild<FlatIconButton*>());
+        QCOMPARE(speaker->role(), QAccessible::Button);
+        QCOMPARE(speaker->text(QAccessible::Name), hearAgain);
         // The prompt is in the tree as text, and was announced as the question came.
         const QString prompt = fmt.text(question.prompt);
-        QCOMPARE(a11y(activity->findChild<PromptText*>())->text(QAccessible::Name), prompt);
+        QAccessibleInterface* promptText = a11y(activity->findChild<PromptText*>());
+        QCOMPARE(promptText->role(), QAccessible::StaticText);
+        QCOMPARE(promptText->text(QAccessible::Name), prompt);
         QCOMPARE(told(activity), prompt);
         QCOMPARE(lastAnnouncement(activity), prompt);
 
@@ -322,9 +338,9 @@ private slots:
         // The listening lesson's speaker is a named button.
         Rig english("listen", Subject::english, AppLang(lang));
         QVERIFY(english.tabToAndPress("letsGoButton"));
-        QAccessibleInterface* speaker = a11y(english.activity<ChoiceActivity>()->listenButton());
-        QCOMPARE(speaker->role(), QAccessible::Button);
-        QCOMPARE(speaker->text(QAccessible::Name), QStringLiteral("Listen to the word")); // an English lesson
+        QAccessibleInterface* listen = a11y(english.activity<ChoiceActivity>()->listenButton());
+        QCOMPARE(listen->role(), QAccessible::Button);
+        QCOMPARE(listen->text(QAccessible::Name), QStringLiteral("Listen to the word")); // an English lesson
     }
 
     // With motion on, as in the program: calm alone stills the shake.

@@ -30,6 +30,7 @@ ParentsTexts english()
     t.sounds = QStringLiteral("Sound effects");
     t.fullScreen = QStringLiteral("Full screen (F11 on, Esc off)");
     t.calmMode = QStringLiteral("Calm mode (nothing moves or shakes)");
+    t.back = QStringLiteral("Back");
     t.boy = QStringLiteral("Boy");
     t.girl = QStringLiteral("Girl");
     return t;
@@ -57,6 +58,7 @@ ParentsTexts arabic()
     t.sounds = QStringLiteral("المؤثرات الصوتية");
     t.fullScreen = QStringLiteral("ملء الشاشة (F11 للتشغيل، Esc للخروج)");
     t.calmMode = QStringLiteral("الوضع الهادي (مفيش حركة ولا هزّ)");
+    t.back = QStringLiteral("رجوع");
     t.boy = QStringLiteral("ولد");
     t.girl = QStringLiteral("بنت");
     return t;

@@ -27,6 +27,7 @@ struct ParentsTexts {
     QString sounds;
     QString fullScreen;
     QString calmMode;
+    QString back;
     // The child's card: how Tiko speaks to the child.
     QString boy;
     QString girl;
