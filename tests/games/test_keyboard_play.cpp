@@ -2,6 +2,7 @@
 // reads of them: the roles and names in the accessibility tree, and what is
 // announced as questions and answers come.
 #include "core/animation_providers.h"
+#include "core/theme.h"
 #include "core/providers/providers.h"
 #include "core/settings_notifier.h"
 #include "fake_narrator.h"
@@ -14,6 +15,7 @@
 #include "features/games/number_line/number_line_activity.h"
 #include "features/lesson/lesson_player.h"
 #include "features/lesson/lesson_screen.h"
+#include "platform/asset_bundle.h"
 #include "platform/game/game_surface.h"
 #include "screen_rig.h"
 #include "widgets/accessibility.h"
@@ -53,8 +55,8 @@ QString told(const QWidget* anyInWindow)
 {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(anyInWindow->window());
     for (int i = 0; window && i < window->childCount(); ++i)
-        if (window->child(i)->role() == QAccessible::StatusBar)
-            return window->child(i)->text(QAccessible::Name);
+        if (QAccessibleInterface* child = window->child(i); child && child->role() == QAccessible::StatusBar)
+            return child->text(QAccessible::Name);
     return QString();
 }
 
@@ -141,6 +143,8 @@ class TestKeyboardPlay : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(loadAppFonts(AssetBundle().root() + "/fonts") > 0); }
+
     void arrowsFollowTheReadingDirection_data()
     {
         QTest::addColumn<int>("direction");
