@@ -4,16 +4,21 @@
 
 namespace tiko::host {
 
-void WindowChannel::install(MethodChannelRegistry& channels, HostWindow* window)
+void WindowChannel::install(MethodChannelRegistry& channels, HostWindow* window, SystemAnimations systemAnimations)
 {
-    channels.setHandler(kWindowChannel, [target = QPointer<HostWindow>(window)](const QString& method,
-                                                                              const QVariant& argument) {
-        return handle(target.data(), method, argument);
+    channels.setHandler(kWindowChannel, [target = QPointer<HostWindow>(window), systemAnimations](
+                                            const QString& method, const QVariant& argument) {
+        return handle(target.data(), method, argument, systemAnimations);
     });
 }
 
-ChannelReply WindowChannel::handle(HostWindow* window, const QString& method, const QVariant& argument)
+ChannelReply WindowChannel::handle(HostWindow* window, const QString& method, const QVariant& argument,
+                                   const SystemAnimations& systemAnimations)
 {
+    if (method == QLatin1String("systemAnimations")) {
+        const std::optional<bool> shown = systemAnimations ? systemAnimations() : std::nullopt;
+        return shown ? ChannelReply::ok(*shown) : ChannelReply::notImplemented();
+    }
     if (method != QLatin1String("setFullScreen"))
         return ChannelReply::notImplemented();
     // Only a real bool: a number or the text "true" is a caller's mistake.

@@ -5,6 +5,7 @@
 #include "core/voice_providers.h"
 #include "core/theme.h"
 #include "routes.h"
+#include "widgets/focus_ring.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -156,6 +157,16 @@ bool VaredWithTikoApp::eventFilter(QObject* watched, QEvent* event)
             onHidden();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void VaredWithTikoApp::keyPressEvent(QKeyEvent* event)
+{
+    // An arrow no control took moves focus, on every screen, in the reading direction.
+    if (moveFocusByArrow(this, event)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void VaredWithTikoApp::showEvent(QShowEvent* event)

@@ -114,6 +114,14 @@ int appsUseDarkTheme()
     return light == 0 ? 1 : 0;
 }
 
+int clientAreaAnimation()
+{
+    BOOL on = TRUE;
+    if (!SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &on, 0))
+        return -1;
+    return on ? 1 : 0;
+}
+
 void applyTitleBarTheme(void* window)
 {
     const int theme = appsUseDarkTheme();

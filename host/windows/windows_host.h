@@ -37,6 +37,10 @@ int appsUseDarkTheme();
 // setting cannot be read the title bar stays as the system draws it.
 void applyTitleBarTheme(void* window);
 
+// The user's "Show animations in Windows" setting: 1 when programs may
+// animate, 0 when they are asked not to, -1 when it cannot be read.
+int clientAreaAnimation();
+
 // Whether a native message (a MSG) tells that the colour settings changed.
 bool isColourSettingsChange(const void* message);
 

@@ -12,4 +12,13 @@ const Provider<FrameClock>& frameClockProvider()
     return provider;
 }
 
+const Provider<CalmMotion>& calmMotionProvider()
+{
+    static const Provider<CalmMotion> provider{"calmMotionProvider", [](ProviderContainer& c) {
+                                                   return std::make_shared<CalmMotion>(
+                                                       c.read(frameClockProvider()), c.read(methodChannelsProvider()));
+                                               }};
+    return provider;
+}
+
 } // namespace tiko

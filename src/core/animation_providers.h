@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calm_motion.h"
 #include "core/providers/provider_container.h"
 #include "platform/animation/frame_clock.h"
 
@@ -14,5 +15,9 @@ namespace tiko {
 // be built and tested without the application root. The clock outlives every
 // screen (the root frees its screens before the container).
 const Provider<FrameClock>& frameClockProvider();
+
+// Calm mode on that clock: the settings hand it the parent's choice, the
+// host the system's animation setting.
+const Provider<CalmMotion>& calmMotionProvider();
 
 } // namespace tiko

@@ -17,13 +17,17 @@ struct AppSettings {
     bool sounds = true;
     double speechRate = 0.42;
     bool fullScreen = true;
+    // Calm mode: nothing bounces, shakes, glides or drifts. Unset until a
+    // parent chooses; until then the system's own animation setting holds.
+    std::optional<bool> calmMode;
 
     static AppSettings fromJson(const QJsonObject& json);
     json::Ordered toJson() const;
 
     AppSettings copyWith(std::optional<AppLang> lang = {}, std::optional<bool> arabicDigits = {},
                          std::optional<bool> narration = {}, std::optional<bool> sounds = {},
-                         std::optional<double> speechRate = {}, std::optional<bool> fullScreen = {}) const;
+                         std::optional<double> speechRate = {}, std::optional<bool> fullScreen = {},
+                         std::optional<bool> calmMode = {}) const;
 
     friend bool operator==(const AppSettings&, const AppSettings&) = default;
 };

@@ -1,6 +1,7 @@
 #include "widgets/big_card.h"
 
 #include "core/theme.h"
+#include "widgets/focus_ring.h"
 #include "widgets/paint_helpers.h"
 
 #include <QEvent>

@@ -1,5 +1,6 @@
 #include "widgets/flat_icon_button.h"
 
+#include "widgets/focus_ring.h"
 #include "widgets/paint_helpers.h"
 
 #include <QPainter>

@@ -38,24 +38,6 @@ QPainterPath arcPath(const QRectF& box, double fromDeg, double toDeg)
     return path;
 }
 
-void paintFocusRing(QPainter& p, const QRectF& box, double radius)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(withOpacity(palette::accent, 0.85), 3));
-    p.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), radius, radius);
-    p.restore();
-}
-
-bool showsFocus(const QWidget* widget)
-{
-    // Qt marks the window once focus has moved by key; focus given by a tap
-    // or at start-up draws no ring.
-    return widget->hasFocus() && widget->focusPolicy() != Qt::NoFocus
-        && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
-}
-
 void paintInBands(QPainter& p, const QRect& area, const std::function<void()>& paint)
 {
     constexpr int kBandDeviceRows = 64;

@@ -27,13 +27,6 @@ QColor mixed(const QColor& color, const QColor& other, double share);
 // `toDeg`, angles measured clockwise from the positive x axis (y grows down).
 QPainterPath arcPath(const QRectF& box, double fromDeg, double toDeg);
 
-// A rounded focus ring drawn just inside `box`, shown when the widget has
-// keyboard focus, so children using keys can see where they are.
-void paintFocusRing(QPainter& p, const QRectF& box, double radius);
-
-// Whether `widget` shows keyboard focus now (focus that came from a key).
-bool showsFocus(const QWidget* widget);
-
 // Runs `paint` once for each band of `area` at most 64 device rows high,
 // with the painter clipped to that band. Qt's raster engine hands every
 // picture drawn over more than 95 rows to its thread pool, and for pictures

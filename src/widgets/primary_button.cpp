@@ -2,6 +2,7 @@
 
 #include "core/theme.h"
 #include "widgets/emoji.h"
+#include "widgets/focus_ring.h"
 #include "widgets/paint_helpers.h"
 
 #include <QEvent>

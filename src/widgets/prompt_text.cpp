@@ -1,5 +1,7 @@
 #include "widgets/prompt_text.h"
 
+#include "widgets/accessibility.h"
+
 #include "core/theme.h"
 #include "widgets/emoji.h"
 
@@ -14,6 +16,7 @@ PromptText::PromptText(QWidget* parent) : QWidget(parent)
     // gives the prompt its height for the width it really has (a layout never
     // makes a height-for-width widget taller than that).
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setAccessibleRole(this, QAccessible::StaticText);
 }
 
 void PromptText::setText(const QString& text, AppLang lang)

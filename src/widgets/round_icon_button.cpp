@@ -1,6 +1,7 @@
 #include "widgets/round_icon_button.h"
 
 #include "core/theme.h"
+#include "widgets/focus_ring.h"
 #include "widgets/paint_helpers.h"
 
 #include <QPainter>

@@ -1,5 +1,7 @@
 #include "widgets/speech_bubble.h"
 
+#include "widgets/accessibility.h"
+
 #include "core/theme.h"
 #include "widgets/emoji.h"
 #include "widgets/flat_icon_button.h"
@@ -33,6 +35,7 @@ SpeechBubble::SpeechBubble(FrameClock& clock, QWidget* parent)
       m_speaker(new FlatIconButton(clock, Icon::speaker, palette::accent, this))
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setAccessibleRole(this, QAccessible::StaticText);
     m_speaker->hide();
     m_transition.setOnFrame([this] { update(); });
     m_transition.setOnFinished([this] {
@@ -64,6 +67,12 @@ void SpeechBubble::setLang(AppLang lang)
         return;
     m_lang = lang;
     contentChanged();
+}
+
+void SpeechBubble::setSpeakerName(const QString& name)
+{
+    m_speaker->setAccessibleName(name);
+    m_speaker->setToolTip(name);
 }
 
 void SpeechBubble::setOnSpeak(std::function<void()> onSpeak)

@@ -40,6 +40,8 @@ public:
     AppLang lang() const { return m_lang; }
     void setLang(AppLang lang);
     void setOnSpeak(std::function<void()> onSpeak);
+    // The name a screen reader gives the speaker button.
+    void setSpeakerName(const QString& name);
     int maxLines() const { return m_maxLines; }
     void setMaxLines(int lines);
 

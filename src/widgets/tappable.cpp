@@ -1,5 +1,7 @@
 #include "widgets/tappable.h"
 
+#include "widgets/accessibility.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -10,12 +12,14 @@ Tappable::Tappable(FrameClock& clock, QWidget* parent) : QWidget(parent), m_cloc
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
+    setAccessibleRole(this, QAccessible::Grouping);
 }
 
 void Tappable::setOnTap(std::function<void()> onTap)
 {
     m_onTap = std::move(onTap);
     setFocusPolicy(m_onTap ? Qt::StrongFocus : Qt::NoFocus);
+    setAccessibleRole(this, m_onTap ? QAccessible::Button : QAccessible::Grouping);
     setCursor(m_onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (!m_onTap) {
         m_tap.cancel();

@@ -1,6 +1,7 @@
 #include "widgets/value_slider.h"
 
 #include "core/theme.h"
+#include "widgets/focus_ring.h"
 #include "widgets/paint_helpers.h"
 
 #include <QKeyEvent>

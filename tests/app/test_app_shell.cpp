@@ -163,8 +163,10 @@ private slots:
         auto channels = std::make_shared<MethodChannelRegistry>();
         QList<bool> requests;
         channels->setHandler(kWindowChannel, [&](const QString& method, const QVariant& arg) {
+            if (method != "setFullScreen")
+                return ChannelReply::notImplemented(); // the start also asks for the animation setting
             requests.append(arg.toBool());
-            return method == "setFullScreen" ? ChannelReply::ok() : ChannelReply::notImplemented();
+            return ChannelReply::ok();
         });
         container->overrideWithValue(methodChannelsProvider(), channels);
         VaredWithTikoApp root(std::move(container));

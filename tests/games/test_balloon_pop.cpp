@@ -47,9 +47,11 @@ struct Rig : test::ScreenRig {
                                         {"assets/content/grade1/english.json", kEnglish}};
     std::unique_ptr<LessonScreen> screen;
 
-    explicit Rig(const QString& lessonId, Subject subject = Subject::math)
+    explicit Rig(const QString& lessonId, Subject subject = Subject::math, bool calm = false)
     {
         test::serveContent(container, files);
+        if (calm)
+            settings().update([](const AppSettings& s) { return s.copyWith({}, {}, {}, {}, {}, {}, true); });
         container.read(profilesProvider()).add("Salma", "🐱", 1);
         screen = std::make_unique<LessonScreen>(container, subject, lessonId);
         screen->resize(1280, 720);
@@ -447,6 +449,41 @@ private slots:
         rig.clock->advance(1);
         QCOMPARE(rig.player().stage(), LessonPlayer::Stage::results);
         QCOMPARE(rig.player().firstTryCount(), mistakeFirst ? 0 : 1);
+    }
+
+    void inCalmModeBalloonsStandInViewAndStillPop()
+    {
+        Rig rig("pop", Subject::math, true);
+        QVERIFY(rig.game().isStill());
+        QVERIFY(!rig.activity()->surface()->isRunning());
+        const QSizeF sky = rig.game().size();
+        QMap<int, QPointF> places;
+        for (const Balloon* b : rig.game().balloons()) {
+            // Wholly inside the sky, so every label can be read and tapped.
+            QVERIFY(b->y() - 1.25 * b->radius() >= -0.5 && b->y() + 1.25 * b->radius() <= sky.height() + 0.5);
+            places.insert(b->optionIndex(), b->position());
+        }
+        rig.game().update(2.0); // even a frame by hand moves nothing
+        for (const Balloon* b : rig.game().balloons())
+            QCOMPARE(b->position(), places.value(b->optionIndex()));
+
+        // A wrong pop greys without a jitter, and the grey ends on the clock, with no frames.
+        const int wrong = rig.wrongOption();
+        rig.tap(wrong);
+        QCOMPARE(rig.activity()->mistakes(), 1);
+        QCOMPARE(rig.paintedBody(wrong), QColor(0x9E9E9E));
+        QCOMPARE(rig.balloon(wrong)->position(), places.value(wrong));
+        rig.clock->advance(599);
+        rig.tap(wrong);
+        QCOMPARE(rig.activity()->mistakes(), 1);
+        rig.clock->advance(1);
+        QCOMPARE(rig.paintedBody(wrong), Balloon::colorFor(wrong));
+
+        // The right one is gone at once, with no swell to watch.
+        rig.tap(rig.answer());
+        QVERIFY(rig.activity()->isSolved());
+        QVERIFY(!rig.balloon(rig.answer()));
+        QCOMPARE(rig.game().balloons().size(), 3);
     }
 
     void leavingBeforeTheDelayReportsNothing()

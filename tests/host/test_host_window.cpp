@@ -117,6 +117,25 @@ private slots:
         }
     }
 
+    void systemAnimationsAnswerWhatTheSystemSays()
+    {
+        const QString method = QStringLiteral("systemAnimations");
+        // A system without the setting, or one that cannot read it, leaves the method unanswered.
+        QCOMPARE(WindowChannel::handle(nullptr, method, {}).kind, ChannelReply::Kind::notImplemented);
+        QCOMPARE(WindowChannel::handle(nullptr, method, {}, [] { return std::optional<bool>(); }).kind,
+                 ChannelReply::Kind::notImplemented);
+        for (const bool shown : {false, true}) {
+            MethodChannelRegistry channels;
+            HostWindow window;
+            WindowChannel::install(channels, &window, [shown] { return std::optional<bool>(shown); });
+            const Future<QVariant> reply = channels.invoke(kWindowChannel, method, QVariant());
+            QTRY_VERIFY(reply.isDone());
+            QVERIFY(reply.hasValue());
+            QCOMPARE(reply.value(), QVariant(shown));
+            QVERIFY(!window.isFullScreenMode());
+        }
+    }
+
     void callsAfterTheWindowIsGoneStillSucceed()
     {
         MethodChannelRegistry channels;

@@ -128,6 +128,17 @@ private slots:
         tiko::win::applyTitleBarTheme(window.handle());
     }
 
+    void animationSettingIsRead()
+    {
+        BOOL old = TRUE;
+        QVERIFY(SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &old, 0));
+        for (const BOOL on : {FALSE, TRUE}) {
+            QVERIFY(SystemParametersInfoW(SPI_SETCLIENTAREAANIMATION, 0, reinterpret_cast<void*>(INT_PTR(on)), 0));
+            QCOMPARE(tiko::win::clientAreaAnimation(), on ? 1 : 0);
+        }
+        SystemParametersInfoW(SPI_SETCLIENTAREAANIMATION, 0, reinterpret_cast<void*>(INT_PTR(old)), 0);
+    }
+
     void colourChangesAreTold()
     {
         static const wchar_t colourSet[] = L"ImmersiveColorSet";

@@ -12,6 +12,7 @@ int main(int argc, char**)
         tiko::win::surfaceHostWindow(L"Vorad Dade Tiko");
         tiko::win::applyTitleBarTheme(nullptr);
         tiko::win::isColourSettingsChange(nullptr);
+        tiko::win::clientAreaAnimation();
         tiko::win::closeInstanceMutex(mutex.handle);
     }
     return 0;

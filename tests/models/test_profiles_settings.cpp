@@ -301,6 +301,34 @@ private slots:
                                 R"("speechRate":1.0,"fullScreen":true})"));
     }
 
+    void calmModeIsStoredOnlyOnceChosen_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("calm"); // -1 unset
+        QTest::newRow("absent") << R"({"lang":"en"})" << -1;
+        QTest::newRow("null") << R"({"calmMode":null})" << -1;
+        QTest::newRow("chosen on") << R"({"calmMode":true})" << 1;
+        QTest::newRow("chosen off") << R"({"calmMode":false})" << 0;
+    }
+
+    void calmModeIsStoredOnlyOnceChosen()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, calm);
+        const AppSettings s = AppSettings::fromJson(object(stored));
+        QCOMPARE(s.calmMode.has_value(), calm >= 0);
+        if (calm >= 0)
+            QCOMPARE(*s.calmMode, calm == 1);
+        // Written back as read: the key only when chosen, after the six others.
+        const QJsonObject written = object(QString::fromUtf8(s.toJson().toJson()));
+        QCOMPARE(written.contains("calmMode"), calm >= 0);
+        QCOMPARE(AppSettings::fromJson(written), s);
+        if (calm >= 0)
+            QVERIFY(QString::fromUtf8(s.toJson().toJson()).endsWith(QStringLiteral(R"("fullScreen":true,"calmMode":)")
+                                                                    + (calm == 1 ? "true}" : "false}")));
+        QCOMPARE(AppSettings{}.copyWith({}, {}, {}, {}, {}, {}, true).calmMode, std::optional<bool>(true));
+    }
+
     void settingsNotifierAppliesEveryChange()
     {
         test::MemoryStore store;

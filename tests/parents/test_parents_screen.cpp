@@ -13,7 +13,9 @@
 #include "screen_rig.h"
 #include "core/animation_providers.h"
 #include "platform/animation/frame_clock.h"
+#include "widgets/accessibility.h"
 #include "widgets/big_card.h"
+#include "widgets/focus_ring.h"
 #include "widgets/choice_chip.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/flat_icon_button.h"
@@ -25,6 +27,7 @@
 #include "widgets/toggle_switch.h"
 #include "widgets/value_slider.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -242,6 +245,47 @@ private slots:
         QVERIFY(screen->isUnlocked());
     }
 
+    // Keys alone, at whatever has focus: a wrong answer, the button by Tab,
+    // then the right answer and a switch of the dashboard.
+    void theGateAndTheSettingsByKeysAlone()
+    {
+        Rig rig;
+        QApplication::setActiveWindow(rig.view.get());
+        rig.router().push(QStringLiteral("/parents"));
+        ParentsScreen* screen = rig.parents();
+        ParentsGate* gate = screen->gate();
+        QLineEdit* edit = gate->answerField()->lineEdit();
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        // A screen reader finds the question on the field itself.
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name), gate->questionText());
+        const auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), k, mods);
+        };
+        type(QApplication::focusWidget(), QString::number(gate->a() * gate->b() + 1));
+        key(Qt::Key_Return);
+        QVERIFY(gate->isWrong());
+        QCOMPARE(lastAnnouncement(gate), QStringLiteral("إجابة غير صحيحة ") + gate->questionText());
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name), gate->questionText());
+
+        type(QApplication::focusWidget(), QString::number(gate->a() * gate->b()));
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), gate->checkButton());
+        QVERIFY(showsFocus(gate->checkButton()));
+        key(Qt::Key_Return);
+        rig.settle();
+        QVERIFY(screen->isUnlocked());
+
+        // Tab reaches the calm switch; Space turns it on.
+        ToggleSwitch* calm = screen->dashboard()->settingsCard()->calmSwitch();
+        for (int i = 0; i < 40 && QApplication::focusWidget() != calm; ++i)
+            key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), calm);
+        key(Qt::Key_Space);
+        QCOMPARE(rig.settings().state().calmMode, std::optional<bool>(true));
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), screen->dashboard()->settingsCard()->fullScreenSwitch());
+    }
+
     void subjectLines_data()
     {
         QTest::addColumn<QString>("lang");
@@ -351,6 +395,43 @@ private slots:
         QVERIFY(slider->isEnabled());
         QCOMPARE(rig.narrator->enabled, true);
         QCOMPARE(rig.narrator->rate, 0.42);
+    }
+
+    void calmModeFollowsTheSystemUntilChosen()
+    {
+        Rig rig;
+        FrameClock& clock = rig.container.read(frameClockProvider());
+        clock.setFinishAll(false);
+        SettingsCard* card = rig.unlocked()->settingsCard();
+        ToggleSwitch* calm = card->calmSwitch();
+        QCOMPARE(calm->accessibleName(), QStringLiteral("الوضع الهادي (مفيش حركة ولا هزّ)"));
+        // A host that cannot tell: the program moves.
+        QVERIFY(!calm->isChecked());
+        QVERIFY(!clock.finishesAll());
+
+        // The system asks for no animations: calm, though nothing was chosen or saved.
+        rig.container.read(methodChannelsProvider()).setHandler(kWindowChannel, [](const QString& method, const QVariant&) {
+            return method == CalmMotion::kSystemAnimationsMethod ? ChannelReply::ok(false) : ChannelReply::ok();
+        });
+        rig.container.read(calmMotionProvider()).askSystem();
+        QTRY_VERIFY(calm->isChecked());
+        QVERIFY(clock.finishesAll());
+        QVERIFY(!rig.storedSettings().contains("calmMode"));
+
+        // The parent's choice wins over the system, and is saved.
+        tap(calm);
+        QVERIFY(!calm->isChecked());
+        QCOMPARE(rig.settings().state().calmMode, std::optional<bool>(false));
+        QCOMPARE(rig.storedSettings().value("calmMode").toBool(true), false);
+        QVERIFY(!clock.finishesAll());
+        tap(calm);
+        QCOMPARE(rig.storedSettings().value("calmMode").toBool(false), true);
+        QVERIFY(clock.finishesAll());
+
+        rig.setLang(AppLang::en);
+        rig.settle();
+        QCOMPARE(calm->accessibleName(), QStringLiteral("Calm mode (nothing moves or shakes)"));
+        QVERIFY(calm->isChecked());
     }
 
     void languageChoiceTurnsTheDashboardToEnglish()

@@ -33,6 +33,7 @@ public:
     AppLang lang() const override { return m_lang; }
     NumFmt fmt() const override { return NumFmt{m_lang, m_arabicDigits}; }
     Gender child() const override { return Gender::boy; }
+    bool isCalm() const override { return calm; }
     FrameClock& clock() const override { return m_clock; }
     Scheduler& scheduler() const override { return m_scheduler; }
     void watchTexts(QObject* receiver, std::function<void()> refresh) override
@@ -52,6 +53,7 @@ public:
     void advance(qint64 ms) { m_scheduler.advance(ms); }
 
     QStringList calls;
+    bool calm = false;
 
 private:
     struct Watcher {

@@ -3,6 +3,7 @@
 #include "platform/animation/animation.h"
 #include "core/animation_providers.h"
 #include "platform/animation/loop_animation.h"
+#include "platform/method_channel.h"
 
 #include "clock_fixture.h"
 
@@ -218,6 +219,79 @@ private slots:
         QCOMPARE(scheduler->pendingCount(), 0);
         a.start();
         QCOMPARE(a.value(), 1.0);
+    }
+
+    // Calm mode from the parent's choice, or from the system's setting while
+    // there is none: -1 stands for unset (no choice; a host that cannot tell).
+    void calmFollowsTheChoiceThenTheSystem_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("system");
+        QTest::addColumn<bool>("calm");
+        QTest::newRow("nothing known") << -1 << -1 << false;
+        QTest::newRow("system animates") << -1 << 1 << false;
+        QTest::newRow("system asks for none") << -1 << 0 << true;
+        QTest::newRow("chosen calm, system animates") << 1 << 1 << true;
+        QTest::newRow("chosen moving, system asks for none") << 0 << 0 << false;
+        QTest::newRow("chosen calm, host cannot tell") << 1 << -1 << true;
+    }
+
+    void calmFollowsTheChoiceThenTheSystem()
+    {
+        QFETCH(int, choice);
+        QFETCH(int, system);
+        QFETCH(bool, calm);
+        MethodChannelRegistry channels;
+        int asked = 0;
+        channels.setHandler(kWindowChannel, [&](const QString& method, const QVariant&) {
+            if (method != CalmMotion::kSystemAnimationsMethod || system < 0)
+                return ChannelReply::notImplemented();
+            ++asked;
+            return ChannelReply::ok(system == 1);
+        });
+        CalmMotion motion(*clock, channels);
+        if (choice >= 0)
+            motion.setChoice(choice == 1);
+        QTRY_COMPARE(asked, system < 0 ? 0 : 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(motion.isCalm(), calm);
+        QCOMPARE(clock->finishesAll(), calm);
+
+        // Calm: what starts ends at once.
+        Animation a(*clock, 200);
+        a.start();
+        QCOMPARE(a.isRunning(), !calm);
+    }
+
+    void calmTouchesTheClockOnlyWhenItChanges()
+    {
+        MethodChannelRegistry channels;
+        bool systemAnimates = true;
+        channels.setHandler(kWindowChannel, [&](const QString&, const QVariant&) {
+            return ChannelReply::ok(systemAnimates);
+        });
+        clock->setFinishAll(true); // as tests and benchmarks set it
+        CalmMotion motion(*clock, channels);
+        QSignalSpy changes(&motion, &CalmMotion::changed);
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        QVERIFY(!motion.isCalm());
+        QVERIFY(clock->finishesAll()); // not calm all along: left as it was
+
+        // The system setting changes while the program is away; asked again, it follows.
+        systemAnimates = false;
+        motion.askSystem();
+        QTRY_VERIFY(motion.isCalm());
+        QCOMPARE(changes.size(), 1);
+        systemAnimates = true;
+        motion.askSystem();
+        QTRY_VERIFY(!motion.isCalm());
+        QVERIFY(!clock->finishesAll());
+        QCOMPARE(changes.size(), 2);
+        motion.setChoice(true);
+        QVERIFY(clock->finishesAll());
+        motion.setChoice(true);
+        QCOMPARE(changes.size(), 3);
     }
 
     void providerUsesTheProgramsScheduler()

@@ -1,5 +1,6 @@
 #include "core/providers/providers.h"
 
+#include "core/animation_providers.h"
 #include "core/router/redirect.h"
 #include "core/narrator.h"
 #include "core/sfx.h"
@@ -69,6 +70,7 @@ void applySettings(ProviderContainer& c, const AppSettings& settings)
     narrator.setRate(settings.speechRate);
     c.read(sfxProvider()).setEnabled(settings.sounds);
     WindowMode::setFullScreen(c.read(methodChannelsProvider()), settings.fullScreen);
+    c.read(calmMotionProvider()).setChoice(settings.calmMode);
 }
 
 } // namespace

@@ -125,6 +125,7 @@ QWidget* LessonPlayerView::buildTopBar()
     row->setSpacing(0);
     auto* close = new RoundIconButton(clock, Icon::close);
     close->setObjectName(QStringLiteral("closeButton"));
+    m_close = close;
     close->setOnTap([this] { goTo(paths::subject(m_subject)); });
     row->addWidget(close);
     row->addSpacing(12);
@@ -320,6 +321,9 @@ void LessonPlayerView::refreshTexts()
     m_title->setToolTip(Qt::mightBeRichText(title) ? Qt::convertFromPlainText(title) : title);
     if (m_introTitle)
         m_introTitle->setText(title);
+    const LessonTexts t = lessonTexts(ui);
+    m_close->setTooltip(t.close);
+    m_bubble->setSpeakerName(t.hearAgain);
 }
 
 void LessonPlayerView::resizeEvent(QResizeEvent* event)

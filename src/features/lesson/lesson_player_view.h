@@ -12,6 +12,8 @@ class QScrollArea;
 
 namespace tiko {
 
+class RoundIconButton;
+
 class LessonProgressBar;
 class LessonScope;
 class PrimaryButton;
@@ -66,6 +68,7 @@ private:
     SpeechBubble* m_bubble = nullptr;
     TikoCharacter* m_tiko = nullptr;
     QLabel* m_title = nullptr;
+    RoundIconButton* m_close = nullptr;
     LessonProgressBar* m_progress = nullptr;
     QWidget* m_stageHolder = nullptr;
     QuestionStage* m_questionStage = nullptr;

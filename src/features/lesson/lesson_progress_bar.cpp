@@ -1,5 +1,7 @@
 #include "features/lesson/lesson_progress_bar.h"
 
+#include "widgets/accessibility.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,6 +17,7 @@ LessonProgressBar::LessonProgressBar(FrameClock& clock, QColor fill, QWidget* pa
     : QWidget(parent), m_fill(std::move(fill)), m_value(clock, kGlideMs, 0.0)
 {
     setFixedHeight(kHeight);
+    setAccessibleRole(this, QAccessible::ProgressBar);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_value.setOnFrame([this] { update(); });
 }

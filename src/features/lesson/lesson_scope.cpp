@@ -2,8 +2,10 @@
 
 #include "core/providers/providers.h"
 #include "features/lesson/lesson_player.h"
+#include "features/lesson/lesson_texts.h"
 #include "models/errors.h"
 #include "core/animation_providers.h"
+#include "widgets/accessibility.h"
 #include "widgets/language_watch.h"
 
 namespace tiko {
@@ -26,11 +28,20 @@ LessonScope& LessonScope::of(const QWidget* widget)
 void LessonScope::ask(const LocalizedText& prompt)
 {
     m_player.ask(prompt);
+    announce(this, fmt().text(prompt));
 }
 
 void LessonScope::askWord(const QString& word)
 {
     m_player.ask(std::nullopt, word);
+    // The word itself is heard, not read: telling it would give the answer.
+    announce(this, fmt().text(m_player.bubble()));
+}
+
+void LessonScope::tellFeedback(bool right)
+{
+    const LessonTexts texts = lessonTexts(lang());
+    announce(this, (right ? texts.right : texts.notRight) + QLatin1Char(' ') + fmt().text(m_player.bubble()));
 }
 
 void LessonScope::speakWord(const QString& word)
@@ -46,16 +57,19 @@ void LessonScope::tap()
 void LessonScope::correct()
 {
     m_player.correct();
+    tellFeedback(true);
 }
 
 void LessonScope::wrong(const std::optional<LocalizedText>& hint)
 {
     m_player.wrong(hint);
+    tellFeedback(false);
 }
 
 void LessonScope::revealAnswer()
 {
     m_player.revealAnswer();
+    tellFeedback(false);
 }
 
 AppLang LessonScope::lang() const
@@ -71,6 +85,11 @@ NumFmt LessonScope::fmt() const
 Gender LessonScope::child() const
 {
     return m_player.child();
+}
+
+bool LessonScope::isCalm() const
+{
+    return m_container.read(calmMotionProvider()).isCalm();
 }
 
 FrameClock& LessonScope::clock() const

@@ -15,7 +15,8 @@ class ProviderContainer;
 
 // Encloses the whole lesson screen: every activity view finds its host here,
 // which passes its reports to the player and gives the lesson language and
-// its number formatter. `changed` fires when the language or the digit style
+// its number formatter. It also tells a screen reader each question as it
+// is asked and whether each answer was right. `changed` fires when the language or the digit style
 // changes, so the views can redraw their texts.
 class TIKO_APP_API LessonScope final : public QWidget, public ActivityHost {
     Q_OBJECT
@@ -40,6 +41,7 @@ public:
     AppLang lang() const override;
     NumFmt fmt() const override;
     Gender child() const override;
+    bool isCalm() const override;
     FrameClock& clock() const override;
     Scheduler& scheduler() const override;
     void watchTexts(QObject* receiver, std::function<void()> refresh) override;
@@ -49,6 +51,8 @@ signals:
 
 private:
     void watch();
+    // Tells a screen reader the answer was right or not, and Tiko's words.
+    void tellFeedback(bool right);
 
     ProviderContainer& m_container;
     LessonPlayer& m_player;

@@ -16,12 +16,20 @@ LessonTexts lessonTexts(AppLang lang)
                 .letsGo = QStringLiteral("Let's go!"),
                 .map = QStringLiteral("Map"),
                 .again = QStringLiteral("Play again"),
-                .next = QStringLiteral("Next lesson")};
+                .next = QStringLiteral("Next lesson"),
+                .right = QStringLiteral("Right!"),
+                .notRight = QStringLiteral("Not quite."),
+                .close = QStringLiteral("Close the lesson"),
+                .hearAgain = QStringLiteral("Hear Tiko again")};
     return {.failed = QStringLiteral("حدث خطأ في تحميل الدروس"),
             .letsGo = QStringLiteral("يلا بينا!"),
             .map = QStringLiteral("الخريطة"),
             .again = QStringLiteral("العب تاني"),
-            .next = QStringLiteral("الدرس التالي")};
+            .next = QStringLiteral("الدرس التالي"),
+            .right = QStringLiteral("صح!"),
+            .notRight = QStringLiteral("مش كده."),
+            .close = QStringLiteral("اقفل الدرس"),
+            .hearAgain = QStringLiteral("اسمع تيكو تاني")};
 }
 
 QString firstTryRight(const NumFmt& fmt, int right, int total)

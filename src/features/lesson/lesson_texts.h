@@ -14,6 +14,10 @@ class ProviderContainer;
 // The lesson screen's own texts in one interface language.
 struct LessonTexts {
     QString failed, letsGo, map, again, next;
+    // Before Tiko's feedback, for a screen reader: the answer was right, or not.
+    QString right, notRight;
+    // The names of the icon buttons, for a screen reader.
+    QString close, hearAgain;
 };
 
 LessonTexts lessonTexts(AppLang lang);

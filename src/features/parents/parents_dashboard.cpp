@@ -69,7 +69,11 @@ ParentsDashboard::ParentsDashboard(ProviderContainer& container, QWidget* dialog
         [this] { rebuildCards(); });
     connect(&container.read(profilesProvider()), &NotifierBase::changed, this, &ParentsDashboard::rebuildCards);
 
+    CalmMotion& calm = container.read(calmMotionProvider());
+    connect(&calm, &CalmMotion::changed, this, [this](bool on) { m_settings->showCalm(on); });
+
     m_settings->showSettings(settings.state());
+    m_settings->showCalm(calm.isCalm());
     retranslate();
     rebuildCards();
 }

@@ -5,6 +5,7 @@
 #include "widgets/plain_label.h"
 #include "core/theme.h"
 #include "features/parents/parents_texts.h"
+#include "widgets/accessibility.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/primary_button.h"
 #include "widgets/text_field.h"
@@ -89,6 +90,8 @@ void ParentsGate::retranslate()
     m_question->setText(t.gateQuestion(m_a, m_b));
     m_message->setText(t.wrongAnswer);
     m_button->setAccessibleName(t.titleUnlocked);
+    // The field is where the answer goes: a screen reader tells the question on it.
+    m_field->lineEdit()->setAccessibleName(t.gateQuestion(m_a, m_b));
 }
 
 void ParentsGate::newQuestion()
@@ -111,6 +114,7 @@ void ParentsGate::check()
     m_message->show();
     newQuestion();
     m_field->setFocus(Qt::OtherFocusReason);
+    announce(this, m_message->text() + QLatin1Char(' ') + m_question->text());
 }
 
 } // namespace tiko

@@ -77,6 +77,7 @@ void ParentsScreen::retranslate()
     const AppLang lang = m_container.read(uiLangProvider()).value();
     const ParentsTexts& t = ParentsTexts::of(lang);
     m_title->setText(isUnlocked() ? t.titleUnlocked : t.titleLocked);
+    m_back->setTooltip(t.back);
     if (m_gate)
         m_gate->setLang(lang);
 }

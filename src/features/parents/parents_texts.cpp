@@ -29,6 +29,8 @@ ParentsTexts english()
     t.speechRate = QStringLiteral("Speech speed");
     t.sounds = QStringLiteral("Sound effects");
     t.fullScreen = QStringLiteral("Full screen (F11 on, Esc off)");
+    t.calmMode = QStringLiteral("Calm mode (nothing moves or shakes)");
+    t.back = QStringLiteral("Back");
     t.boy = QStringLiteral("Boy");
     t.girl = QStringLiteral("Girl");
     return t;
@@ -55,6 +57,8 @@ ParentsTexts arabic()
     t.speechRate = QStringLiteral("سرعة الكلام");
     t.sounds = QStringLiteral("المؤثرات الصوتية");
     t.fullScreen = QStringLiteral("ملء الشاشة (F11 للتشغيل، Esc للخروج)");
+    t.calmMode = QStringLiteral("الوضع الهادي (مفيش حركة ولا هزّ)");
+    t.back = QStringLiteral("رجوع");
     t.boy = QStringLiteral("ولد");
     t.girl = QStringLiteral("بنت");
     return t;

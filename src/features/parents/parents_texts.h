@@ -26,6 +26,8 @@ struct ParentsTexts {
     QString speechRate;
     QString sounds;
     QString fullScreen;
+    QString calmMode;
+    QString back;
     // The child's card: how Tiko speaks to the child.
     QString boy;
     QString girl;

@@ -45,6 +45,10 @@ SettingsCard::Change fullScreenChange(bool on)
 {
     return [on](const AppSettings& s) { return s.copyWith({}, {}, {}, {}, {}, on); };
 }
+SettingsCard::Change calmChange(bool on)
+{
+    return [on](const AppSettings& s) { return s.copyWith({}, {}, {}, {}, {}, {}, on); };
+}
 } // namespace
 
 SettingsCard::SettingsCard(FrameClock& clock, QWidget* parent) : BigCard(clock, parent)
@@ -86,6 +90,8 @@ SettingsCard::SettingsCard(FrameClock& clock, QWidget* parent) : BigCard(clock, 
     m_sounds->setObjectName(QStringLiteral("soundsSwitch"));
     m_fullScreen = addSwitch(column, m_fullScreenLabel, fullScreenChange);
     m_fullScreen->setObjectName(QStringLiteral("fullScreenSwitch"));
+    m_calm = addSwitch(column, m_calmLabel, calmChange);
+    m_calm->setObjectName(QStringLiteral("calmSwitch"));
     setContent(content);
 }
 
@@ -126,6 +132,14 @@ void SettingsCard::showSettings(const AppSettings& settings)
     m_rateLabel->setEnabled(settings.narration);
     m_sounds->setChecked(settings.sounds);
     m_fullScreen->setChecked(settings.fullScreen);
+    if (settings.calmMode)
+        showCalm(*settings.calmMode);
+}
+
+void SettingsCard::showCalm(bool calm)
+{
+    const QSignalBlocker block(m_calm);
+    m_calm->setChecked(calm);
 }
 
 void SettingsCard::setLang(AppLang lang)
@@ -137,12 +151,14 @@ void SettingsCard::setLang(AppLang lang)
     m_rateLabel->setText(t.speechRate);
     m_soundsLabel->setText(t.sounds);
     m_fullScreenLabel->setText(t.fullScreen);
+    m_calmLabel->setText(t.calmMode);
     m_language->setAccessibleName(t.language);
     m_digits->setAccessibleName(t.arabicDigits);
     m_narration->setAccessibleName(t.narration);
     m_rate->setAccessibleName(t.speechRate);
     m_sounds->setAccessibleName(t.sounds);
     m_fullScreen->setAccessibleName(t.fullScreen);
+    m_calm->setAccessibleName(t.calmMode);
 }
 
 } // namespace tiko

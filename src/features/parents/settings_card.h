@@ -15,8 +15,8 @@ class ToggleSwitch;
 class ValueSlider;
 
 // The installation's settings, one control each: language, Arabic digits,
-// Tiko's voice, speech speed (only with her voice on), sound effects and
-// full screen. Each control hands on a change of its own value alone, so a
+// Tiko's voice, speech speed (only with her voice on), sound effects, full
+// screen and calm mode. Each control hands on a change of its own value alone, so a
 // change made elsewhere in the meantime is never undone.
 class SettingsCard final : public BigCard {
     Q_OBJECT
@@ -31,6 +31,9 @@ public:
     void setOnChange(std::function<void(const Change&)> onChange) { m_onChange = std::move(onChange); }
     // Shows `settings` in the controls without reporting changes.
     void showSettings(const AppSettings& settings);
+    // Shows whether the program is calm now: the parent's choice, or, before
+    // one is made, what the system asks for.
+    void showCalm(bool calm);
     void setLang(AppLang lang);
 
     SegmentedSelector* languageSelector() const { return m_language; }
@@ -39,6 +42,7 @@ public:
     ValueSlider* rateSlider() const { return m_rate; }
     ToggleSwitch* soundsSwitch() const { return m_sounds; }
     ToggleSwitch* fullScreenSwitch() const { return m_fullScreen; }
+    ToggleSwitch* calmSwitch() const { return m_calm; }
 
 private:
     QLabel* addRow(QVBoxLayout* column, QWidget* control);
@@ -52,12 +56,14 @@ private:
     ValueSlider* m_rate = nullptr;
     ToggleSwitch* m_sounds = nullptr;
     ToggleSwitch* m_fullScreen = nullptr;
+    ToggleSwitch* m_calm = nullptr;
     QLabel* m_languageLabel = nullptr;
     QLabel* m_digitsLabel = nullptr;
     QLabel* m_narrationLabel = nullptr;
     QLabel* m_rateLabel = nullptr;
     QLabel* m_soundsLabel = nullptr;
     QLabel* m_fullScreenLabel = nullptr;
+    QLabel* m_calmLabel = nullptr;
 };
 
 } // namespace tiko

@@ -4,6 +4,7 @@
 #include "widgets/prompt_text.h"
 #include "widgets/emoji.h"
 #include "widgets/icons.h"
+#include "widgets/focus_ring.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/star_row.h"
 

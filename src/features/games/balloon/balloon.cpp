@@ -4,6 +4,7 @@
 #include "features/games/balloon/balloon_game.h"
 #include "platform/game/effects.h"
 #include "widgets/emoji.h"
+#include "widgets/focus_ring.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -30,6 +31,10 @@ constexpr double kSmallLabel = 0.45;
 constexpr double kShadowAlpha = 0.38;
 constexpr double kShadowBlur = 3.0;
 constexpr double kStringWidth = 2.0;
+// Still balloons stand at two heights in turn, so neighbours do not read as one row of text.
+constexpr double kStillTop = 0.42;
+constexpr double kStillStagger = 0.16;
+constexpr double kRingGap = 4; // between the body and the focus ring
 } // namespace
 
 Balloon::Balloon(BalloonGame& game, int optionIndex, QString label, int lane, int count, Motion motion)
@@ -82,7 +87,24 @@ Future<void> Balloon::onLoad()
 
 void Balloon::placeAtStart()
 {
+    if (m_game.isStill()) {
+        setY(stillY());
+        return;
+    }
     setY(game()->size().height() * (kStartTop + kStartSpan * m_motion.startFraction));
+}
+
+double Balloon::stillY() const
+{
+    const double h = game()->size().height();
+    const double half = kBoxHeight * m_r / 2;
+    const double y = h * (kStillTop + (m_lane % 2) * kStillStagger);
+    return std::clamp(y, std::min(half, h / 2), std::max(h - half, h / 2));
+}
+
+void Balloon::endCooldown()
+{
+    m_cooldown = 0.0;
 }
 
 void Balloon::onGameResize(const QSizeF&)
@@ -92,7 +114,7 @@ void Balloon::onGameResize(const QSizeF&)
     layout();
     // A screen's first layout may pass through passing sizes before the
     // first frame: a balloon that has not flown yet starts from the final one.
-    if (m_time == 0.0)
+    if (m_time == 0.0 || m_game.isStill())
         placeAtStart();
 }
 
@@ -139,6 +161,8 @@ void Balloon::update(double dt)
         return; // its pop effect runs on
     m_time += dt;
     m_cooldown = std::max(0.0, m_cooldown - dt);
+    if (m_game.isStill())
+        return;
     setY(y() - m_motion.speed * dt);
     double x = m_baseX + std::sin(kSwayRate * m_time + m_motion.phase) * kSwayShare * m_r;
     if (m_cooldown > 0.0)
@@ -158,6 +182,10 @@ bool Balloon::onTapDown(const TapEvent&)
         return true;
     }
     m_popped = true;
+    if (m_game.isStill()) {
+        removeFromParent();
+        return true;
+    }
     add(SequenceEffect::of(ScaleEffect::to(kPopGrowScale, kPopGrowSeconds),
                            ScaleEffect::to(kPopShrinkScale, kPopShrinkSeconds), RemoveEffect::now()));
     return true;
@@ -170,7 +198,7 @@ double Balloon::spriteMargin() const
 
 QMarginsF Balloon::paintMargins() const
 {
-    const double m = spriteMargin();
+    const double m = spriteMargin() + kRingGap + kFocusRingWidth;
     return {m, m, m, m};
 }
 
@@ -200,6 +228,11 @@ void Balloon::render(QPainter& p)
     // Smoothing only while the pop swells and shrinks it.
     p.setRenderHint(QPainter::SmoothPixmapTransform, scale() != 1.0);
     p.drawImage(QPointF(-m, -m), sprite(m_cooldown > 0.0, dpr));
+    if (m_game.showsChoice() && m_game.chosen() == m_optionIndex && !m_popped) {
+        QPainterPath ring;
+        ring.addEllipse(QPointF(m_r, m_r), 0.9 * m_r + kRingGap, 1.05 * m_r + kRingGap);
+        paintFocusRing(p, ring);
+    }
 }
 
 void Balloon::paintBalloon(QPainter& p, const QColor& body) const

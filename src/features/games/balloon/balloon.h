@@ -58,6 +58,9 @@ public:
 
     // A new text, drawn in the game's text direction.
     void setLabel(const QString& label);
+    // Ends the pause after a refused pop now (a still game has no frames
+    // to count it down).
+    void endCooldown();
 
 protected:
     Future<void> onLoad() override;
@@ -70,6 +73,7 @@ protected:
 private:
     void layout();
     void placeAtStart();
+    double stillY() const;
     void restyleLabel();
     const QImage& sprite(bool grey, double dpr) const;
     double spriteMargin() const;

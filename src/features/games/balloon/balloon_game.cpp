@@ -3,6 +3,7 @@
 #include "content/random.h"
 #include "features/games/balloon/balloon.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace tiko {
@@ -49,6 +50,19 @@ void BalloonGame::setLabels(const QStringList& labels, Qt::LayoutDirection textD
 bool BalloonGame::pop(int optionIndex)
 {
     return m_onPop && m_onPop(optionIndex);
+}
+
+void BalloonGame::setChosen(int optionIndex, bool shown)
+{
+    m_chosen = optionIndex;
+    m_showsChoice = shown;
+}
+
+QList<Balloon*> BalloonGame::balloonsByLane() const
+{
+    QList<Balloon*> out = balloons();
+    std::sort(out.begin(), out.end(), [](const Balloon* a, const Balloon* b) { return a->lane() < b->lane(); });
+    return out;
 }
 
 QList<Balloon*> BalloonGame::balloons() const

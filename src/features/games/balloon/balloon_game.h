@@ -27,6 +27,19 @@ public:
     // Whether the balloon of `optionIndex` may burst.
     bool pop(int optionIndex);
 
+    // Calm mode: the balloons stand still in view, a pop takes the balloon
+    // away at once, and a refused one greys it until endCooldown.
+    void setStill(bool still) { m_still = still; }
+    bool isStill() const { return m_still; }
+
+    // The balloon chosen with the arrow keys (an option index, or -1), and
+    // whether its focus ring shows now.
+    int chosen() const { return m_chosen; }
+    void setChosen(int optionIndex, bool shown);
+    bool showsChoice() const { return m_showsChoice; }
+    // The balloons still in the sky, from the leftmost lane.
+    QList<Balloon*> balloonsByLane() const;
+
     // The balloons still in the sky, from the leftmost lane.
     QList<Balloon*> balloons() const;
     Balloon* balloonFor(int optionIndex) const;
@@ -38,6 +51,9 @@ private:
     QStringList m_labels;
     Qt::LayoutDirection m_textDirection;
     PopHandler m_onPop;
+    bool m_still = false;
+    int m_chosen = -1;
+    bool m_showsChoice = false;
 };
 
 } // namespace tiko

@@ -91,7 +91,8 @@ QWidget* ChoiceActivity::buildMiddle()
         return new VisualView(*m_question.visual, host().lang(), host().fmt());
     if (m_question.word) {
         const QString word = *m_question.word;
-        return new ListenButton([this, word] { host().speakWord(word); });
+        m_listen = new ListenButton([this, word] { host().speakWord(word); });
+        return m_listen;
     }
     return nullptr;
 }
@@ -120,6 +121,8 @@ QWidget* ChoiceActivity::buildOptions()
 void ChoiceActivity::refreshTexts()
 {
     m_prompt->setText(host().fmt().text(m_question.prompt), host().lang());
+    if (m_listen)
+        m_listen->setLang(host().lang());
     for (OptionButton* b : std::as_const(m_buttons))
         b->setFmt(host().fmt());
     m_rows->relayout();

@@ -9,6 +9,7 @@
 
 namespace tiko {
 
+class ListenButton;
 class OptionButton;
 class OptionRows;
 class PromptText;
@@ -32,6 +33,7 @@ public:
     int shakes() const { return mistakes(); }
     OptionButton* optionButton(int index) const { return m_buttons.value(index); }
     OptionRows* optionRows() const { return m_rows; }
+    ListenButton* listenButton() const { return m_listen; }
 
     // Long texts (13 or more units as shown) and money go in two columns.
     static bool needsGrid(const ChoiceQuestion& question, const NumFmt& fmt, AppLang lang);
@@ -49,6 +51,7 @@ private:
 
     const ChoiceQuestion& m_question;
     PromptText* m_prompt = nullptr;
+    ListenButton* m_listen = nullptr;
     QList<OptionButton*> m_buttons;
     OptionRows* m_rows = nullptr;
     QWidget* m_middle = nullptr;

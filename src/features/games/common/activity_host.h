@@ -46,6 +46,11 @@ public:
     // The child the lesson is played for, as Tiko addresses them.
     virtual Gender child() const = 0;
 
+    // Calm mode: nothing drifts, and feedback shows without motion (the
+    // clock finishes every animation at once, so only what moves by itself,
+    // like a game, needs to ask).
+    virtual bool isCalm() const = 0;
+
     virtual FrameClock& clock() const = 0;
     virtual Scheduler& scheduler() const = 0;
 

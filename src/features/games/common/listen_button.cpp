@@ -1,7 +1,10 @@
 #include "features/games/common/listen_button.h"
 
 #include "core/theme.h"
+#include "widgets/accessibility.h"
+#include "widgets/focus_ring.h"
 #include "widgets/icons.h"
+#include "widgets/tap_gesture.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,19 +17,29 @@ namespace {
 constexpr double kIcon = 72;
 constexpr double kPadding = 28;
 constexpr double kShadowDrop = 4;
+constexpr double kRingGap = 4;
 } // namespace
 
 ListenButton::ListenButton(std::function<void()> onTap, QWidget* parent) : QWidget(parent), m_onTap(std::move(onTap))
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Listen"));
+    setAccessibleRole(this, QAccessible::Button);
+    setLang(AppLang::ar);
+}
+
+void ListenButton::setLang(AppLang lang)
+{
+    setAccessibleName(lang == AppLang::en ? QStringLiteral("Listen to the word") : QStringLiteral("اسمع الكلمة"));
 }
 
 QRectF ListenButton::circle() const
 {
-    // Shrunk to fit: never larger than icon and padding, always round.
-    const double d = std::min({double(width()), double(height()) - kShadowDrop, kIcon + 2 * kPadding});
+    // Shrunk to fit with room for the focus ring round it: never larger than
+    // icon and padding, always round.
+    const double ring = 2 * (kRingGap + kFocusRingWidth);
+    const double d = std::max(0.0, std::min({double(width()) - ring, double(height()) - kShadowDrop - ring,
+                                             kIcon + 2 * kPadding}));
     return QRectF(width() / 2.0 - d / 2, (height() - kShadowDrop) / 2.0 - d / 2, d, d);
 }
 
@@ -45,6 +58,12 @@ void ListenButton::paintEvent(QPaintEvent*)
     p.drawEllipse(c);
     const double icon = c.width() * kIcon / (kIcon + 2 * kPadding);
     paintIcon(p, Icon::speaker, QRectF(c.center().x() - icon / 2, c.center().y() - icon / 2, icon, icon), Qt::white);
+    // Clear of the purple circle, so the ring reads against the page.
+    if (showsFocus(this)) {
+        QPainterPath ring;
+        ring.addEllipse(c.adjusted(-kRingGap, -kRingGap, kRingGap, kRingGap));
+        paintFocusRing(p, ring);
+    }
 }
 
 void ListenButton::mousePressEvent(QMouseEvent* event)
@@ -68,7 +87,7 @@ void ListenButton::mouseReleaseEvent(QMouseEvent* event)
 
 void ListenButton::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Return) && m_onTap)
+    if (activatesByKey(event) && m_onTap)
         m_onTap();
     else
         QWidget::keyPressEvent(event);

@@ -1,18 +1,24 @@
 #pragma once
 
+#include "models/app_lang.h"
+
 #include <QWidget>
 
 #include <functional>
 
 namespace tiko {
 
-// The big round purple speaker button of a listening question.
+// The big round purple speaker button of a listening question. A screen
+// reader hears it as a button named in the lesson's language.
 class ListenButton final : public QWidget {
     Q_OBJECT
 public:
     explicit ListenButton(std::function<void()> onTap, QWidget* parent = nullptr);
 
-    QSize sizeHint() const override { return {128, 128}; }
+    // Its accessible name, in `lang`.
+    void setLang(AppLang lang);
+
+    QSize sizeHint() const override { return {142, 142}; }
     QSize minimumSizeHint() const override { return {48, 48}; }
 
 protected:

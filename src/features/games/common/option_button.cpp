@@ -101,6 +101,7 @@ void OptionButton::setShakeTrigger(int trigger)
 void OptionButton::setFmt(const NumFmt& fmt)
 {
     m_label->setFmt(fmt);
+    m_card->setAccessibleName(OptionLabel::textOf(m_label->option(), fmt));
 }
 
 QSizeF OptionButton::labelBoxFor(const QSize& size) const

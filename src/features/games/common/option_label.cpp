@@ -1,5 +1,7 @@
 #include "features/games/common/option_label.h"
 
+#include "widgets/accessibility.h"
+
 #include "core/theme.h"
 #include "widgets/emoji.h"
 
@@ -32,6 +34,7 @@ OptionLabel::OptionLabel(ChoiceOption option, NumFmt fmt, double size, QColor co
     : QWidget(parent), m_option(std::move(option)), m_fmt(fmt), m_size(size), m_color(std::move(color))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleRole(this, QAccessible::StaticText);
     setAccessibleName(textOf(m_option, m_fmt));
 }
 

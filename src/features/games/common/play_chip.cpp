@@ -3,6 +3,7 @@
 #include "core/theme.h"
 #include "features/games/common/drag_layer.h"
 #include "features/games/common/option_label.h"
+#include "widgets/focus_ring.h"
 #include "widgets/paint_helpers.h"
 
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "widgets/bare_scroll_area.h"
 #include "widgets/flow_layout.h"
 #include "widgets/emoji.h"
+#include "widgets/focus_ring.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/tap_gesture.h"
 

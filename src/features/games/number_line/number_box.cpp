@@ -1,5 +1,7 @@
 #include "features/games/number_line/number_box.h"
 
+#include "widgets/accessibility.h"
+
 #include "core/theme.h"
 #include "widgets/paint_helpers.h"
 
@@ -25,6 +27,7 @@ NumberBox::NumberBox(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleRole(this, QAccessible::StaticText);
 }
 
 void NumberBox::setText(const QString& text)

@@ -2,8 +2,11 @@
 
 #include "core/theme.h"
 #include "platform/animation/animated_value.h"
+#include "widgets/accessibility.h"
 #include "widgets/emoji.h"
+#include "widgets/focus_ring.h"
 #include "widgets/paint_helpers.h"
+#include "widgets/tap_gesture.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -24,6 +27,7 @@ constexpr double kLabelSize = 20;
 constexpr double kLabelBox = 240; // wide enough for any label, centred on its tick
 constexpr double kLabelClearance = 4; // between an end label and the end of the area
 const QString kPin = QStringLiteral("📍");
+constexpr double kPinPreviewOpacity = 0.45; // the pin over the tick chosen by key, not yet dropped
 
 QColor colorFor(NumberLineView::TickState state)
 {
@@ -43,6 +47,7 @@ NumberLineView::NumberLineView(FrameClock& clock, QList<int> values, NumFmt fmt,
 {
     setLayoutDirection(Qt::LeftToRight);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleRole(this, QAccessible::Slider);
     setMouseTracking(true);
     m_states.fill(TickState::normal, m_values.size());
     for (qsizetype i = 0; i < m_values.size(); ++i) {
@@ -50,6 +55,21 @@ NumberLineView::NumberLineView(FrameClock& clock, QList<int> values, NumFmt fmt,
         color->setOnFrame([this] { update(); });
         m_colors.push_back(std::move(color));
     }
+    refreshAccessibleName();
+}
+
+void NumberLineView::refreshAccessibleName()
+{
+    if (m_values.isEmpty())
+        return;
+    const QString value = labelText(m_focusTick);
+    setAccessibleName(m_fmt.lang == AppLang::en ? QStringLiteral("Number line: ") + value
+                                                : QStringLiteral("خط الأعداد: ") + value);
+}
+
+int NumberLineView::focusTick() const
+{
+    return m_focusTick;
 }
 
 NumberLineView::~NumberLineView() = default;
@@ -63,6 +83,7 @@ void NumberLineView::setLineRect(const QRectF& rect)
 void NumberLineView::setFmt(const NumFmt& fmt)
 {
     m_fmt = fmt;
+    refreshAccessibleName();
     update();
 }
 
@@ -168,11 +189,18 @@ void NumberLineView::paintTick(QPainter& p, int index)
     p.drawEllipse(c, kCircle / 2, kCircle / 2);
     p.setBrush(palette::ink);
     p.drawRect(QRectF(c.x() - kMarkWidth / 2, c.y() - kMarkHeight / 2, kMarkWidth, kMarkHeight));
-    if (m_states[index] == TickState::correct)
+    const bool focused = index == m_focusTick && showsFocus(this);
+    if (m_states[index] == TickState::correct) {
         paintPin(p, c);
+    } else if (focused) {
+        p.save();
+        p.setOpacity(kPinPreviewOpacity);
+        paintPin(p, c);
+        p.restore();
+    }
     if (isLabelled(index))
         paintLabel(p, index, c);
-    if (index == m_focusTick && showsFocus(this))
+    if (focused)
         paintFocusRing(p, QRectF(c - QPointF(kCircle / 2 + 4, kCircle / 2 + 4), QSizeF(kCircle + 8, kCircle + 8)),
                        kCircle / 2 + 4);
 }
@@ -218,6 +246,7 @@ void NumberLineView::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (tickAt(event->position()) == pressed) {
         m_focusTick = pressed;
+        refreshAccessibleName();
         tapTick(pressed);
     }
 }
@@ -231,17 +260,22 @@ void NumberLineView::mouseMoveEvent(QMouseEvent* event)
 void NumberLineView::keyPressEvent(QKeyEvent* event)
 {
     const int last = int(m_values.size()) - 1;
-    switch (event->key()) {
-    case Qt::Key_Left: m_focusTick = std::max(0, m_focusTick - 1); break;
-    case Qt::Key_Right: m_focusTick = std::min(last, m_focusTick + 1); break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!event->isAutoRepeat())
-            tapTick(m_focusTick);
-        break;
-    default: QWidget::keyPressEvent(event); return;
+    // The line runs left to right in both languages: Right is one step up.
+    const bool sideways = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+    if (sideways)
+        m_focusTick = std::clamp(m_focusTick + arrowStep(event->key(), Qt::LeftToRight), 0, std::max(0, last));
+    else if (event->key() == Qt::Key_Home)
+        m_focusTick = 0;
+    else if (event->key() == Qt::Key_End)
+        m_focusTick = std::max(0, last);
+    else if (activatesByKey(event))
+        tapTick(m_focusTick);
+    else {
+        QWidget::keyPressEvent(event);
+        return;
     }
+    event->accept();
+    refreshAccessibleName();
     update();
 }
 

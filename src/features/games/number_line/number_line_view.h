@@ -21,6 +21,9 @@ class AnimatedValue;
 // line's own area (`lineRect`), so the widget may be laid over more space
 // than that; taps count only inside the line's area. The end labels stay
 // inside the line's area: a wide one moves its tick in from the end.
+//
+// From the keyboard, Left and Right move a faint pin along the ticks one
+// step at a time (Home and End to the ends), and Enter or Space drops it.
 class NumberLineView final : public QWidget {
     Q_OBJECT
 public:
@@ -51,6 +54,8 @@ public:
     // The cell that takes taps for tick `index`.
     QRectF cellRect(int index) const;
     int tickAt(const QPointF& pos) const;
+    // The tick the arrow keys have chosen, where Enter drops the pin.
+    int focusTick() const;
     double lineY() const;
 
 protected:
@@ -72,6 +77,8 @@ private:
     void paintPin(QPainter& p, const QPointF& center);
     void paintLabel(QPainter& p, int index, const QPointF& center);
     void tapTick(int index);
+    // "Number line: 5", in the lesson's language, for a screen reader.
+    void refreshAccessibleName();
 
     QList<int> m_values;
     NumFmt m_fmt;

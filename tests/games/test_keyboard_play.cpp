@@ -1,0 +1,380 @@
+// Whole lessons played with the keyboard alone, and what a screen reader
+// reads of them: the roles and names in the accessibility tree, and what is
+// announced as questions and answers come.
+#include "core/animation_providers.h"
+#include "core/theme.h"
+#include "core/providers/providers.h"
+#include "core/settings_notifier.h"
+#include "fake_narrator.h"
+#include "features/games/balloon/balloon.h"
+#include "features/games/balloon/balloon_game.h"
+#include "features/games/balloon/balloon_pop.h"
+#include "features/games/choice/choice_activity.h"
+#include "features/games/common/listen_button.h"
+#include "features/games/common/option_button.h"
+#include "features/games/number_line/number_line_activity.h"
+#include "features/lesson/lesson_player.h"
+#include "features/lesson/lesson_screen.h"
+#include "platform/asset_bundle.h"
+#include "platform/game/game_surface.h"
+#include "screen_rig.h"
+#include "widgets/accessibility.h"
+#include "widgets/big_card.h"
+#include "widgets/flat_icon_button.h"
+#include "widgets/focus_ring.h"
+#include "widgets/prompt_text.h"
+#include "widgets/shake.h"
+#include "widgets/speech_bubble.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QtTest>
+
+#include <functional>
+#include <utility>
+
+using namespace tiko;
+
+namespace {
+
+const QString kMath = QStringLiteral(R"({"grade":1,"subject":"math","units":[{"id":"u","lessons":[
+  {"id":"choice","activities":[{"type":"multipleChoice","prompt":{"ar":"إيه الرقم الناقص؟","en":"Which number is missing?"},
+    "count":3,"generator":"beforeAfter","params":{"max":10}}]},
+  {"id":"line","activities":[{"type":"numberLine","prompt":{"ar":"حط الرقم مكانه","en":"Put the number in its place"},
+    "count":3,"generator":"numberLine","params":{"step":1,"digits":1}}]},
+  {"id":"pop","activities":[{"type":"balloonPop","prompt":{"ar":"فرقع الرقم الناقص","en":"Pop the missing number"},
+    "count":3,"generator":"beforeAfter","params":{"max":10}}]}]}]})");
+const QString kEnglish = QStringLiteral(R"({"grade":1,"subject":"english","units":[{"id":"e","lessons":[
+  {"id":"listen","activities":[{"type":"listenAndPick","prompt":{"ar":"اسمع واختار","en":"Listen and pick"},"count":3,
+    "pool":[{"word":"apple","emoji":"🍎"},{"word":"cat","emoji":"🐱"},{"word":"dog","emoji":"🐶"},
+            {"word":"fish","emoji":"🐟"}]}]}]}]})");
+
+// What the window's status line last told a screen reader, read through the
+// accessibility tree (offscreen, Qt delivers no accessibility events).
+QString told(const QWidget* anyInWindow)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(anyInWindow->window());
+    for (int i = 0; window && i < window->childCount(); ++i)
+        if (QAccessibleInterface* child = window->child(i); child && child->role() == QAccessible::StatusBar)
+            return child->text(QAccessible::Name);
+    return QString();
+}
+
+// A lesson screen on fakes, in an active window, played only by key.
+struct Rig : test::ScreenRig {
+    const QHash<QString, QString> files{{"assets/content/grade1/math.json", kMath},
+                                        {"assets/content/grade1/english.json", kEnglish}};
+    std::optional<test::DirectionFollowsLanguage> direction;
+    std::unique_ptr<LessonScreen> screen;
+
+    Rig(const QString& lessonId, Subject subject, AppLang lang, bool calm = false, Motion motion = Motion::finished)
+        : ScreenRig(motion)
+    {
+        test::serveContent(container, files);
+        container.read(profilesProvider()).add("Salma", "🐱", 1);
+        direction.emplace(container);
+        setLang(lang);
+        if (calm)
+            settings().update([](const AppSettings& s) { return s.copyWith({}, {}, {}, {}, {}, {}, true); });
+        screen = std::make_unique<LessonScreen>(container, subject, lessonId);
+        screen->resize(1280, 720);
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+    }
+
+    ~Rig() { screen.reset(); }
+
+    LessonPlayer& player() const { return *screen->player(); }
+    template <class View>
+    View* activity() const
+    {
+        return screen->findChild<View*>(QStringLiteral("question:") + player().questionKey());
+    }
+    static QWidget* focus() { return QApplication::focusWidget(); }
+
+    // Presses and releases at the focused widget, as a keyboard sends them.
+    void press(Qt::Key key, int times = 1) const
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(focus() ? focus() : screen.get(), key);
+    }
+
+    // Tab until `name` has focus, then Enter: how the intro is left.
+    bool tabToAndPress(const QString& name)
+    {
+        for (int i = 0; i < 30 && (!focus() || focus()->objectName() != name); ++i)
+            press(Qt::Key_Tab);
+        if (!focus() || focus()->objectName() != name)
+            return false;
+        press(Qt::Key_Return);
+        clock->advance(0); // the first frame: the activity asks
+        return true;
+    }
+
+    // From the intro to the results by key: `answer` plays each question
+    // to its right answer, starting where the question put focus.
+    template <class View>
+    void playWhole(const std::function<void(View*, const Question&)>& answer)
+    {
+        QVERIFY(tabToAndPress("letsGoButton"));
+        while (player().stage() == LessonPlayer::Stage::playing) {
+            View* view = activity<View>();
+            QVERIFY(view);
+            QVERIFY(view->isAncestorOf(focus()));
+            answer(view, player().currentQuestion());
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(view->isSolved());
+            clock->advance(ActivityBase::kDoneDelayMs + 1); // its report, and the next question's first frame
+        }
+        QCOMPARE(player().stage(), LessonPlayer::Stage::results);
+        QCOMPARE(player().totalQuestions(), 3);
+    }
+};
+
+QAccessibleInterface* a11y(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+} // namespace
+
+class TestKeyboardPlay : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(loadAppFonts(AssetBundle().root() + "/fonts") > 0); }
+
+    void arrowsFollowTheReadingDirection_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("step");
+        QTest::newRow("Arabic, Left is next") << int(Qt::RightToLeft) << int(Qt::Key_Left) << 1;
+        QTest::newRow("Arabic, Right goes back") << int(Qt::RightToLeft) << int(Qt::Key_Right) << -1;
+        QTest::newRow("English, Right is next") << int(Qt::LeftToRight) << int(Qt::Key_Right) << 1;
+        QTest::newRow("English, Left goes back") << int(Qt::LeftToRight) << int(Qt::Key_Left) << -1;
+        QTest::newRow("Down is next in both") << int(Qt::RightToLeft) << int(Qt::Key_Down) << 1;
+        QTest::newRow("Up goes back in both") << int(Qt::LeftToRight) << int(Qt::Key_Up) << -1;
+        QTest::newRow("not an arrow") << int(Qt::LeftToRight) << int(Qt::Key_A) << 0;
+    }
+
+    void arrowsFollowTheReadingDirection()
+    {
+        QFETCH(int, direction);
+        QFETCH(int, key);
+        QFETCH(int, step);
+        QCOMPARE(arrowStep(key, Qt::LayoutDirection(direction)), step);
+    }
+
+    // Three choice questions in Arabic: arrows and Enter only, one wrong
+    // answer on the way.
+    void aChoiceLessonByKeysAlone()
+    {
+        Rig rig("choice", Subject::math, AppLang::ar);
+        bool first = true;
+        rig.playWhole<ChoiceActivity>([&](ChoiceActivity* activity, const Question& q) {
+            const ChoiceQuestion& question = *q.as<ChoiceQuestion>();
+            const int n = int(question.options.size());
+            const auto card = [activity](int i) { return activity->optionButton(i)->card(); };
+            // The question takes focus on its first option, the ring showing.
+            QCOMPARE(rig.focus(), card(0));
+            QVERIFY(showsFocus(rig.focus()));
+            QCOMPARE(told(activity), (NumFmt{AppLang::ar, true}.text(question.prompt)));
+            // Right goes back in Arabic: from the first option to the last, and Left returns.
+            rig.press(Qt::Key_Right);
+            QCOMPARE(rig.focus(), card(n - 1));
+            rig.press(Qt::Key_Left);
+            QCOMPARE(rig.focus(), card(0));
+            if (std::exchange(first, false)) {
+                const int wrong = (question.answerIndex + 1) % n;
+                rig.press(Qt::Key_Left, wrong);
+                rig.press(Qt::Key_Space);
+                QCOMPARE(activity->optionState(wrong), ChoiceActivity::OptionState::wrong);
+                QVERIFY(told(activity).startsWith(QStringLiteral("مش كده.")));
+                rig.press(Qt::Key_Right, wrong);
+            }
+            rig.press(Qt::Key_Left, question.answerIndex);
+            QCOMPARE(rig.focus(), card(question.answerIndex));
+            rig.press(Qt::Key_Return);
+            QVERIFY(told(activity).startsWith(QStringLiteral("صح!")));
+        });
+        QCOMPARE(rig.player().firstTryCount(), 2);
+    }
+
+    // In the English interface the screen reads left to right: the speaker
+    // first, then the pictures, Right moving on.
+    void aListeningLessonByKeysAlone()
+    {
+        Rig rig("listen", Subject::english, AppLang::en);
+        rig.playWhole<ChoiceActivity>([&](ChoiceActivity* activity, const Question& q) {
+            const ChoiceQuestion& question = *q.as<ChoiceQuestion>();
+            QCOMPARE(rig.focus(), activity->listenButton());
+            const int spoken = int(rig.narrator->spoken.size());
+            rig.press(Qt::Key_Space);
+            QCOMPARE(rig.narrator->spoken.size(), spoken + 1);
+            QCOMPARE(rig.narrator->last(), QStringLiteral("en: ") + *question.word);
+            rig.press(Qt::Key_Right);
+            QCOMPARE(rig.focus(), activity->optionButton(0)->card());
+            rig.press(Qt::Key_Right, question.answerIndex);
+            rig.press(Qt::Key_Enter);
+        });
+        QCOMPARE(rig.player().firstTryCount(), 3);
+    }
+
+    void aNumberLineLessonByKeysAlone()
+    {
+        Rig rig("line", Subject::math, AppLang::ar);
+        rig.playWhole<NumberLineActivity>([&](NumberLineActivity* activity, const Question& q) {
+            const NumberLineQuestion& question = *q.as<NumberLineQuestion>();
+            NumberLineView* line = activity->line();
+            QCOMPARE(rig.focus(), line);
+            QCOMPARE(line->focusTick(), 0);
+            // The line runs left to right in Arabic too: Right steps up, Left back, End and Home to the ends.
+            rig.press(Qt::Key_Left);
+            QCOMPARE(line->focusTick(), 0);
+            rig.press(Qt::Key_End);
+            QCOMPARE(line->focusTick(), int(line->values().size()) - 1);
+            rig.press(Qt::Key_Home);
+            const int target = (question.target - question.min) / question.step;
+            rig.press(Qt::Key_Right, target);
+            QCOMPARE(line->focusTick(), target);
+            QCOMPARE(line->accessibleName(),
+                     QStringLiteral("خط الأعداد: ") + (NumFmt{AppLang::ar, true}.n(question.target)));
+            rig.press(Qt::Key_Return);
+        });
+        QCOMPARE(rig.player().firstTryCount(), 3);
+    }
+
+    // In calm mode, so the right balloon is gone at once.
+    void aBalloonLessonByKeysAlone()
+    {
+        Rig rig("pop", Subject::math, AppLang::ar, true);
+        rig.playWhole<BalloonPopActivity>([&](BalloonPopActivity* activity, const Question& q) {
+            BalloonGame& game = activity->game();
+            const int answer = q.as<ChoiceQuestion>()->answerIndex;
+            QCOMPARE(rig.focus(), activity->surface());
+            // Arabic starts at the rightmost balloon.
+            const QList<Balloon*> lanes = game.balloonsByLane();
+            QCOMPARE(activity->chosenOption(), lanes.last()->optionIndex());
+            QVERIFY(game.showsChoice());
+            QCOMPARE(activity->surface()->accessibleName(), QStringLiteral("بالونة ") + lanes.last()->label());
+            for (int at = int(lanes.size()) - 1; lanes[at]->optionIndex() != answer;) {
+                rig.press(Qt::Key_Left);
+                QCOMPARE(activity->chosenOption(), lanes[--at]->optionIndex());
+            }
+            rig.press(Qt::Key_Return);
+            QVERIFY(!game.balloonFor(answer));
+        });
+        QCOMPARE(rig.player().firstTryCount(), 3);
+    }
+
+    void aWrongBalloonByKeyGreysAndCounts()
+    {
+        Rig rig("pop", Subject::math, AppLang::en);
+        QVERIFY(rig.tabToAndPress("letsGoButton"));
+        BalloonPopActivity* activity = rig.activity<BalloonPopActivity>();
+        const int answer = rig.player().currentQuestion().as<ChoiceQuestion>()->answerIndex;
+        // English starts at the leftmost balloon; Right moves on.
+        QCOMPARE(activity->chosenOption(), activity->game().balloonsByLane().first()->optionIndex());
+        if (activity->chosenOption() == answer)
+            rig.press(Qt::Key_Right);
+        const int wrong = activity->chosenOption();
+        rig.press(Qt::Key_Space);
+        QCOMPARE(activity->mistakes(), 1);
+        QVERIFY(activity->game().balloonFor(wrong)->cooldown() > 0);
+        QVERIFY(told(rig.screen.get()).startsWith(QStringLiteral("Not quite.")));
+    }
+
+    // What a screen reader finds on a choice question, in both languages.
+    void theChoiceQuestionInTheAccessibilityTree_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<QString>("hearAgain");
+        QTest::newRow("Arabic") << int(AppLang::ar) << QStringLiteral("اقفل الدرس") << QStringLiteral("اسمع تيكو تاني");
+        QTest::newRow("English") << int(AppLang::en) << QStringLiteral("Close the lesson")
+                                 << QStringLiteral("Hear Tiko again");
+    }
+
+    void theChoiceQuestionInTheAccessibilityTree()
+    {
+        QFETCH(int, lang);
+        QFETCH(QString, close);
+        QFETCH(QString, hearAgain);
+        // A math lesson follows the interface language.
+        Rig rig("choice", Subject::math, AppLang(lang));
+        QVERIFY(rig.tabToAndPress("letsGoButton"));
+        ChoiceActivity* activity = rig.activity<ChoiceActivity>();
+        const ChoiceQuestion& question = *rig.player().currentQuestion().as<ChoiceQuestion>();
+        const NumFmt fmt{AppLang(lang), true};
+        for (int i = 0; i < question.options.size(); ++i) {
+            QAccessibleInterface* option = a11y(activity->optionButton(i)->card());
+            QVERIFY(option);
+            QCOMPARE(option->role(), QAccessible::Button);
+            QCOMPARE(option->text(QAccessible::Name), fmt.n(*question.options[i].number));
+            QVERIFY(option->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            QVERIFY(option->state().focusable);
+        }
+        // The lesson's own icon buttons are named buttons too.
+        QAccessibleInterface* closeButton = a11y(rig.screen->findChild<QWidget*>(QStringLiteral("closeButton")));
+        QCOMPARE(closeButton->role(), QAccessible::Button);
+        QCOMPARE(closeButton->text(QAccessible::Name), close);
+        QAccessibleInterface* speaker = a11y(rig.screen->findChild<SpeechBubble*>()->findChild<FlatIconButton*>());
+        QCOMPARE(speaker->role(), QAccessible::Button);
+        QCOMPARE(speaker->text(QAccessible::Name), hearAgain);
+        // The prompt is in the tree as text, and was announced as the question came.
+        const QString prompt = fmt.text(question.prompt);
+        QAccessibleInterface* promptText = a11y(activity->findChild<PromptText*>());
+        QCOMPARE(promptText->role(), QAccessible::StaticText);
+        QCOMPARE(promptText->text(QAccessible::Name), prompt);
+        QCOMPARE(told(activity), prompt);
+        QCOMPARE(lastAnnouncement(activity), prompt);
+
+        // The press action answers as Space does.
+        a11y(activity->optionButton(question.answerIndex)->card())
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(activity->isSolved());
+        QCOMPARE(told(activity), (AppLang(lang) == AppLang::en ? QStringLiteral("Right! ") : QStringLiteral("صح! "))
+                                     + fmt.text(rig.player().bubble()));
+
+        // The listening lesson's speaker is a named button.
+        Rig english("listen", Subject::english, AppLang(lang));
+        QVERIFY(english.tabToAndPress("letsGoButton"));
+        QAccessibleInterface* listen = a11y(english.activity<ChoiceActivity>()->listenButton());
+        QCOMPARE(listen->role(), QAccessible::Button);
+        QCOMPARE(listen->text(QAccessible::Name), QStringLiteral("Listen to the word")); // an English lesson
+    }
+
+    // With motion on, as in the program: calm alone stills the shake.
+    void aWrongAnswerInCalmModeShowsRedWithoutAShake_data()
+    {
+        QTest::addColumn<bool>("calm");
+        QTest::newRow("calm") << true;
+        QTest::newRow("moving") << false;
+    }
+
+    void aWrongAnswerInCalmModeShowsRedWithoutAShake()
+    {
+        QFETCH(bool, calm);
+        Rig rig("choice", Subject::math, AppLang::en, calm, test::ScreenRig::Motion::running);
+        QCOMPARE(rig.container.read(frameClockProvider()).finishesAll(), calm);
+        QVERIFY(rig.tabToAndPress("letsGoButton"));
+        ChoiceActivity* activity = rig.activity<ChoiceActivity>();
+        QVERIFY(activity);
+        const ChoiceQuestion& question = *rig.player().currentQuestion().as<ChoiceQuestion>();
+        const int wrong = (question.answerIndex + 1) % int(question.options.size());
+        for (int i = 0; i < wrong; ++i)
+            rig.press(Qt::Key_Right);
+        rig.press(Qt::Key_Return);
+        OptionButton* button = activity->optionButton(wrong);
+        QCOMPARE(button->look(), OptionButton::Look::wrong);
+        QCOMPARE(button->shake()->isShaking(), !calm);
+        if (calm)
+            QCOMPARE(button->shake()->offset(), 0.0);
+    }
+};
+
+QTEST_MAIN(TestKeyboardPlay)
+#include "test_keyboard_play.moc"
