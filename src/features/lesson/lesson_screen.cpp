@@ -112,15 +112,59 @@ void LessonScreen::rebuild()
     }
     m_playerView = view;
     showBody(view);
+    updateCounting();
+}
+
+void LessonScreen::updateCounting()
+{
+    if (!m_playerView)
+        return;
+    const QWidget* w = window();
+    m_playerView->player().tally().setCounting(isVisible() && w->isActiveWindow() && !w->isMinimized());
+}
+
+void LessonScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    updateCounting();
+}
+
+void LessonScreen::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    updateCounting();
 }
 
 bool LessonScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    // Every pointer-down on the screen counts as a touch; the control under
-    // it still gets the event.
-    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin;
-    if (press && m_playerView && watched->isWidgetType() && isAncestorOf(static_cast<QWidget*>(watched)))
-        m_playerView->player().childTouched();
+    if (!m_playerView || !watched->isWidgetType())
+        return QWidget::eventFilter(watched, event);
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        // Every pointer-down on the screen counts as a touch; the control
+        // under it still gets the event.
+        if (isAncestorOf(widget))
+            m_playerView->player().childTouched();
+        break;
+    case QEvent::KeyPress:
+    case QEvent::MouseMove:
+    case QEvent::HoverMove:
+    case QEvent::Wheel:
+    case QEvent::TouchUpdate:
+        // Anything the child does in the window keeps the play time going.
+        if (widget->window() == window())
+            m_playerView->player().tally().input();
+        break;
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::WindowStateChange:
+        if (widget == window())
+            updateCounting();
+        break;
+    default: break;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
