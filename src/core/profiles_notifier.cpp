@@ -22,10 +22,25 @@ QList<Profile> readProfiles(KeyValueStore& store)
     const std::optional<QString> text = store.read(kProfilesKey);
     if (!text)
         return {};
-    QList<Profile> profiles;
     QStringList problems;
+    const QList<Profile> profiles = ProfilesNotifier::parse(*text, problems);
+    if (!problems.isEmpty())
+        keepUnreadable(store, kProfilesKey, *text, problems.join(QStringLiteral("; ")));
+    return profiles;
+}
+
+} // namespace
+
+ProfilesNotifier::ProfilesNotifier(KeyValueStore& store, const WallClock& clock)
+    : StateNotifier(load(store)), m_store(store), m_history(store, clock)
+{
+}
+
+QList<Profile> ProfilesNotifier::parse(const QString& text, QStringList& problems)
+{
+    QList<Profile> profiles;
     try {
-        const QByteArray bytes = text->toUtf8();
+        const QByteArray bytes = text.toUtf8();
         const QJsonValue root = json::parseDocument(bytes);
         if (!root.isArray())
             throw TypeError(QStringLiteral("The profiles must be a JSON array"));
@@ -45,16 +60,7 @@ QList<Profile> readProfiles(KeyValueStore& store)
     } catch (const TikoError& e) {
         problems.append(e.message());
     }
-    if (!problems.isEmpty())
-        keepUnreadable(store, kProfilesKey, *text, problems.join(QStringLiteral("; ")));
     return profiles;
-}
-
-} // namespace
-
-ProfilesNotifier::ProfilesNotifier(KeyValueStore& store, const WallClock& clock)
-    : StateNotifier(load(store)), m_store(store), m_history(store, clock)
-{
 }
 
 ProfilesState ProfilesNotifier::load(KeyValueStore& store)

@@ -18,6 +18,9 @@ public:
     explicit ProfilesNotifier(KeyValueStore& store, const WallClock& clock = SystemWallClock::instance());
 
     static ProfilesState load(KeyValueStore& store);
+    // The profiles of a stored "profiles" text; each entry that cannot be
+    // read is left out and named in `problems`, as is a text that is no list.
+    static QList<Profile> parse(const QString& text, QStringList& problems);
 
     // Creates a profile, makes it active and saves; gives the new profile.
     Future<Profile> add(const QString& name, const QString& avatar, int grade,

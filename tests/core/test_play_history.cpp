@@ -5,6 +5,10 @@
 #include "core/storage/box_store.h"
 #include "memory_store.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -158,7 +162,8 @@ private slots:
         QTest::newRow("bad date") << QByteArray(R"({"a":[{"date":"2027-13-04","subjects":{}}]})");
         QTest::newRow("unknown subject") << QByteArray(R"({"a":[{"date":"2027-01-04","subjects":{"art":{}}}]})");
         QTest::newRow("negative") << QByteArray(R"({"a":[{"date":"2027-01-04","subjects":{"math":{"seconds":-5}}}]})");
-        QTest::newRow("count not a number") << QByteArray(R"({"a":[{"date":"2027-01-04","subjects":{"math":{"stars":"3"}}}]})");
+        QTest::newRow("count not a number")
+            << QByteArray(R"({"a":[{"date":"2027-01-04","subjects":{"math":{"stars":"3"}}}]})");
     }
     void unreadableRecords()
     {
@@ -169,7 +174,8 @@ private slots:
         // save of the profiles replaces it.
         test::MemoryStore store;
         store.values.insert("playHistory", QString::fromUtf8(text));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Stored playHistory unreadable \\(kept as playHistory.unreadable\\)"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Stored playHistory unreadable \\(kept as playHistory.unreadable\\)"));
         ProfilesNotifier profiles(store);
         QVERIFY(profiles.history().state().children().isEmpty());
         QCOMPARE(store.values.value("playHistory.unreadable"), QString::fromUtf8(text));
@@ -237,6 +243,69 @@ private slots:
         QVERIFY(profiles.recordResult("x", 1, 1, 1, lessonOn(kMonday, played(60))).hasValue());
         QVERIFY(store.log.isEmpty());
     }
+
+#ifdef TIKO_CONTENT
+    void theToolPrintsAStoresHistory()
+    {
+        QTemporaryDir dir;
+        const QString history = QStringLiteral(R"({"1":[
+              {"date":"2027-01-03","subjects":{"math":{"seconds":300,"lessons":1,"answered":6,"firstTry":5,"stars":2}}},
+              {"date":"2027-01-04","subjects":{"english":{"seconds":90,"answered":2,"firstTry":2}}}],
+            "9":[{"date":"2026-12-01","subjects":{"science":{"seconds":60}}}]})");
+        {
+            auto store = BoxStore::openIn(dir.path());
+            store->write("profiles", QStringLiteral(R"([{"id":"1","name":"Salma","avatar":"🐱","grade":1},
+                                                       {"id":"2","name":"Omar","avatar":"🦁","grade":2}])"));
+            store->write("playHistory", history);
+        }
+        const QString file = dir.filePath("app.db");
+        // What the tool printed, or nothing when it did not exit with `code`.
+        const auto run = [](const QStringList& args, int code) -> std::optional<std::pair<QJsonDocument, QString>> {
+            QProcess tool;
+            tool.start(QStringLiteral(TIKO_CONTENT), QStringList{"history"} + args);
+            if (!tool.waitForFinished(30000) || tool.exitCode() != code)
+                return std::nullopt;
+            return std::pair(QJsonDocument::fromJson(tool.readAllStandardOutput()),
+                             QString::fromUtf8(tool.readAllStandardError()));
+        };
+        const auto printed = [&](const QStringList& args) {
+            return run(args, 0).value_or(std::pair(QJsonDocument(), QString())).first;
+        };
+        const auto failure = [&](const QStringList& args) {
+            return run(args, 1).value_or(std::pair(QJsonDocument(), QString())).second;
+        };
+
+        // One child, by name or id, from the file or its folder.
+        const QJsonObject salma = printed({dir.path(), "Salma"}).object();
+        QCOMPARE(printed({file, "1"}).object(), salma);
+        QCOMPARE(salma.value("name").toString(), QStringLiteral("Salma"));
+        const QJsonArray days = salma.value("days").toArray();
+        QCOMPARE(days.size(), 2);
+        QCOMPARE(days.at(0)["date"].toString(), QStringLiteral("2027-01-03"));
+        const QJsonObject math = days.at(0)["subjects"]["math"].toObject();
+        QCOMPARE(math,
+                 QJsonObject({{"seconds", 300}, {"lessons", 1}, {"answered", 6}, {"firstTry", 5}, {"stars", 2}}));
+        QCOMPARE(days.at(1)["subjects"]["english"]["seconds"].toInt(), 90);
+        QVERIFY(printed({file, "Omar"}).object().contains("days"));
+        QCOMPARE(printed({file, "Omar"}).object().value("days").toArray(), QJsonArray());
+
+        // Every child, then history whose child is gone.
+        const QJsonArray all = printed({file}).array();
+        QCOMPARE(all.size(), 3);
+        QCOMPARE(all.at(0).toObject(), salma);
+        QCOMPARE(all.at(2)["id"].toString(), QStringLiteral("9"));
+        QVERIFY(!all.at(2).toObject().contains("name"));
+
+        // Errors exit 1 and change nothing: an unknown child, a missing
+        // file (not made), an unreadable history (not moved aside).
+        QVERIFY(failure({file, "Lina"}).contains("No child \"Lina\""));
+        QVERIFY(failure({dir.filePath("none.db")}).contains("Cannot open"));
+        QVERIFY(!QFile::exists(dir.filePath("none.db")));
+        BoxStore::openIn(dir.path())->write("playHistory", "[1]");
+        QVERIFY(failure({file, "Salma"}).contains("The play history must be a JSON object"));
+        QVERIFY(!BoxStore::openIn(dir.path())->read("playHistory.unreadable"));
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestPlayHistory)
