@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace tiko {
 
@@ -137,30 +138,29 @@ void LessonScreen::hideEvent(QHideEvent* event)
 
 bool LessonScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_playerView || !watched->isWidgetType())
+    if (!m_playerView)
         return QWidget::eventFilter(watched, event);
-    auto* widget = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
         // Every pointer-down on the screen counts as a touch; the control
         // under it still gets the event.
-        if (isAncestorOf(widget))
+        if (watched->isWidgetType() && isAncestorOf(static_cast<QWidget*>(watched)))
             m_playerView->player().childTouched();
-        break;
+        [[fallthrough]];
     case QEvent::KeyPress:
     case QEvent::MouseMove:
-    case QEvent::HoverMove:
     case QEvent::Wheel:
     case QEvent::TouchUpdate:
-        // Anything the child does in the window keeps the play time going.
-        if (widget->window() == window())
+        // Anything the child does in the window keeps the play time going:
+        // all input reaches the window before any widget.
+        if (watched == window()->windowHandle())
             m_playerView->player().tally().input();
         break;
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
     case QEvent::WindowStateChange:
-        if (widget == window())
+        if (watched == window())
             updateCounting();
         break;
     default: break;
