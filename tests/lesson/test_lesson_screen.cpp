@@ -278,6 +278,16 @@ private slots:
         QCOMPARE(seconds(), 0); // saved when the lesson ends or is left
         screen.reset();
         QCOMPARE(seconds(), 30 + 10 + 120 + 5);
+
+        // A lesson left because its child was removed leaves no history behind.
+        screen = rig.screen("four");
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        QVERIFY(screen->player()->tally().isCounting());
+        rig.clock->advance(60'000);
+        rig.profiles().remove(child);
+        screen.reset();
+        QVERIFY(rig.container.read(playHistoryProvider()).state().children().isEmpty());
     }
 
     void aFinishedLessonIsInTheHistoryWithItsResult()

@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace tiko {
 
 LessonPlayer::LessonPlayer(ProviderContainer& container, Subject subject, Lesson lesson, SubjectContent content,
@@ -42,8 +44,10 @@ LessonPlayer::~LessonPlayer()
 {
     cancelReprompt();
     m_narrator.stop();
-    // A lesson left before its results still counts its time and answers.
-    if (!m_childId.isEmpty())
+    // A lesson left before its results still counts its time and answers,
+    // unless it is left because its child was removed.
+    const QList<Profile>& children = m_profiles.state().profiles;
+    if (std::any_of(children.cbegin(), children.cend(), [this](const Profile& p) { return p.id == m_childId; }))
         m_profiles.history().add(m_childId, m_tally.take());
 }
 
