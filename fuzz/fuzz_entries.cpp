@@ -3,6 +3,7 @@
 #include "content/content_repository.h"
 #include "content/question_factory.h"
 #include "content/question_json.h"
+#include "core/play_history_notifier.h"
 #include "core/profiles_notifier.h"
 #include "core/settings_notifier.h"
 #include "core/voice/clip_library.h"
@@ -259,6 +260,27 @@ void checkSettings(const QString& text)
     check(backupsOf(again, kSettings).isEmpty(), "saved settings are readable");
 }
 
+void checkPlayHistory(const QString& text)
+{
+    const QString key = PlayHistoryNotifier::key();
+    test::MemoryStore store;
+    store.values.insert(key, text);
+    bool unreadable = false;
+    const PlayHistory history = PlayHistoryNotifier::load(store, &unreadable);
+    const QStringList backups = backupsOf(store, key);
+    check(backups.size() == (unreadable ? 1 : 0), "an unreadable history is kept once, a readable one not at all");
+    if (unreadable) {
+        check(store.values.value(backups.first()) == text, "the backup holds the unreadable text unchanged");
+        check(history.children().isEmpty(), "an unreadable history starts empty");
+    }
+    check(store.values.value(key) == text, "loading never rewrites the stored history");
+
+    test::MemoryStore again;
+    again.values.insert(key, QString::fromUtf8(history.toJson().toJson()));
+    check(PlayHistoryNotifier::load(again) == history, "a saved history reads back as it was");
+    check(backupsOf(again, key).isEmpty(), "a saved history is readable");
+}
+
 // ---- clip file names -----------------------------------------------------------
 
 bool isLowerHex(QChar c)
@@ -314,6 +336,7 @@ void storedRecords(QByteArrayView input)
     const QString text = QString::fromUtf8(input);
     checkProfiles(text);
     checkSettings(text);
+    checkPlayHistory(text);
 }
 
 void clipNames(QByteArrayView input)

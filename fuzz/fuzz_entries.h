@@ -25,7 +25,7 @@ void contentFile(QByteArrayView input);
 // The bytes as a content file; every activity that loads is built with a few
 // seeds and its questions checked.
 void questions(QByteArrayView input);
-// The bytes as the stored "profiles" and "settings" values, read by their
+// The bytes as the stored "profiles", "settings" and "playHistory" values, read by their
 // notifiers from a store in memory.
 void storedRecords(QByteArrayView input);
 // The bytes as the asset listing, one path a line, indexed by the clip

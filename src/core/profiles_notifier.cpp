@@ -22,10 +22,25 @@ QList<Profile> readProfiles(KeyValueStore& store)
     const std::optional<QString> text = store.read(kProfilesKey);
     if (!text)
         return {};
-    QList<Profile> profiles;
     QStringList problems;
+    const QList<Profile> profiles = ProfilesNotifier::parse(*text, problems);
+    if (!problems.isEmpty())
+        keepUnreadable(store, kProfilesKey, *text, problems.join(QStringLiteral("; ")));
+    return profiles;
+}
+
+} // namespace
+
+ProfilesNotifier::ProfilesNotifier(KeyValueStore& store, const WallClock& clock)
+    : StateNotifier(load(store)), m_store(store), m_history(store, clock)
+{
+}
+
+QList<Profile> ProfilesNotifier::parse(const QString& text, QStringList& problems)
+{
+    QList<Profile> profiles;
     try {
-        const QByteArray bytes = text->toUtf8();
+        const QByteArray bytes = text.toUtf8();
         const QJsonValue root = json::parseDocument(bytes);
         if (!root.isArray())
             throw TypeError(QStringLiteral("The profiles must be a JSON array"));
@@ -45,14 +60,8 @@ QList<Profile> readProfiles(KeyValueStore& store)
     } catch (const TikoError& e) {
         problems.append(e.message());
     }
-    if (!problems.isEmpty())
-        keepUnreadable(store, kProfilesKey, *text, problems.join(QStringLiteral("; ")));
     return profiles;
 }
-
-} // namespace
-
-ProfilesNotifier::ProfilesNotifier(KeyValueStore& store) : StateNotifier(load(store)), m_store(store) {}
 
 ProfilesState ProfilesNotifier::load(KeyValueStore& store)
 {
@@ -75,17 +84,16 @@ QString ProfilesNotifier::newId()
     return QString::number(qint64(micros)) + QString::number(QRandomGenerator::global()->bounded(1000));
 }
 
-Future<void> ProfilesNotifier::save(ProfilesState next)
+Future<void> ProfilesNotifier::save(ProfilesState next, std::optional<PlayHistory> history)
 {
     setState(std::move(next));
     json::Ordered array = json::Ordered::array({});
     for (const Profile& p : state().profiles)
         array.append(p.toJson());
-    const std::optional<QString> activeId = state().activeId;
-    KeyValueStore& store = m_store;
-    Future<void> saved = m_store.write(kProfilesKey, QString::fromUtf8(array.toJson())).then([&store, activeId] {
-        return activeId ? store.write(kActiveKey, *activeId) : store.remove(kActiveKey);
-    });
+    QList<StoreChange> changes{{kProfilesKey, QString::fromUtf8(array.toJson())}, {kActiveKey, state().activeId}};
+    if (history || m_history.needsSave())
+        changes.append(m_history.replace(history ? std::move(*history) : m_history.state()));
+    Future<void> saved = m_store.writeAll(changes);
     saved.onError([](std::exception_ptr e) { qWarning().noquote() << "Saving profiles failed: " + errorText(e); });
     return saved;
 }
@@ -127,15 +135,27 @@ Future<void> ProfilesNotifier::remove(const QString& id)
     next.profiles.removeIf([&](const Profile& p) { return p.id == id; });
     if (next.activeId == id)
         next.activeId.reset();
-    return save(std::move(next));
+    std::optional<PlayHistory> history;
+    if (m_history.state().children().contains(id))
+        history = m_history.state().without(id);
+    return save(std::move(next), std::move(history));
 }
 
-Future<void> ProfilesNotifier::recordResult(const QString& lessonId, int correct, int stars, int total)
+Future<void> ProfilesNotifier::recordResult(const QString& lessonId, int correct, int stars, int total,
+                                            const LessonPlay& play)
 {
     const std::optional<Profile> active = state().active();
     if (!active)
         return Future<void>::ready();
-    return replace(active->withResult(lessonId, correct, stars, total));
+    const Profile result = active->withResult(lessonId, correct, stars, total);
+    ProfilesState next = state();
+    for (Profile& p : next.profiles)
+        if (p.id == result.id)
+            p = result;
+    std::optional<PlayHistory> history;
+    if (!play.isEmpty())
+        history = m_history.state().plus(result.id, play, m_history.today());
+    return save(std::move(next), std::move(history));
 }
 
 } // namespace tiko

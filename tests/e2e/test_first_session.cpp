@@ -34,6 +34,8 @@ struct Program : test::ProgramRoot {
         window.resize(1280, 720);
         start({1280, 720}, &window);
         window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         settle();
     }
     ~Program() { root.reset(); }
@@ -78,6 +80,7 @@ private slots:
     {
         QTemporaryDir folder;
         QString secondLesson;
+        SubjectPlay played;
         {
             Program app(folder.path());
             QCOMPARE(app.location(), QStringLiteral("/onboarding"));
@@ -104,6 +107,7 @@ private slots:
             // Play the whole lesson, always right on the first try.
             auto* lesson = qobject_cast<LessonScreen*>(app.screen());
             QVERIFY(lesson && lesson->player());
+            const qint64 lessonShown = app.clock->nowMs();
             LessonPlayer* player = lesson->player();
             app.find<QAbstractButton>("letsGoButton")->click();
             app.settle();
@@ -127,6 +131,19 @@ private slots:
             }
             QCOMPARE(player->stage(), LessonPlayer::Stage::results);
             QCOMPARE(player->stars(), 3);
+            // Saved with the result: the lesson, its answers, its stars and
+            // the time it was on screen.
+            const QString id = app.root->container().read(activeProfileProvider()).value()->id;
+            const ChildHistory history = app.root->container().read(playHistoryProvider()).of(id);
+            const PlayDay today = history.day(app.wallClock->now().date());
+            QCOMPARE(today.subjects.keys(), QList<Subject>{Subject::math});
+            played = today.of(Subject::math);
+            QCOMPARE(played.lessons, 1);
+            QCOMPARE(played.answered, player->totalQuestions());
+            QCOMPARE(played.firstTry, player->totalQuestions());
+            QCOMPARE(played.stars, 3);
+            QCOMPARE(qint64(played.seconds), (app.clock->nowMs() - lessonShown) / 1000);
+            QVERIFY(played.seconds > 0);
 
             app.find<QAbstractButton>("mapButton")->click();
             app.settle();
@@ -134,6 +151,7 @@ private slots:
             QVERIFY(app.screen()->findChild<LessonNode*>("stop:" + secondLesson));
             app.tap(app.screen()->findChild<LessonNode*>("stop:" + secondLesson)); // open now
             QCOMPARE(app.location(), QStringLiteral("/lesson/math/") + secondLesson);
+            app.settle(4000);
         }
         // A restart finds the child, active, with the star.
         Program again(folder.path());
@@ -142,6 +160,16 @@ private slots:
         QVERIFY(child);
         QCOMPARE(child->name, QStringLiteral("Salma"));
         QCOMPARE(child->totalStars(), 3);
+        // And the day's play, with the seconds of the lesson that was open
+        // when the program closed.
+        const SubjectPlay kept = again.root->container()
+                                     .read(playHistoryProvider())
+                                     .of(child->id)
+                                     .day(again.wallClock->now().date())
+                                     .of(Subject::math);
+        QCOMPARE(kept.lessons, 1);
+        QCOMPARE(kept.stars, 3);
+        QVERIFY2(kept.seconds >= played.seconds + 4, qPrintable(QString::number(kept.seconds)));
     }
 };
 

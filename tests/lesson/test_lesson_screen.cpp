@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -228,6 +229,88 @@ private slots:
         button(*screen, "againButton")->click();
         QCOMPARE(player->stage(), LessonPlayer::Stage::intro);
         QCOMPARE(screen->findChild<LessonProgressBar*>()->target(), 0.0);
+    }
+
+    void playTimeCountsOnlyWhileTheWindowIsInUse()
+    {
+        Rig rig;
+        const QString child = rig.profiles().state().activeId.value();
+        const auto seconds = [&] {
+            const ChildHistory history = rig.container.read(playHistoryProvider()).of(child);
+            return history.day(QDate(2027, 1, 4)).of(Subject::math).seconds;
+        };
+        auto screen = rig.screen("four");
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        PlayTally& tally = screen->player()->tally();
+        QVERIFY(tally.isCounting());
+        rig.clock->advance(30'000);
+
+        // Another window in front: nothing counts.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!tally.isCounting());
+        rig.clock->advance(60'000);
+        other.hide();
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        QVERIFY(tally.isCounting());
+        rig.clock->advance(10'000);
+
+        // Minimised: nothing counts.
+        screen->showMinimized();
+        QTRY_VERIFY(!tally.isCounting());
+        rig.clock->advance(60'000);
+        screen->showNormal();
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        QTRY_VERIFY(tally.isCounting());
+
+        // Idle: two minutes count, then nothing until the next input, here
+        // the pointer moved over the window (as the window system delivers it).
+        rig.clock->advance(5 * 60'000);
+        QMouseEvent move(QEvent::MouseMove, QPointF(40, 40), screen->mapToGlobal(QPointF(40, 40)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(screen->windowHandle(), &move);
+        rig.clock->advance(5'000);
+        QCOMPARE(seconds(), 0); // saved when the lesson ends or is left
+        screen.reset();
+        QCOMPARE(seconds(), 30 + 10 + 120 + 5);
+
+        // A lesson left because its child was removed leaves no history behind.
+        screen = rig.screen("four");
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        QVERIFY(screen->player()->tally().isCounting());
+        rig.clock->advance(60'000);
+        rig.profiles().remove(child);
+        screen.reset();
+        QVERIFY(rig.container.read(playHistoryProvider()).state().children().isEmpty());
+    }
+
+    void aFinishedLessonIsInTheHistoryWithItsResult()
+    {
+        Rig rig;
+        const QString child = rig.profiles().state().activeId.value();
+        auto screen = rig.screen("four");
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        LessonPlayer* player = screen->player();
+        button(*screen, "letsGoButton")->click();
+        rig.clock->advance(20'000);
+        ChoiceActivity* choice = choiceOf(*screen);
+        const int answer = player->currentQuestion().as<ChoiceQuestion>()->answerIndex;
+        rig.store->log.clear();
+        choice->optionButton(answer)->click();
+        rig.clock->advance(1100);
+        QCOMPARE(player->stage(), LessonPlayer::Stage::results);
+        // One save holds the result and the play.
+        QCOMPARE(rig.store->log, QStringList({"write profiles", "write activeProfile", "write playHistory"}));
+        const PlayDay today = rig.container.read(playHistoryProvider()).of(child).day(QDate(2027, 1, 4));
+        QCOMPARE(today.of(Subject::math), (SubjectPlay{21, 1, 1, 1, 3}));
+        QCOMPARE(today.subjects.size(), 1);
     }
 
     // A story is read out as it is shown, whether a person wrote it or a

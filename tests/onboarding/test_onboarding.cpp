@@ -344,6 +344,7 @@ private slots:
             std::optional<QString> read(const QString&) const override { return std::nullopt; }
             Future<void> write(const QString&, const QString&) override { return pending.future(); }
             Future<void> remove(const QString&) override { return pending.future(); }
+            Future<void> writeAll(const QList<StoreChange>&) override { return pending.future(); }
             Promise<void> pending;
         };
         auto store = std::make_shared<SlowStore>();

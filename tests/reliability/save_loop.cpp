@@ -1,5 +1,7 @@
 // Saves profiles and settings through the real store in an endless loop, so
-// that a test can kill it at any moment. Each save carries a sequence number;
+// that a test can kill it at any moment. Each save carries a sequence number,
+// which a lesson result records as its right answers and, in the same save,
+// the play history as the child's answers of all days together;
 // before a save starts the program prints "start KEY N", after it reports done
 // "done KEY N". Usage: tiko_save_loop FOLDER FIRST_SEQUENCE
 #include "core/profiles_notifier.h"
@@ -13,6 +15,14 @@
 using namespace tiko;
 
 namespace {
+qint64 answeredInAll(const ChildHistory& history)
+{
+    qint64 sum = 0;
+    for (const PlayDay& day : history.days())
+        sum += day.total().answered;
+    return sum;
+}
+
 void say(const char* what, const char* key, qint64 seq)
 {
     std::printf("%s %s %lld\n", what, key, static_cast<long long>(seq));
@@ -38,7 +48,12 @@ int main(int argc, char* argv[])
     for (;; ++seq) {
         say("start", "profiles", seq);
         // Same stars and more right answers: the new result is always kept.
-        if (profiles.recordResult(QStringLiteral("g2-add"), int(seq), 1, int(seq)).hasError())
+        const QString child = *profiles.state().activeId;
+        LessonPlay play;
+        play.subject = Subject::math;
+        play.add(profiles.history().today(),
+                 SubjectPlay{1, 1, int(seq - answeredInAll(profiles.history().of(child))), 0, 1});
+        if (profiles.recordResult(QStringLiteral("g2-add"), int(seq), 1, int(seq), play).hasError())
             return 3;
         say("done", "profiles", seq);
         say("start", "settings", seq);

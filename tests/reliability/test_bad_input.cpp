@@ -206,6 +206,9 @@ private slots:
         QTest::newRow("profiles not a list") << QStringLiteral("profiles") << QStringLiteral("{\"id\":\"1\"}");
         QTest::newRow("settings not JSON") << QStringLiteral("settings") << QStringLiteral("lang=en");
         QTest::newRow("settings not an object") << QStringLiteral("settings") << QStringLiteral("[true]");
+        QTest::newRow("play history not JSON") << QStringLiteral("playHistory") << QStringLiteral("{\"1\":[");
+        QTest::newRow("play history of a bad day") << QStringLiteral("playHistory")
+                                                   << QStringLiteral("{\"1\":[{\"date\":\"yesterday\"}]}");
     }
     void unreadableStoredValuesAreKept()
     {

@@ -1,6 +1,7 @@
 // Kills a program that saves in a loop at random moments and checks, after
 // every kill, that the store opens and each key holds either the last value
-// whose save had reported done or the one being saved, never a mix.
+// whose save had reported done or the one being saved, never a mix; and that
+// a lesson result and the play history saved with it are both old or both new.
 #include "core/profiles_notifier.h"
 #include "core/settings_notifier.h"
 #include "core/storage/box_store.h"
@@ -79,6 +80,7 @@ private slots:
             const ProfilesState state = ProfilesNotifier::load(*store);
             QVERIFY(!store->read("profiles.unreadable"));
             QVERIFY(!store->read("settings.unreadable"));
+            QVERIFY(!store->read("playHistory.unreadable"));
             QVERIFY(state.active().has_value());
             QCOMPARE(state.profiles.size(), 2);
             const LessonProgress* record = state.active()->progress.find("g2-add");
@@ -92,6 +94,14 @@ private slots:
                                     .arg(progress.value("profiles").started)));
             QVERIFY2(acceptable(settingsSeq, progress.value("settings"), lastSettings),
                      qPrintable(QStringLiteral("run %1: settings hold %2").arg(run).arg(settingsSeq)));
+            // The history's answers of all days sum to the sequence number
+            // of the result saved with them.
+            qint64 answered = 0;
+            const ChildHistory history = PlayHistoryNotifier::load(*store).of(*state.activeId);
+            for (const PlayDay& day : history.days())
+                answered += day.total().answered;
+            QVERIFY2((record ? answered : -1) == profilesSeq,
+                     qPrintable(QStringLiteral("run %1: result %2, history %3").arg(run).arg(profilesSeq).arg(answered)));
             savesSeen += progress.value("profiles").done >= 0 ? 1 : 0;
             lastProfiles = profilesSeq;
             lastSettings = settingsSeq;

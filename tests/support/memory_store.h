@@ -32,6 +32,18 @@ public:
         return Future<void>::ready();
     }
 
+    // Logged as the single writes and deletes it is made of.
+    Future<void> writeAll(const QList<StoreChange>& changes) override
+    {
+        for (const StoreChange& change : changes) {
+            if (change.value)
+                write(change.key, *change.value);
+            else
+                remove(change.key);
+        }
+        return Future<void>::ready();
+    }
+
     QHash<QString, QString> values;
     QStringList log;
 };

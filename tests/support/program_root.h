@@ -12,6 +12,7 @@
 #include "fake_narrator.h"
 #include "platform/animation/frame_clock.h"
 #include "platform/scheduler.h"
+#include "platform/wall_clock.h"
 
 #include <QWidget>
 
@@ -23,6 +24,10 @@ struct ProgramRoot {
     std::shared_ptr<FakeNarrator> narrator = std::make_shared<FakeNarrator>();
     std::shared_ptr<FakeSoundEffects> sfx = std::make_shared<FakeSoundEffects>();
     std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
+    // Local time running with `clock`, from a start a test may move before
+    // start().
+    std::shared_ptr<SchedulerWallClock> wallClock =
+        std::make_shared<SchedulerWallClock>(*clock, QDateTime(QDate(2027, 1, 4), QTime(16, 0)));
     std::unique_ptr<ProviderContainer> bindings = std::make_unique<ProviderContainer>();
     std::unique_ptr<VaredWithTikoApp> root;
     bool useFakes = true;
@@ -30,6 +35,7 @@ struct ProgramRoot {
     ProgramRoot()
     {
         bindings->overrideWithValue<Scheduler>(schedulerProvider(), clock);
+        bindings->overrideWithValue<WallClock>(wallClockProvider(), wallClock);
         bindings->read(frameClockProvider()).setFinishAll(true);
     }
     ProgramRoot(const ProgramRoot&) = delete;

@@ -18,6 +18,7 @@
 #include "models/errors.h"
 #include "platform/animation/frame_clock.h"
 #include "platform/scheduler.h"
+#include "platform/wall_clock.h"
 
 #include <QApplication>
 #include <QHash>
@@ -105,12 +106,17 @@ struct ScreenRig {
     std::shared_ptr<FakeNarrator> narrator = std::make_shared<FakeNarrator>();
     std::shared_ptr<FakeSoundEffects> sfx = std::make_shared<FakeSoundEffects>();
     std::shared_ptr<VirtualScheduler> clock = std::make_shared<VirtualScheduler>();
+    // Local time running with `clock`; a test may move its start before the
+    // profiles are first read.
+    std::shared_ptr<SchedulerWallClock> wallClock =
+        std::make_shared<SchedulerWallClock>(*clock, QDateTime(QDate(2027, 1, 4), QTime(16, 0)));
     ProviderContainer container;
 
     // `finished`: every animation is at its end as soon as it starts.
     explicit ScreenRig(Motion motion = Motion::finished)
     {
         bindFakes(container, store, narrator, sfx, clock);
+        container.overrideWithValue<WallClock>(wallClockProvider(), wallClock);
         if (motion == Motion::finished)
             container.read(frameClockProvider()).setFinishAll(true);
     }

@@ -13,5 +13,6 @@ int runFormat(const QStringList& args);
 int runClipId(const QStringList& args);
 int runVoiceLines(const QStringList& args);
 int runStats(const QStringList& args);
+int runHistory(const QStringList& args);
 
 } // namespace tiko::tool

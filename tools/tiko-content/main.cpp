@@ -1,6 +1,7 @@
 // tiko-content: the command-line tool for curriculum authors. It reads an
-// assets folder (by default the one the program uses) and writes JSON or
-// problem lines to standard output; errors go to standard error, exit 1.
+// assets folder (by default the one the program uses), or for support a
+// store's play history, and writes JSON or problem lines to standard output;
+// errors go to standard error, exit 1.
 
 #include "arguments.h"
 #include "commands.h"
@@ -37,6 +38,9 @@ const Command kCommands[] = {
     {"voice-lines", "[ASSETS]", "the voice-lines catalogue: id, lang, text and context of every line to record",
      runVoiceLines},
     {"stats", "[ASSETS]", "per content file: units, lessons, activities, activity kinds and generators", runStats},
+    {"history", "STORE [CHILD]",
+     "the play history in a store file (or its folder), of the child with that id or name or of every child",
+     runHistory},
 };
 
 const Command* findCommand(const QString& name)

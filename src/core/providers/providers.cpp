@@ -25,6 +25,13 @@ const Provider<Scheduler>& schedulerProvider()
     return provider;
 }
 
+const Provider<WallClock>& wallClockProvider()
+{
+    static const Provider<WallClock> provider{
+        "wallClockProvider", [](ProviderContainer&) { return std::make_shared<SystemWallClock>(); }};
+    return provider;
+}
+
 const Provider<MethodChannelRegistry>& methodChannelsProvider()
 {
     static const Provider<MethodChannelRegistry> provider{
@@ -116,7 +123,20 @@ const Provider<ProfilesNotifier>& profilesProvider()
 {
     static const Provider<ProfilesNotifier> provider{
         "profilesProvider",
-        [](ProviderContainer& c) { return std::make_shared<ProfilesNotifier>(c.read(storeProvider())); }};
+        [](ProviderContainer& c) {
+            return std::make_shared<ProfilesNotifier>(c.read(storeProvider()), c.read(wallClockProvider()));
+        }};
+    return provider;
+}
+
+const Provider<PlayHistoryNotifier>& playHistoryProvider()
+{
+    static const Provider<PlayHistoryNotifier> provider{
+        "playHistoryProvider", [](ProviderContainer& c) {
+            // Built after the profiles, so gone before them: nothing to own.
+            return std::shared_ptr<PlayHistoryNotifier>(&c.read(profilesProvider()).history(),
+                                                        [](PlayHistoryNotifier*) {});
+        }};
     return provider;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/asset_bundle.h"
 #include "platform/method_channel.h"
 #include "platform/scheduler.h"
+#include "platform/wall_clock.h"
 
 #include <utility>
 
@@ -25,6 +26,9 @@ namespace tiko {
 const Provider<KeyValueStore>& storeProvider();
 // The clock of every timer (tests bind a virtual one).
 const Provider<Scheduler>& schedulerProvider();
+// The computer's local date and time (tests bind one that runs with the
+// virtual scheduler). Read by the profiles, so it outlives every screen.
+const Provider<WallClock>& wallClockProvider();
 // The channels to the host; start-up binds the host's registry. Unbound, it is
 // an empty registry, so every call fails as not implemented.
 const Provider<MethodChannelRegistry>& methodChannelsProvider();
@@ -44,6 +48,8 @@ const Provider<ValueNotifier<AppLang>>& uiLangProvider();
 const FamilyProvider<AppLang, ValueNotifier<NumFmt>>& numFmtProvider();
 
 const Provider<ProfilesNotifier>& profilesProvider();
+// The children's play history; the profiles own it and save it with them.
+const Provider<PlayHistoryNotifier>& playHistoryProvider();
 // The active child, or nothing.
 const Provider<ValueNotifier<std::optional<Profile>>>& activeProfileProvider();
 

@@ -27,6 +27,10 @@ void bindText(sqlite3_stmt* stmt, int index, const QString& text)
     sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
+const char* const kUpsert =
+    "INSERT INTO box (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+const char* const kDelete = "DELETE FROM box WHERE key = ?1";
+
 } // namespace
 
 BoxStore::BoxStore(sqlite3* db, QString path) : m_db(db), m_path(std::move(path)) {}
@@ -52,24 +56,36 @@ std::unique_ptr<BoxStore> BoxStore::openIn(const QString& folder, const QString&
     if (!QDir().mkpath(folder))
         throw StoreError(QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(folder)));
     const QString path = QDir(folder).filePath(box + QStringLiteral(".db"));
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = sqliteMessage(db, rc);
-        sqlite3_close_v2(db);
-        throw StoreError(QStringLiteral("Cannot open %1: %2").arg(QDir::toNativeSeparators(path), message));
-    }
+    sqlite3* db = openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     std::unique_ptr<BoxStore> store(new BoxStore(db, path));
     // A rollback journal keeps the box one file at rest and works on any
     // folder a documents location may be; FULL syncs each commit to disk.
     store->exec("PRAGMA journal_mode=DELETE");
     store->exec("PRAGMA synchronous=FULL");
-    sqlite3_busy_timeout(db, 2000);
     store->exec("CREATE TABLE IF NOT EXISTS box (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
     store->loadAll();
     store->checkWritable();
     return store;
+}
+
+std::unique_ptr<BoxStore> BoxStore::openReadOnly(const QString& filePath)
+{
+    std::unique_ptr<BoxStore> store(new BoxStore(openFile(filePath, SQLITE_OPEN_READONLY), filePath));
+    store->loadAll();
+    return store;
+}
+
+sqlite3* BoxStore::openFile(const QString& path, int flags)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = sqliteMessage(db, rc);
+        sqlite3_close_v2(db);
+        throw StoreError(QStringLiteral("Cannot open %1: %2").arg(QDir::toNativeSeparators(path), message));
+    }
+    sqlite3_busy_timeout(db, 2000);
+    return db;
 }
 
 // A box in a folder we may read but not write, or on a full disk, would
@@ -145,9 +161,7 @@ Future<void> BoxStore::write(const QString& key, const QString& value)
     try {
         // Each statement is its own transaction; it returns after the commit
         // has been synced.
-        runStatement("INSERT INTO box (key, value) VALUES (?1, ?2) "
-                     "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                     key, &value);
+        runStatement(kUpsert, key, &value);
     } catch (...) {
         return Future<void>::failed(std::current_exception());
     }
@@ -158,11 +172,41 @@ Future<void> BoxStore::write(const QString& key, const QString& value)
 Future<void> BoxStore::remove(const QString& key)
 {
     try {
-        runStatement("DELETE FROM box WHERE key = ?1", key, nullptr);
+        runStatement(kDelete, key, nullptr);
     } catch (...) {
         return Future<void>::failed(std::current_exception());
     }
     m_values.remove(key);
+    return Future<void>::ready();
+}
+
+Future<void> BoxStore::writeAll(const QList<StoreChange>& changes)
+{
+    try {
+        // One transaction: its commit is the one synced step that makes
+        // every change durable at once; the journal undoes a partial one.
+        exec("BEGIN IMMEDIATE", "Cannot save in");
+        try {
+            for (const StoreChange& change : changes) {
+                if (change.value)
+                    runStatement(kUpsert, change.key, &*change.value);
+                else
+                    runStatement(kDelete, change.key, nullptr);
+            }
+            exec("COMMIT", "Cannot save in");
+        } catch (...) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    } catch (...) {
+        return Future<void>::failed(std::current_exception());
+    }
+    for (const StoreChange& change : changes) {
+        if (change.value)
+            m_values.insert(change.key, *change.value);
+        else
+            m_values.remove(change.key);
+    }
     return Future<void>::ready();
 }
 

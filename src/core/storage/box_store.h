@@ -33,15 +33,20 @@ public:
     static std::unique_ptr<BoxStore> open();
     // The same in another folder; throws StoreError on failure.
     static std::unique_ptr<BoxStore> openIn(const QString& folder, const QString& box = QStringLiteral("app"));
+    // An existing box file, to read only (support tools look at a child's
+    // store without touching it); every write fails. Throws StoreError.
+    static std::unique_ptr<BoxStore> openReadOnly(const QString& filePath);
 
     std::optional<QString> read(const QString& key) const override;
     Future<void> write(const QString& key, const QString& value) override;
     Future<void> remove(const QString& key) override;
+    Future<void> writeAll(const QList<StoreChange>& changes) override;
 
     const QString& filePath() const { return m_path; }
 
 private:
     BoxStore(sqlite3* db, QString path);
+    static sqlite3* openFile(const QString& path, int flags);
     void loadAll();
     void checkWritable();
     // Runs `sql`; a failure is a StoreError "<failure> <path>: <reason>".

@@ -2,11 +2,18 @@
 
 #include "platform/future.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
 
 namespace tiko {
+
+// One key of a save of several: its new value, or none to remove it.
+struct StoreChange {
+    QString key;
+    std::optional<QString> value;
+};
 
 // The persistent text-to-text map behind settings and profiles.
 class KeyValueStore {
@@ -19,6 +26,9 @@ public:
     virtual Future<void> write(const QString& key, const QString& value) = 0;
     // Removing an absent key is no error.
     virtual Future<void> remove(const QString& key) = 0;
+    // Every change in one save, in order: once on disk, all of them are, and
+    // a failure or a crash on the way leaves every key as it was.
+    virtual Future<void> writeAll(const QList<StoreChange>& changes) = 0;
 };
 
 } // namespace tiko

@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace tiko {
 
 LessonPlayer::LessonPlayer(ProviderContainer& container, Subject subject, Lesson lesson, SubjectContent content,
@@ -25,11 +27,14 @@ LessonPlayer::LessonPlayer(ProviderContainer& container, Subject subject, Lesson
       m_uiLang(container.read(uiLangProvider())),
       m_subject(subject),
       m_lesson(std::move(lesson)),
-      m_content(std::move(content))
+      m_content(std::move(content)),
+      m_tally(m_scheduler, m_profiles.history().clock(), subject)
 {
     // Tiko speaks to the child the lesson is played for; texts that speak
     // to the child have a girl's form where Arabic needs one.
-    m_child = addressedAs(m_profiles.state().active());
+    const std::optional<Profile> active = m_profiles.state().active();
+    m_child = addressedAs(active);
+    m_childId = active ? active->id : QString();
     if (m_child == Gender::girl)
         m_lesson = m_lesson.forGirl();
     start();
@@ -39,6 +44,11 @@ LessonPlayer::~LessonPlayer()
 {
     cancelReprompt();
     m_narrator.stop();
+    // A lesson left before its results still counts its time and answers,
+    // unless it is left because its child was removed.
+    const QList<Profile>& children = m_profiles.state().profiles;
+    if (std::any_of(children.cbegin(), children.cend(), [this](const Profile& p) { return p.id == m_childId; }))
+        m_profiles.history().add(m_childId, m_tally.take());
 }
 
 AppLang LessonPlayer::lang() const
@@ -257,6 +267,7 @@ void LessonPlayer::ask(const std::optional<LocalizedText>& prompt, const std::op
 
 void LessonPlayer::childTouched()
 {
+    m_tally.input();
     ++m_askSerial;
     cancelReprompt();
 }
@@ -308,6 +319,7 @@ void LessonPlayer::onQuestionDone(bool firstTry)
         return;
     if (firstTry)
         ++m_firstTryCount;
+    m_tally.questionDone(firstTry);
     if (m_questionIndex < m_questions[m_activityIndex].size() - 1) {
         ++m_questionIndex;
     } else if (const int next = firstPlayableActivity(m_activityIndex + 1); next >= 0) {
@@ -332,8 +344,9 @@ void LessonPlayer::finish()
     const int previous = active ? active->starsFor(m_lesson.id) : 0;
     const int newTotal = stars > previous ? oldTotal + (stars - previous) : oldTotal;
 
+    m_tally.lessonFinished(stars);
     QPointer<LessonPlayer> self(this);
-    m_profiles.recordResult(m_lesson.id, m_firstTryCount, stars, m_totalQuestions)
+    m_profiles.recordResult(m_lesson.id, m_firstTryCount, stars, m_totalQuestions, m_tally.take())
         .onDone([self, stars, oldTotal, newTotal] {
             if (!self)
                 return; // left while saving: the result stays recorded

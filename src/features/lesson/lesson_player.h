@@ -3,6 +3,7 @@
 #include "core/app_api.h"
 #include "content/random.h"
 #include "core/number_format.h"
+#include "core/play_tally.h"
 #include "models/curriculum.h"
 #include "models/profile.h"
 #include "models/question.h"
@@ -69,6 +70,10 @@ public:
     void speakBubble();
     // The lesson after this one in curriculum order, if any.
     std::optional<Lesson> nextLesson() const;
+    // What the lesson adds to the child's play history; the screen tells it
+    // when it is shown in a window in use, and of every input. What is left
+    // when the player goes is saved then.
+    PlayTally& tally() { return m_tally; }
 
     // --- State ------------------------------------------------------------
     Subject subject() const { return m_subject; }
@@ -130,7 +135,9 @@ private:
     Lesson m_lesson;
     SubjectContent m_content;
     Gender m_child = Gender::boy;
+    QString m_childId;
     Random m_random;
+    PlayTally m_tally;
 
     QList<QList<Question>> m_questions;
     Stage m_stage = Stage::intro;

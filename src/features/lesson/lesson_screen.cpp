@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace tiko {
 
@@ -112,15 +113,58 @@ void LessonScreen::rebuild()
     }
     m_playerView = view;
     showBody(view);
+    updateCounting();
+}
+
+void LessonScreen::updateCounting()
+{
+    if (!m_playerView)
+        return;
+    const QWidget* w = window();
+    m_playerView->player().tally().setCounting(isVisible() && w->isActiveWindow() && !w->isMinimized());
+}
+
+void LessonScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    updateCounting();
+}
+
+void LessonScreen::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    updateCounting();
 }
 
 bool LessonScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    // Every pointer-down on the screen counts as a touch; the control under
-    // it still gets the event.
-    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin;
-    if (press && m_playerView && watched->isWidgetType() && isAncestorOf(static_cast<QWidget*>(watched)))
-        m_playerView->player().childTouched();
+    if (!m_playerView)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        // Every pointer-down on the screen counts as a touch; the control
+        // under it still gets the event.
+        if (watched->isWidgetType() && isAncestorOf(static_cast<QWidget*>(watched)))
+            m_playerView->player().childTouched();
+        [[fallthrough]];
+    case QEvent::KeyPress:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TouchUpdate:
+        // Anything the child does in the window keeps the play time going:
+        // all input reaches the window before any widget.
+        if (watched == window()->windowHandle())
+            m_playerView->player().tally().input();
+        break;
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::WindowStateChange:
+        if (watched == window())
+            updateCounting();
+        break;
+    default: break;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -29,9 +29,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void rebuild();
+    // Play time counts while the screen is shown in an active window that
+    // is not minimised.
+    void updateCounting();
     void showBody(QWidget* body);
     void showMessage(const QString& text);
 
