@@ -142,29 +142,25 @@ Question areaQuestion(const QJsonObject& params, Random& random)
 
 // ---- solids --------------------------------------------------------------
 
-// Things of each solid's shape, as a child knows them.
-struct Thing {
-    const char* emoji;
-    const char* ar;
-    const char* en;
-};
-
-QList<Thing> thingsShaped(SolidKind kind)
+// Things of each solid's shape, as a child knows them: a dice and an ice
+// cube, a box and a juice box, two balls, a tin and a drum, an ice-cream cone.
+QStringList thingsShaped(SolidKind kind)
 {
     switch (kind) {
-    case SolidKind::cube: return {{"🎲", "زهرة الطاولة", "a dice"}, {"🧊", "مكعب تلج", "an ice cube"}};
-    case SolidKind::cuboid: return {{"📦", "كرتونة", "a box"}, {"🧃", "علبة عصير", "a juice box"}};
-    case SolidKind::sphere: return {{"⚽", "كورة", "a ball"}, {"🏀", "كورة سلة", "a basketball"}};
-    case SolidKind::cylinder: return {{"🥫", "علبة صفيح", "a tin"}, {"🥁", "طبلة", "a drum"}};
-    case SolidKind::cone: return {{"🍦", "كوباية آيس كريم", "an ice-cream cone"}};
+    case SolidKind::cube: return {QStringLiteral("🎲"), QStringLiteral("🧊")};
+    case SolidKind::cuboid: return {QStringLiteral("📦"), QStringLiteral("🧃")};
+    case SolidKind::sphere: return {QStringLiteral("⚽"), QStringLiteral("🏀")};
+    case SolidKind::cylinder: return {QStringLiteral("🥫"), QStringLiteral("🥁")};
+    case SolidKind::cone: return {QStringLiteral("🍦")};
     case SolidKind::pyramid: return {};
     }
     return {};
 }
 
-ChoiceOption thingOption(const Thing& thing)
+QString pickThing(SolidKind kind, Random& random)
 {
-    return ChoiceOption::ofEmoji(QString::fromUtf8(thing.emoji), t(QString::fromUtf8(thing.ar), QString::fromUtf8(thing.en)));
+    const QStringList things = thingsShaped(kind);
+    return things[random.nextInt(int(things.size()))];
 }
 
 // A cube is a cuboid too, so neither is offered as wrong for the other.
@@ -196,16 +192,13 @@ Question solidName(const QList<SolidKind>& kinds, SolidKind solid, Random& rando
 // One thing of the solid's shape among things of three other shapes.
 Question solidThing(SolidKind solid, Random& random)
 {
-    const QList<Thing> own = thingsShaped(solid);
-    QList<ChoiceOption> items{thingOption(own[random.nextInt(int(own.size()))])};
+    QList<ChoiceOption> items{ChoiceOption::ofEmoji(pickThing(solid, random))};
     QList<SolidKind> others;
     for (SolidKind kind : kAllSolids)
         if (!alsoTrue(solid, kind) && !thingsShaped(kind).isEmpty())
             others.append(kind);
-    for (SolidKind kind : sample(others, 3, random)) {
-        const QList<Thing> things = thingsShaped(kind);
-        items.append(thingOption(things[random.nextInt(int(things.size()))]));
-    }
+    for (SolidKind kind : sample(others, 3, random))
+        items.append(ChoiceOption::ofEmoji(pickThing(kind, random)));
     return gen::choice(t(QStringLiteral("أنهي حاجة شكلها زي المجسم ده؟"), QStringLiteral("Which thing has this shape?")),
                        toChild(QStringLiteral("بص على شكل كل حاجة من كل ناحية."),
                                QStringLiteral("بصّي على شكل كل حاجة من كل ناحية."),

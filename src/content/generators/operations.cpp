@@ -307,10 +307,9 @@ Question remainder(const QJsonObject& params, Random& random)
         QStringLiteral("عُدّي المجموعات، وبعدين عُدّي اللي فاضل برّه."));
     const CountVisual picture{emoji, s.n, s.d, true, true};
     if (left)
-        return gen::choice(gen::t(QStringLiteral("حطّينا ") + num(s.n) + QStringLiteral(" في مجموعات من ") + groupsOf
-                                      + QStringLiteral(". فضل كام برّه المجموعات؟"),
-                                  QStringLiteral("We put ") + num(s.n) + QStringLiteral(" into groups of ") + groupsOf
-                                      + QStringLiteral(". How many are left over?")),
+        // The picture shows the groups; the question is the same for all.
+        return gen::choice(gen::t(QStringLiteral("فضل كام برّه المجموعات؟"),
+                                  QStringLiteral("How many are left outside the groups?")),
                            hint, picture, numericOptions(s.r, random, {s.d - s.r, s.q, s.r + 1, s.d}, 2, 0));
     return gen::choice(gen::t(num(s.n) + QStringLiteral(" ÷ ") + groupsOf + QStringLiteral(" يطلع كام، والباقي كام؟"),
                               QStringLiteral("What is ") + num(s.n) + QStringLiteral(" ÷ ") + groupsOf
