@@ -297,11 +297,11 @@ Question remainder(const QJsonObject& params, Random& random)
 
     const QString groupsOf = num(s.d);
     const LocalizedText hint = gen::toChild(
-        QStringLiteral("اعمل مجموعات من ") + groupsOf + QStringLiteral("، واللي يفضل برّه أقل من ") + groupsOf
-            + QStringLiteral(" هو الباقي."),
-        QStringLiteral("اعملي مجموعات من ") + groupsOf + QStringLiteral("، واللي يفضل برّه أقل من ") + groupsOf
-            + QStringLiteral(" هو الباقي."),
-        QStringLiteral("Make groups of ") + groupsOf + QStringLiteral("; what is left outside, less than ") + groupsOf
+        QStringLiteral("اعمل مجموعات من ") + groupsOf + QStringLiteral(". اللي يفضل برّه، وهو أقل من ") + groupsOf
+            + QStringLiteral("، هو الباقي."),
+        QStringLiteral("اعملي مجموعات من ") + groupsOf + QStringLiteral(". اللي يفضل برّه، وهو أقل من ") + groupsOf
+            + QStringLiteral("، هو الباقي."),
+        QStringLiteral("Make groups of ") + groupsOf + QStringLiteral(". What is left outside, less than ") + groupsOf
             + QStringLiteral(", is the remainder."),
         QStringLiteral("عُدّ المجموعات، وبعدين عُدّ اللي فاضل برّه."),
         QStringLiteral("عُدّي المجموعات، وبعدين عُدّي اللي فاضل برّه."));

@@ -182,7 +182,7 @@ Question thermometerQuestion(const QJsonObject& params, Random& random)
     static const CountedNoun degrees{QStringLiteral("درجة"), QStringLiteral("درجتين"), QStringLiteral("درجات"), true,
                                      QStringLiteral("degree"), QStringLiteral("degrees")};
     const QString each = counted(degrees, scale.step, AppLang::ar);
-    return gen::choice(t(QStringLiteral("الترمومتر بيقول كام درجة؟"), QStringLiteral("What temperature does the thermometer show?")),
+    return gen::choice(t(QStringLiteral("الترمومتر بيقول كام درجة؟"), QStringLiteral("What temperature does it show?")),
                        toChild(QStringLiteral("بص على آخر العمود الأحمر. كل خط صغير = ") + each + QStringLiteral("."),
                                QStringLiteral("بصّي على آخر العمود الأحمر. كل خط صغير = ") + each + QStringLiteral("."),
                                QStringLiteral("Look at the top of the red column. Each small mark is ")
