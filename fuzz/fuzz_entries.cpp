@@ -95,6 +95,19 @@ void checkVisual(const Visual& visual)
     } else if (const auto* fraction = visual.as<FractionVisual>()) {
         check(fraction->denominator >= 1 && fraction->numerator >= 0 && fraction->numerator <= fraction->denominator,
               "a fraction picture has parts to fill");
+    } else if (const auto* pair = visual.as<FractionPairVisual>()) {
+        for (const Fraction& f : {pair->first, pair->second})
+            check(f.denominator >= 1 && f.numerator >= 0 && f.numerator <= f.denominator,
+                  "both fractions compared have parts to fill");
+    } else if (const auto* area = visual.as<AreaVisual>()) {
+        for (int cell : area->cells)
+            check(cell >= 0 && cell < area->columns * area->rows, "an area's squares lie on its grid");
+    } else if (const auto* page = visual.as<CalendarVisual>()) {
+        check(page->month >= 1 && page->month <= 12, "a calendar page shows a month");
+    } else if (const auto* thermometer = visual.as<ThermometerVisual>()) {
+        check(thermometer->step >= 1 && thermometer->min < thermometer->max && thermometer->reading >= thermometer->min
+                  && thermometer->reading <= thermometer->max,
+              "a thermometer reads a temperature on its scale");
     }
 }
 

@@ -64,6 +64,16 @@ int intParam(const QJsonObject& params, const QString& key, int fallback)
     return optionalIntParam(params, key).value_or(fallback);
 }
 
+QString stringParam(const QJsonObject& params, const QString& key, const QString& fallback)
+{
+    const QJsonValue v = params.value(key);
+    if (absent(v))
+        return fallback;
+    if (!v.isString())
+        wrongType(key, "a name", v);
+    return v.toString();
+}
+
 bool boolParam(const QJsonObject& params, const QString& key, bool fallback)
 {
     const QJsonValue v = params.value(key);

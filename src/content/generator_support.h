@@ -28,10 +28,20 @@ LocalizedText toChild(const QString& arBoy, const QString& arGirl, const QString
                       const std::optional<QString>& sayGirl = std::nullopt);
 
 int intParam(const QJsonObject& params, const QString& key, int fallback);
+QString stringParam(const QJsonObject& params, const QString& key, const QString& fallback);
 std::optional<int> optionalIntParam(const QJsonObject& params, const QString& key);
 bool boolParam(const QJsonObject& params, const QString& key, bool fallback);
 QList<int> intListParam(const QJsonObject& params, const QString& key, const QList<int>& fallback);
 QStringList stringListParam(const QJsonObject& params, const QString& key, const QStringList& fallback);
+
+// Adds a value to an insertion-ordered set held in a list; the sets here
+// hold a handful of elements, so a linear search is the cheap choice.
+template <class T>
+void addOnce(QList<T>& set, const T& value)
+{
+    if (!set.contains(value))
+        set.append(value);
+}
 
 // "digits", 3 when absent.
 int digits(const QJsonObject& params);

@@ -1,8 +1,10 @@
 #include "content/math_generators.h"
 
+#include "content/generators/geometry.h"
 #include "content/generators/measurement.h"
 #include "content/generators/number_sense.h"
 #include "content/generators/operations.h"
+#include "content/generators/readings.h"
 #include "content/question_repeats.h"
 
 #include "models/errors.h"
@@ -23,6 +25,8 @@ MathGeneratorRegistry buildRegistry()
     addNumberSenseGenerators(registry);
     addOperationGenerators(registry);
     addMeasurementGenerators(registry);
+    addGeometryGenerators(registry);
+    addReadingGenerators(registry);
     return registry;
 }
 

@@ -44,8 +44,11 @@ QJsonObject visualFields(const TextVisual& v)
 }
 QJsonObject visualFields(const CountVisual& v)
 {
-    return {{"type", "CountVisual"}, {"emoji", v.emoji}, {"count", v.count}, {"perGroup", v.perGroup},
-            {"boxed", v.boxed}};
+    QJsonObject o{{"type", "CountVisual"}, {"emoji", v.emoji}, {"count", v.count}, {"perGroup", v.perGroup},
+                  {"boxed", v.boxed}};
+    if (v.restApart)
+        o.insert(QLatin1String("restApart"), true);
+    return o;
 }
 QJsonObject visualFields(const ShapeVisual& v)
 {
@@ -84,6 +87,31 @@ QJsonObject visualFields(const EquationVisual& v)
 QJsonObject visualFields(const MoneyVisual& v)
 {
     return {{"type", "MoneyVisual"}, {"pieces", intArray(v.pieces)}};
+}
+QJsonObject fractionFields(const Fraction& f)
+{
+    return {{"numerator", f.numerator}, {"denominator", f.denominator}};
+}
+QJsonObject visualFields(const FractionPairVisual& v)
+{
+    return {{"type", "FractionPairVisual"}, {"first", fractionFields(v.first)}, {"second", fractionFields(v.second)}};
+}
+QJsonObject visualFields(const AreaVisual& v)
+{
+    return {{"type", "AreaVisual"}, {"columns", v.columns}, {"rows", v.rows}, {"cells", intArray(v.cells)}};
+}
+QJsonObject visualFields(const SolidVisual& v)
+{
+    return {{"type", "SolidVisual"}, {"kind", name(v.kind)}};
+}
+QJsonObject visualFields(const CalendarVisual& v)
+{
+    return {{"type", "CalendarVisual"}, {"year", v.year}, {"month", v.month}, {"marked", intArray(v.marked)}};
+}
+QJsonObject visualFields(const ThermometerVisual& v)
+{
+    return {{"type", "ThermometerVisual"}, {"min", v.min},           {"max", v.max},
+            {"step", v.step},              {"labelEvery", v.labelEvery}, {"reading", v.reading}};
 }
 
 QJsonArray optionArray(const QList<ChoiceOption>& options)
@@ -167,8 +195,7 @@ QJsonObject optionToJson(const ChoiceOption& option)
     if (option.money)
         o.insert(QLatin1String("money"), *option.money);
     if (option.fraction)
-        o.insert(QLatin1String("fraction"), QJsonObject{{"numerator", option.fraction->numerator},
-                                                        {"denominator", option.fraction->denominator}});
+        o.insert(QLatin1String("fraction"), fractionFields(*option.fraction));
     return o;
 }
 

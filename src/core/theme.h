@@ -76,6 +76,13 @@ inline const QColor skyBottom{0xEA, 0xF7, 0xFF};
 // The tints of the sort activity's bins, in turn
 inline const QColor binTints[] = {{0xE8, 0xF0, 0xFF}, {0xFF, 0xEE, 0xF5}, {0xE9, 0xFB, 0xF1}, {0xFF, 0xF4, 0xDE}};
 
+// The measuring pictures
+namespace measures {
+inline const QColor orange{0xFF, 0x9F, 0x1C};  // a cone, among the solids
+inline const QColor mercury{0xE5, 0x39, 0x35}; // a thermometer's column
+inline const QColor glass{0xF2, 0xF6, 0xFB};   // a thermometer's tube
+} // namespace measures
+
 // Money in the pictures
 namespace money {
 inline const QColor noteGreen{0x6F, 0xBF, 0x73};

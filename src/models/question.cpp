@@ -32,6 +32,35 @@ const ShapeInfo& info(ShapeKind kind)
     return kShapes[static_cast<int>(kind)];
 }
 
+// In SolidKind order; the names are those of Egyptian schoolbooks.
+const ShapeInfo kSolids[] = {
+    {"cube", 6, "مكعب", "cube"},
+    {"cuboid", 6, "متوازي مستطيلات", "cuboid"},
+    {"sphere", 0, "كرة", "sphere"},
+    {"cylinder", 0, "أسطوانة", "cylinder"},
+    {"cone", 0, "مخروط", "cone"},
+    {"pyramid", 5, "هرم", "pyramid"},
+};
+
+const ShapeInfo& info(SolidKind kind)
+{
+    return kSolids[static_cast<int>(kind)];
+}
+
+template <class Kind, size_t N>
+Kind kindFromName(const ShapeInfo (&table)[N], const QString& name, const char* what)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (name == QLatin1String(table[i].name))
+            return static_cast<Kind>(i);
+    throw ArgumentError(QStringLiteral("Unknown %1 kind \"%2\"").arg(QLatin1String(what), name));
+}
+
+LocalizedText labelOf(const ShapeInfo& shape)
+{
+    return LocalizedText::of(QString::fromUtf8(shape.ar), QString::fromUtf8(shape.en));
+}
+
 const QString kNull = QStringLiteral("null");
 
 QString part(const std::optional<QString>& s)
@@ -53,10 +82,7 @@ QString name(ShapeKind kind)
 
 ShapeKind shapeKindFromName(const QString& name)
 {
-    for (int i = 0; i < int(std::size(kShapes)); ++i)
-        if (name == QLatin1String(kShapes[i].name))
-            return static_cast<ShapeKind>(i);
-    throw ArgumentError(QStringLiteral("Unknown shape kind \"%1\"").arg(name));
+    return kindFromName<ShapeKind>(kShapes, name, "shape");
 }
 
 int sides(ShapeKind kind)
@@ -66,7 +92,27 @@ int sides(ShapeKind kind)
 
 LocalizedText label(ShapeKind kind)
 {
-    return LocalizedText::of(QString::fromUtf8(info(kind).ar), QString::fromUtf8(info(kind).en));
+    return labelOf(info(kind));
+}
+
+QString name(SolidKind kind)
+{
+    return QString::fromLatin1(info(kind).name);
+}
+
+SolidKind solidKindFromName(const QString& name)
+{
+    return kindFromName<SolidKind>(kSolids, name, "solid");
+}
+
+int polyhedronFaces(SolidKind kind)
+{
+    return info(kind).sides;
+}
+
+LocalizedText label(SolidKind kind)
+{
+    return labelOf(info(kind));
 }
 
 ChoiceOption ChoiceOption::ofText(LocalizedText text)

@@ -26,6 +26,18 @@ ShapeKind shapeKindFromName(const QString& name);
 int sides(ShapeKind kind);
 LocalizedText label(ShapeKind kind);
 
+// The solids a picture can show; the names are the values of the solids
+// generator's "kinds" parameter. The pyramid stands on a square base.
+enum class SolidKind { cube, cuboid, sphere, cylinder, cone, pyramid };
+
+QString name(SolidKind kind);
+// Fails with an ArgumentError for a name that is no solid.
+SolidKind solidKindFromName(const QString& name);
+// The faces of a solid bounded by flat faces alone (cube 6, cuboid 6,
+// pyramid 5); 0 for the sphere, cylinder and cone, which have a curved surface.
+int polyhedronFaces(SolidKind kind);
+LocalizedText label(SolidKind kind);
+
 struct Fraction {
     int numerator = 0;
     int denominator = 1;
@@ -94,12 +106,15 @@ struct TextVisual {
 };
 
 // `count` copies of `emoji` in runs of `perGroup`; boxed runs are framed
-// groups side by side, unboxed runs are rows.
+// groups side by side, unboxed runs are rows. With `restApart`, a shorter
+// last run of boxed groups stays outside any frame: what is left over after
+// sharing into groups.
 struct CountVisual {
     QString emoji;
     int count = 0;
     int perGroup = 1;
     bool boxed = false;
+    bool restApart = false;
 
     // The run lengths: full runs, then the shorter rest (7 by 5 is 5, 2).
     QList<int> runs() const;
@@ -147,6 +162,48 @@ struct FractionVisual {
     friend bool operator==(const FractionVisual&, const FractionVisual&) = default;
 };
 
+// Two equal wholes side by side, each cut into its parts, for comparing;
+// `first` comes first in the reading direction.
+struct FractionPairVisual {
+    Fraction first;
+    Fraction second;
+    friend bool operator==(const FractionPairVisual&, const FractionPairVisual&) = default;
+};
+
+// A squared grid of `columns` by `rows` unit squares; `cells` are the filled
+// squares, numbered row by row from the top left (row * columns + column).
+struct AreaVisual {
+    int columns = 0;
+    int rows = 0;
+    QList<int> cells;
+    friend bool operator==(const AreaVisual&, const AreaVisual&) = default;
+};
+
+struct SolidVisual {
+    SolidKind kind = SolidKind::cube;
+    friend bool operator==(const SolidVisual&, const SolidVisual&) = default;
+};
+
+// One month's page, the week starting on Saturday; `marked` are days of the
+// month shown ringed.
+struct CalendarVisual {
+    int year = 2027;
+    int month = 1; // 1..12
+    QList<int> marked;
+    friend bool operator==(const CalendarVisual&, const CalendarVisual&) = default;
+};
+
+// An upright Celsius thermometer from `min` to `max` degrees with a mark
+// every `step` and a number every `labelEvery`, its column up to `reading`.
+struct ThermometerVisual {
+    int min = 0;
+    int max = 50;
+    int step = 2;
+    int labelEvery = 10;
+    int reading = 0;
+    friend bool operator==(const ThermometerVisual&, const ThermometerVisual&) = default;
+};
+
 // A term of an equation: a number, a sign / the blank "?" / a run of emoji,
 // or a word such as a unit or a separator.
 using EquationPart = std::variant<int, QString, LocalizedText>;
@@ -161,12 +218,13 @@ struct MoneyVisual {
     friend bool operator==(const MoneyVisual&, const MoneyVisual&) = default;
 };
 
-// One picture: exactly one of the eleven kinds.
+// One picture: exactly one of the sixteen kinds.
 class Visual {
 public:
     using Body = std::variant<EmojiVisual, TextVisual, CountVisual, ShapeVisual, BaseTenVisual,
                               BarChartVisual, RectangleVisual, ClockVisual, FractionVisual,
-                              EquationVisual, MoneyVisual>;
+                              EquationVisual, MoneyVisual, FractionPairVisual, AreaVisual, SolidVisual,
+                              CalendarVisual, ThermometerVisual>;
 
     template <class Kind>
         requires std::constructible_from<Body, Kind>

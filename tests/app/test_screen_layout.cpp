@@ -20,6 +20,30 @@ const QStringList kKinds{"multipleChoice", "listenAndPick", "dragMatch", "sortIn
                          "spellWord",      "numberLine",    "balloonPop"};
 const QString kLayoutUnit = QStringLiteral("layout");
 
+// The math pictures drawn by painters of their own, each as a lesson of one
+// activity: name, activity type, generator, its params.
+struct PictureLesson {
+    const char* name;
+    const char* type;
+    const char* generator;
+    const char* params;
+};
+const PictureLesson kPictureLessons[] = {
+    {"area", "multipleChoice", "area", R"({"kinds":["L"],"maxSide":6})"},
+    {"solid", "multipleChoice", "solids", R"({"ask":"name"})"},
+    {"solid things", "multipleChoice", "solids", R"({"ask":"thing"})"},
+    {"calendar", "multipleChoice", "calendar", R"({"asks":["day"]})"},
+    {"thermometer", "multipleChoice", "thermometer", "{}"},
+    {"remainder", "multipleChoice", "remainder", "{}"},
+    {"remainder balloons", "balloonPop", "remainder", R"({"ask":"left"})"},
+    {"fractions compared", "multipleChoice", "fractionCompare", "{}"},
+};
+
+QString pictureLessonId(const char* name)
+{
+    return QStringLiteral("picture-") + QString::fromLatin1(name).replace(QLatin1Char(' '), QLatin1Char('-'));
+}
+
 // The shipped grade-1 file of a subject with one more unit at its end: a
 // lesson per activity kind the subject has, each holding the first activity
 // of that kind the shipped lessons have, titled and introduced as its lesson.
@@ -47,6 +71,18 @@ QString withOneLessonPerKind(const QString& text, const QString& subject)
             }
             if (found)
                 break;
+        }
+    }
+    if (subject == QLatin1String("math")) {
+        for (const PictureLesson& picture : kPictureLessons) {
+            const QJsonObject activity{{"type", picture.type},
+                                       {"prompt", QJsonObject{{"ar", "سؤال"}, {"en", "A question"}}},
+                                       {"count", 1},
+                                       {"generator", picture.generator},
+                                       {"params", QJsonDocument::fromJson(picture.params).object()}};
+            lessons.append(QJsonObject{{"id", kLayoutUnit + '-' + pictureLessonId(picture.name)},
+                                       {"title", QJsonObject{{"ar", "صورة"}, {"en", picture.name}}},
+                                       {"activities", QJsonArray{activity}}});
         }
     }
     QJsonObject unit{{"id", kLayoutUnit}, {"title", QJsonObject{{"ar", "تجربة"}, {"en", "Layout " + subject}}},
@@ -167,6 +203,10 @@ QList<ScreenCase> screenCases()
     for (const QString& kind : kKinds) {
         const QString subject = subjectOf.value(kind, QStringLiteral("math"));
         cases.append({"lesson " + kind, [subject, kind](Program& p) { return playKind(p, subject, kind); }});
+    }
+    for (const PictureLesson& picture : kPictureLessons) {
+        const QString id = pictureLessonId(picture.name);
+        cases.append({QStringLiteral("picture ") + picture.name, [id](Program& p) { return playKind(p, "math", id); }});
     }
     return cases;
 }

@@ -1,3 +1,5 @@
+#include "generator_checks.h"
+
 #include "content/math_generators.h"
 #include "content/random.h"
 #include "models/errors.h"
@@ -124,22 +126,6 @@ QList<int> numbers(const ChoiceQuestion& q)
 bool sameTexts(const LocalizedText& text, const QString& ar, const QString& en)
 {
     return text.ar == ar && text.en == en;
-}
-
-QString failureKind(const std::function<void()>& run)
-{
-    try {
-        run();
-    } catch (const TypeError&) {
-        return QStringLiteral("type");
-    } catch (const RangeError&) {
-        return QStringLiteral("range");
-    } catch (const ArgumentError&) {
-        return QStringLiteral("argument");
-    } catch (const FormatError&) {
-        return QStringLiteral("format");
-    }
-    return QStringLiteral("none");
 }
 
 } // namespace
@@ -588,7 +574,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, json);
         QFETCH(QString, kind);
-        QCOMPARE(failureKind([&] { make(key, params(json.toUtf8()), 1); }), kind);
+        QCOMPARE(test::failureKind([&] { make(key, params(json.toUtf8()), 1); }), kind);
     }
 };
 

@@ -142,6 +142,20 @@ private slots:
         QTest::newRow("equation") << Visual(EquationVisual{{3, QStringLiteral("+"), LocalizedText::of("سم", "cm")}})
                                   << R"({"parts":[3,"+",{"ar":"سم","en":"cm"}],"type":"EquationVisual"})";
         QTest::newRow("money") << Visual(MoneyVisual{{50, 100}}) << R"({"pieces":[50,100],"type":"MoneyVisual"})";
+        QTest::newRow("count with a rest")
+            << Visual(CountVisual{"🍎", 7, 3, true, true})
+            << R"({"boxed":true,"count":7,"emoji":"🍎","perGroup":3,"restApart":true,"type":"CountVisual"})";
+        QTest::newRow("fraction pair")
+            << Visual(FractionPairVisual{{1, 2}, {2, 4}})
+            << R"({"first":{"denominator":2,"numerator":1},"second":{"denominator":4,"numerator":2},"type":"FractionPairVisual"})";
+        QTest::newRow("area") << Visual(AreaVisual{4, 3, {5, 6}})
+                              << R"({"cells":[5,6],"columns":4,"rows":3,"type":"AreaVisual"})";
+        QTest::newRow("solid") << Visual(SolidVisual{SolidKind::cylinder}) << R"({"kind":"cylinder","type":"SolidVisual"})";
+        QTest::newRow("calendar") << Visual(CalendarVisual{2028, 2, {12}})
+                                  << R"({"marked":[12],"month":2,"type":"CalendarVisual","year":2028})";
+        QTest::newRow("thermometer")
+            << Visual(ThermometerVisual{0, 50, 2, 10, 26})
+            << R"({"labelEvery":10,"max":50,"min":0,"reading":26,"step":2,"type":"ThermometerVisual"})";
     }
 
     void visualJson()

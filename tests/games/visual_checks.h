@@ -218,6 +218,22 @@ inline QList<QPair<QString, Visual>> everyKind()
         {"text", TextVisual{LocalizedText::of(QStringLiteral("قطة"), QStringLiteral("cat"))}},
         {"text number", TextVisual{LocalizedText::both(QStringLiteral("2024"))}},
         {"emoji", EmojiVisual{QStringLiteral("🦁")}},
+        {"fractions 1/2 2/4", FractionPairVisual{{1, 2}, {2, 4}}},
+        {"fractions 3/8 5/8", FractionPairVisual{{3, 8}, {5, 8}}},
+        {"area L", AreaVisual{6, 5, {7, 13, 19, 20, 21, 22}}},
+        {"area rectangle", AreaVisual{8, 6, {9, 10, 11, 12, 13, 14, 17, 18, 19, 20, 21, 22, 25, 26, 27, 28, 29, 30,
+                                             33, 34, 35, 36, 37, 38}}},
+        {"solid cube", SolidVisual{SolidKind::cube}},
+        {"solid cuboid", SolidVisual{SolidKind::cuboid}},
+        {"solid sphere", SolidVisual{SolidKind::sphere}},
+        {"solid cylinder", SolidVisual{SolidKind::cylinder}},
+        {"solid cone", SolidVisual{SolidKind::cone}},
+        {"solid pyramid", SolidVisual{SolidKind::pyramid}},
+        {"calendar February 2028", CalendarVisual{2028, 2, {12}}},
+        {"calendar August 2026", CalendarVisual{2026, 8, {5, 12}}},
+        {"thermometer 0..50", ThermometerVisual{0, 50, 2, 10, 26}},
+        {"thermometer 0..100", ThermometerVisual{0, 100, 5, 10, 85}},
+        {"count with a rest", CountVisual{QStringLiteral("🍓"), 17, 5, true, true}},
     };
 }
 

@@ -3,7 +3,6 @@
 #include "content/generator_support.h"
 #include "content/math_generators.h"
 #include "models/errors.h"
-#include "models/json_read.h"
 
 #include <algorithm>
 #include <functional>
@@ -13,31 +12,12 @@ namespace tiko {
 
 namespace {
 
+using gen::addOnce;
+using gen::stringParam;
 using gen::t;
 using gen::toChild;
 
 constexpr int kOptionCount = 4;
-
-// A text parameter read like the others: absent or null gives the default,
-// any other type is a TypeError naming the key.
-QString stringParam(const QJsonObject& params, const QString& key, const QString& fallback)
-{
-    const QJsonValue v = params.value(key);
-    if (v.isUndefined() || v.isNull())
-        return fallback;
-    if (!v.isString())
-        throw TypeError(QStringLiteral("Parameter \"%1\" must be a name, not %2").arg(key, json::typeName(v)));
-    return v.toString();
-}
-
-// Adds a value to an insertion-ordered set held in a list; the sets here
-// hold a handful of elements, so a linear search is the cheap choice.
-template <class T>
-void addOnce(QList<T>& set, const T& value)
-{
-    if (!set.contains(value))
-        set.append(value);
-}
 
 // ---- clock ---------------------------------------------------------------
 
@@ -168,6 +148,92 @@ Question fractionQuestion(const QJsonObject& params, Random& random)
                        t(QStringLiteral("الرقم اللي تحت = كل الأجزاء، واللي فوق = الأجزاء الملوّنة."),
                          QStringLiteral("Bottom = all the parts; top = the coloured parts.")),
                        FractionVisual{n, d}, options);
+}
+
+// ---- fractionCompare -----------------------------------------------------
+
+// A pie cut finer than this has parts too thin to see.
+constexpr int kMaxComparedParts = 12;
+
+// The smallest maxParts each comparison needs: two numerators under one
+// denominator, one numerator under two denominators, a fraction and its
+// double. An unknown name is an ArgumentError.
+int partsNeeded(const QString& kind)
+{
+    if (kind == QLatin1String("sameDenominator") || kind == QLatin1String("sameNumerator"))
+        return 3;
+    if (kind == QLatin1String("equivalent"))
+        return 4;
+    throw ArgumentError(QStringLiteral("Unknown fraction comparison \"%1\"").arg(kind));
+}
+
+// Two different numbers in lo..hi.
+std::pair<int, int> twoOf(int lo, int hi, Random& random)
+{
+    const int a = randRange(random, lo, hi);
+    int b = randRange(random, lo, hi - 1);
+    if (b >= a)
+        ++b;
+    return {a, b};
+}
+
+FractionPairVisual comparedPair(const QString& kind, int maxParts, Random& random)
+{
+    if (kind == QLatin1String("sameDenominator")) {
+        const int d = randRange(random, 3, maxParts);
+        const auto [a, b] = twoOf(1, d - 1, random);
+        return FractionPairVisual{{a, d}, {b, d}};
+    }
+    if (kind == QLatin1String("sameNumerator")) {
+        const auto [d1, d2] = twoOf(2, maxParts, random);
+        const int n = randRange(random, 1, std::min(d1, d2) - 1);
+        return FractionPairVisual{{n, d1}, {n, d2}};
+    }
+    const int d = randRange(random, 2, maxParts / 2);
+    const int n = randRange(random, 1, d - 1);
+    const int k = randRange(random, 2, maxParts / d);
+    const Fraction simple{n, d};
+    const Fraction scaled{n * k, d * k};
+    return random.nextBool() ? FractionPairVisual{simple, scaled} : FractionPairVisual{scaled, simple};
+}
+
+Question fractionCompareQuestion(const QJsonObject& params, Random& random)
+{
+    static const QStringList defaults{QStringLiteral("sameDenominator"), QStringLiteral("sameNumerator"),
+                                      QStringLiteral("equivalent")};
+    const int maxParts = gen::intParam(params, QStringLiteral("maxParts"), 8);
+    const QStringList kinds = gen::stringListParam(params, QStringLiteral("kinds"), defaults);
+    if (maxParts < 2 || maxParts > kMaxComparedParts)
+        throw RangeError(QStringLiteral("Parameter \"maxParts\" must be between 2 and %1, not %2")
+                             .arg(kMaxComparedParts).arg(maxParts));
+    if (kinds.isEmpty())
+        throw RangeError(QStringLiteral("Parameter \"kinds\" names no comparison"));
+
+    // Every name is checked, and a rule that cannot be met under maxParts is
+    // left out; none left is a content error.
+    QStringList possible;
+    for (const QString& kind : kinds)
+        if (partsNeeded(kind) <= maxParts)
+            possible.append(kind);
+    if (possible.isEmpty())
+        gen::impossibleParams(QStringLiteral("fractionCompare"), params);
+    const FractionPairVisual pair = comparedPair(possible[random.nextInt(int(possible.size()))], maxParts, random);
+
+    // Cross-multiplying compares without rounding.
+    const int left = pair.first.numerator * pair.second.denominator;
+    const int right = pair.second.numerator * pair.first.denominator;
+    AnswerList<ChoiceOption> options;
+    options.items = {ChoiceOption::ofFraction(pair.first.numerator, pair.first.denominator),
+                     ChoiceOption::ofFraction(pair.second.numerator, pair.second.denominator),
+                     ChoiceOption::ofText(t(QStringLiteral("زي بعض"), QStringLiteral("They are equal")))};
+    options.answerIndex = left > right ? 0 : left < right ? 1 : 2;
+
+    return gen::choice(t(QStringLiteral("أنهي كسر أكبر؟ ولا هما زي بعض؟"),
+                         QStringLiteral("Which fraction is bigger, or are they equal?")),
+                       toChild(QStringLiteral("قارن الجزء الملوّن في الدايرتين."),
+                               QStringLiteral("قارني الجزء الملوّن في الدايرتين."),
+                               QStringLiteral("Compare the coloured parts of the two circles.")),
+                       pair, options);
 }
 
 // ---- shapes --------------------------------------------------------------
@@ -333,6 +399,7 @@ Question barGraphQuestion(const QJsonObject& params, Random& random)
 void addMeasurementGenerators(MathGeneratorRegistry& registry)
 {
     registry.add(QStringLiteral("fraction"), fractionQuestion);
+    registry.add(QStringLiteral("fractionCompare"), fractionCompareQuestion);
     registry.add(QStringLiteral("clock"), clockQuestion);
     registry.add(QStringLiteral("money"), moneyQuestion);
     registry.add(QStringLiteral("length"), lengthQuestion);

@@ -4,6 +4,7 @@
 #include "content/generator_support.h"
 #include "content/math_generators.h"
 #include "content/option_utils.h"
+#include "models/errors.h"
 
 #include <QStringList>
 
@@ -179,8 +180,42 @@ int pickTable(const QList<int>& tables, Random& random)
     return tables.at(random.nextInt(int(tables.size())));
 }
 
+// A 2-digit number times a 1-digit one: 23 × 4, 23 groups of 4.
+Question twoDigitTimesOneDigit(const QJsonObject& params, Random& random)
+{
+    const QList<int> tables = gen::intListParam(params, QStringLiteral("tables"), {2, 3, 4, 5});
+    if (tables.isEmpty())
+        throw RangeError(QStringLiteral("Parameter \"tables\" names no table"));
+    for (int table : tables)
+        if (table < 2 || table > 9)
+            throw RangeError(QStringLiteral("With \"twoDigit\", each of \"tables\" must have one digit (2 to 9), not %1")
+                                 .arg(table));
+    // A round ten has no ones to multiply: 11..99 without 20, 30...
+    int a = randRange(random, 11, 99);
+    if (a % 10 == 0)
+        ++a;
+    const int b = pickTable(tables, random);
+    const int tens = a / 10 * 10;
+    const int ones = a % 10;
+    const int product = a * b;
+    // The ones' carry dropped; the tens multiplied and the ones only added.
+    const int noCarry = tens * b + ones * b % 10;
+    const AnswerList<ChoiceOption> options =
+        numericOptions(product, random, {noCarry, tens * b + ones, product + 10, product - b}, 10, 1);
+    const QString split = num(tens) + QStringLiteral(" × ") + num(b) + QStringLiteral(" + ") + num(ones)
+                          + QStringLiteral(" × ") + num(b);
+    return gen::choice(gen::t(QStringLiteral("الضرب ده يطلع كام؟"), QStringLiteral("What is the product?")),
+                       gen::toChild(QStringLiteral("فكّر: ") + split, QStringLiteral("فكّري: ") + split,
+                                    QStringLiteral("Think: ") + split,
+                                    QStringLiteral("فكّ الرقم لعشرات وآحاد، واضرب كل واحد لوحده."),
+                                    QStringLiteral("فكّي الرقم لعشرات وآحاد، واضربي كل واحد لوحده.")),
+                       equation(a, QStringLiteral("×"), b), options);
+}
+
 Question multiplication(const QJsonObject& params, Random& random)
 {
+    if (gen::boolParam(params, QStringLiteral("twoDigit"), false))
+        return twoDigitTimesOneDigit(params, random);
     const QList<int> tables = gen::tables(params);
     const int maxFactor = gen::intParam(params, QStringLiteral("maxFactor"), 10);
 
@@ -200,6 +235,86 @@ Question multiplication(const QJsonObject& params, Random& random)
         QStringLiteral("الضرب جمع بيتكرر. عُدّ المجموعات!"), QStringLiteral("الضرب جمع بيتكرر. عُدّي المجموعات!"));
     return gen::choice(gen::t(QStringLiteral("الضرب ده يطلع كام؟"), QStringLiteral("What is the product?")), hint,
                        equation(t, QStringLiteral("×"), f), options);
+}
+
+// ---- Division with a remainder ----------------------------------------------
+
+// n things put in groups of d: q full groups and r left over, 0 < r < d.
+struct Sharing {
+    int n = 0;
+    int d = 0;
+    int q = 0;
+    int r = 0;
+};
+
+QString quotientAndRest(int q, int r, AppLang lang)
+{
+    return lang == AppLang::ar ? num(q) + QStringLiteral(" والباقي ") + num(r)
+                               : num(q) + QStringLiteral(" remainder ") + num(r);
+}
+
+ChoiceOption restOption(int q, int r)
+{
+    return ChoiceOption::ofText(gen::t(quotientAndRest(q, r, AppLang::ar), quotientAndRest(q, r, AppLang::en)));
+}
+
+// The answer, and the slips: the rest one off, one group too few (a rest
+// as large as a group), the two numbers swapped, one group too many.
+AnswerList<ChoiceOption> restOptions(const Sharing& s, Random& random)
+{
+    QList<ChoiceOption> items{restOption(s.q, s.r)};
+    gen::addOnce(items, restOption(s.q, s.r + 1 < s.d ? s.r + 1 : s.r - 1));
+    if (s.q > 1)
+        gen::addOnce(items, restOption(s.q - 1, s.r + s.d));
+    gen::addOnce(items, restOption(s.r, s.q));
+    gen::addOnce(items, restOption(s.q + 1, s.r));
+    items.resize(std::min<qsizetype>(items.size(), 4));
+    return shuffleWithAnswer(items, items.first(), random);
+}
+
+Question remainder(const QJsonObject& params, Random& random)
+{
+    const QList<int> divisors = gen::intListParam(params, QStringLiteral("divisors"), {2, 3, 4, 5});
+    const int maxQuotient = gen::intParam(params, QStringLiteral("maxQuotient"), 6);
+    const QString ask = gen::stringParam(params, QStringLiteral("ask"), QStringLiteral("both"));
+    if (divisors.isEmpty())
+        throw RangeError(QStringLiteral("Parameter \"divisors\" names no divisor"));
+    for (int d : divisors)
+        if (d < 2 || d > 10)
+            throw RangeError(QStringLiteral("A remainder needs a divisor from 2 to 10, not %1").arg(d));
+    if (maxQuotient < 1 || maxQuotient > 10)
+        throw RangeError(QStringLiteral("Parameter \"maxQuotient\" must be between 1 and 10, not %1").arg(maxQuotient));
+    if (ask != QLatin1String("both") && ask != QLatin1String("left") && ask != QLatin1String("mixed"))
+        throw ArgumentError(QStringLiteral("Parameter \"ask\" must be \"both\", \"left\" or \"mixed\", not \"%1\"").arg(ask));
+
+    Sharing s;
+    s.d = pickTable(divisors, random);
+    s.q = randRange(random, 1, maxQuotient);
+    s.r = randRange(random, 1, s.d - 1);
+    s.n = s.q * s.d + s.r;
+    const QString emoji = gen::emoji10().at(random.nextInt(10));
+    const bool left = ask == QLatin1String("left") || (ask == QLatin1String("mixed") && random.nextBool());
+
+    const QString groupsOf = num(s.d);
+    const LocalizedText hint = gen::toChild(
+        QStringLiteral("اعمل مجموعات من ") + groupsOf + QStringLiteral(". اللي يفضل برّه، وهو أقل من ") + groupsOf
+            + QStringLiteral("، هو الباقي."),
+        QStringLiteral("اعملي مجموعات من ") + groupsOf + QStringLiteral(". اللي يفضل برّه، وهو أقل من ") + groupsOf
+            + QStringLiteral("، هو الباقي."),
+        QStringLiteral("Make groups of ") + groupsOf + QStringLiteral(". What is left outside, less than ") + groupsOf
+            + QStringLiteral(", is the remainder."),
+        QStringLiteral("عُدّ المجموعات، وبعدين عُدّ اللي فاضل برّه."),
+        QStringLiteral("عُدّي المجموعات، وبعدين عُدّي اللي فاضل برّه."));
+    const CountVisual picture{emoji, s.n, s.d, true, true};
+    if (left)
+        // The picture shows the groups; the question is the same for all.
+        return gen::choice(gen::t(QStringLiteral("فضل كام برّه المجموعات؟"),
+                                  QStringLiteral("How many are left outside the groups?")),
+                           hint, picture, numericOptions(s.r, random, {s.d - s.r, s.q, s.r + 1, s.d}, 2, 0));
+    return gen::choice(gen::t(num(s.n) + QStringLiteral(" ÷ ") + groupsOf + QStringLiteral(" يطلع كام، والباقي كام؟"),
+                              QStringLiteral("What is ") + num(s.n) + QStringLiteral(" ÷ ") + groupsOf
+                                  + QStringLiteral(", and what is left over?")),
+                       hint, picture, restOptions(s, random));
 }
 
 Question division(const QJsonObject& params, Random& random)
@@ -392,6 +507,7 @@ void addOperationGenerators(MathGeneratorRegistry& registry)
     registry.add(QStringLiteral("subtraction"), subtraction);
     registry.add(QStringLiteral("multiplication"), multiplication);
     registry.add(QStringLiteral("division"), division);
+    registry.add(QStringLiteral("remainder"), remainder);
     registry.add(QStringLiteral("equalGroups"), equalGroups);
     registry.add(QStringLiteral("wordProblem"), wordProblem);
 }

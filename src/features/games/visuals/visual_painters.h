@@ -158,6 +158,106 @@ private:
     AppLang m_lang;
 };
 
+// Two equal wholes side by side, each a pie cut into its parts with its
+// fraction written under it; the first in the reading direction.
+class FractionPairPainter : public RatioPainter {
+public:
+    FractionPairPainter(Fraction first, Fraction second, NumFmt fmt, Qt::LayoutDirection direction)
+        : m_first(first), m_second(second), m_fmt(fmt), m_direction(direction)
+    {
+    }
+    double ratio() const override { return 2.0; }
+    void paintBox(QPainter& painter, const QSizeF& size) const override;
+    bool shouldRepaint(const VisualPainter& old) const override;
+    // The pie of the first fraction, in the box's coordinates.
+    QRectF firstPie(const QSizeF& size) const;
+    QRectF secondPie(const QSizeF& size) const;
+
+private:
+    void paintHalf(QPainter& p, const QRectF& pie, const Fraction& fraction, double fontPx) const;
+
+    Fraction m_first;
+    Fraction m_second;
+    NumFmt m_fmt;
+    Qt::LayoutDirection m_direction;
+};
+
+// A squared grid, every line drawn, with the figure's squares filled in and
+// its outline traced. The same in both reading directions: it is a picture.
+class AreaPainter : public RatioPainter {
+public:
+    AreaPainter(int columns, int rows, QList<int> cells)
+        : m_columns(qMax(1, columns)), m_rows(qMax(1, rows)), m_cells(std::move(cells))
+    {
+    }
+    double ratio() const override { return double(m_columns) / m_rows; }
+    void paintBox(QPainter& painter, const QSizeF& size) const override;
+    bool shouldRepaint(const VisualPainter& old) const override;
+    // The square of a cell in the box's coordinates.
+    QRectF cellRect(const QSizeF& size, int cell) const;
+
+private:
+    int m_columns;
+    int m_rows;
+    QList<int> m_cells;
+};
+
+// A solid drawn in an oblique view and shaded from the top left, with the
+// edges hidden at its back dashed.
+class SolidPainter : public RatioPainter {
+public:
+    explicit SolidPainter(SolidKind kind) : m_kind(kind) {}
+    double ratio() const override { return 1.3; }
+    void paintBox(QPainter& painter, const QSizeF& size) const override;
+    bool shouldRepaint(const VisualPainter& old) const override;
+
+private:
+    SolidKind m_kind;
+};
+
+// A month's page: the month and year, the weekday heads from Saturday and
+// the dates under them, laid out in the lesson language's reading
+// direction; marked days are ringed.
+class CalendarPainter : public RatioPainter {
+public:
+    CalendarPainter(CalendarVisual page, NumFmt fmt) : m_page(std::move(page)), m_fmt(fmt) {}
+    double ratio() const override { return 1.2; }
+    void paintBox(QPainter& painter, const QSizeF& size) const override;
+    bool shouldRepaint(const VisualPainter& old) const override;
+    // Where a weekday's column and a date's cell are, in the box's coordinates.
+    QRectF headRect(const QSizeF& size, int weekday) const;
+    QRectF dateRect(const QSizeF& size, int day) const;
+    // "فبراير 2028", "February 2028".
+    QString title() const;
+
+private:
+    void paintDates(QPainter& p, const QSizeF& size) const;
+
+    CalendarVisual m_page;
+    NumFmt m_fmt;
+};
+
+// An upright thermometer: a glass tube on a bulb, the Celsius marks and
+// their numbers beside it, and the red column up to the reading.
+class ThermometerPainter : public RatioPainter {
+public:
+    ThermometerPainter(ThermometerVisual scale, NumFmt fmt) : m_scale(scale), m_fmt(fmt) {}
+    double ratio() const override { return 0.62; }
+    void paintBox(QPainter& painter, const QSizeF& size) const override;
+    bool shouldRepaint(const VisualPainter& old) const override;
+    // The height on the scale of a temperature, in the box's coordinates.
+    double yOf(const QSizeF& size, int degrees) const;
+    // The tube's inner left and right edges.
+    double tubeLeft(const QSizeF& size) const;
+    double tubeRight(const QSizeF& size) const;
+
+private:
+    void paintScale(QPainter& p, const QSizeF& size) const;
+
+    ThermometerVisual m_scale;
+    NumFmt m_fmt;
+};
+
 // ---- Pictures built from text and boxes ----------------------------------
 
 // One element of a laid-out picture, in the picture's own (unscaled) units.

@@ -70,6 +70,28 @@ void paintCube(QPainter& p, QPointF topLeft, double size, const QColor& fill)
 
 } // namespace
 
+void painting::paintPie(QPainter& p, const QRectF& circle, int filled, int parts)
+{
+    p.setPen(QPen(kNavy, kPartOutline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (parts == 1) {
+        // One part is the whole disc; a sector would draw a stray radius.
+        p.setBrush(filled > 0 ? kPink : QColor(Qt::white));
+        p.drawEllipse(circle);
+        return;
+    }
+    const double sweep = 360.0 / parts;
+    for (int i = 0; i < parts; ++i) {
+        QPainterPath sector;
+        sector.moveTo(circle.center());
+        // Qt counts angles anticlockwise from 3 o'clock; the parts run
+        // clockwise from 12.
+        sector.arcTo(circle, -(i * sweep - 90), -sweep);
+        sector.closeSubpath();
+        p.setBrush(i < filled ? kPink : QColor(Qt::white));
+        p.drawPath(sector);
+    }
+}
+
 // ---- Fraction --------------------------------------------------------------
 
 void FractionPainter::paintBox(QPainter& painter, const QSizeF& size) const
@@ -107,25 +129,7 @@ void FractionPainter::paintBar(QPainter& p, const QSizeF& size) const
 void FractionPainter::paintPie(QPainter& p, const QSizeF& size) const
 {
     const double d = kPieOfBox * qMin(size.width(), size.height());
-    const QRectF circle(size.width() / 2 - d / 2, size.height() / 2 - d / 2, d, d);
-    p.setPen(QPen(kNavy, kPartOutline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (m_denominator == 1) {
-        // One part is the whole disc; a sector would draw a stray radius.
-        p.setBrush(filledParts() > 0 ? kPink : QColor(Qt::white));
-        p.drawEllipse(circle);
-        return;
-    }
-    const double sweep = 360.0 / m_denominator;
-    for (int i = 0; i < m_denominator; ++i) {
-        QPainterPath sector;
-        sector.moveTo(circle.center());
-        // Qt counts angles anticlockwise from 3 o'clock; the parts run
-        // clockwise from 12.
-        sector.arcTo(circle, -(i * sweep - 90), -sweep);
-        sector.closeSubpath();
-        p.setBrush(i < filledParts() ? kPink : QColor(Qt::white));
-        p.drawPath(sector);
-    }
+    painting::paintPie(p, QRectF(size.width() / 2 - d / 2, size.height() / 2 - d / 2, d, d), filledParts(), m_denominator);
 }
 
 // ---- Bar chart -------------------------------------------------------------

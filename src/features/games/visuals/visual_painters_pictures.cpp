@@ -323,11 +323,17 @@ PictureLayout CountGroupsPicture::layoutFor(const QSizeF& area) const
     const double padX = m_visual.boxed ? kCardPaddingX : 0;
     const double padY = m_visual.boxed ? kCardPaddingY : 0;
     QList<PictureItem> groups;
-    for (int run : m_visual.runs()) {
-        const QString text = QStringList(run, m_visual.emoji).join(QLatin1Char(' '));
+    const QList<int> runs = m_visual.runs();
+    for (int i = 0; i < runs.size(); ++i) {
+        const QString text = QStringList(runs[i], m_visual.emoji).join(QLatin1Char(' '));
+        // What is left over stands outside the frames, a frame's padding
+        // further off on both sides.
+        const bool rest = m_visual.boxed && m_visual.restApart && i + 1 == runs.size() && runs[i] < m_visual.perGroup;
+        const bool card = m_visual.boxed && !rest;
+        const double extra = rest ? 2 * kCardPaddingX : 0;
         const QSizeF size = QSizeF(textSize(text, font).width(), lineHeight)
-            + QSizeF(2 * (padX + kGroupMargin), 2 * (padY + kGroupMargin));
-        groups.append(box(m_visual.boxed ? PictureItem::Kind::card : PictureItem::Kind::text, size, text));
+            + QSizeF(2 * (padX + kGroupMargin + extra), 2 * (padY + kGroupMargin));
+        groups.append(box(card ? PictureItem::Kind::card : PictureItem::Kind::text, size, text));
     }
     if (m_visual.boxed)
         return bestFlow(groups, 0, area, m_direction);

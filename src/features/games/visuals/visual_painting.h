@@ -36,6 +36,10 @@ QFont emojiFont(double pixelSize);
 // The line box of a one-line text: its advance and the font's line height.
 QSizeF textSize(const QString& text, const QFont& font);
 
+// A disc cut into `parts` equal sectors clockwise from 12 o'clock, the first
+// `filled` of them pink; one part is the whole disc.
+void paintPie(QPainter& painter, const QRectF& circle, int filled, int parts);
+
 // One line of text centred on `anchor`: half its width to the left and half
 // its height above.
 void drawCentred(QPainter& painter, const QString& text, const QFont& font, const QColor& color,

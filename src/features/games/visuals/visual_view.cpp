@@ -63,6 +63,26 @@ struct PainterFor {
     {
         return std::make_unique<MoneyPicture>(v.pieces, fmt, direction);
     }
+    std::unique_ptr<VisualPainter> operator()(const FractionPairVisual& v) const
+    {
+        return std::make_unique<FractionPairPainter>(v.first, v.second, fmt, direction);
+    }
+    std::unique_ptr<VisualPainter> operator()(const AreaVisual& v) const
+    {
+        return std::make_unique<AreaPainter>(v.columns, v.rows, v.cells);
+    }
+    std::unique_ptr<VisualPainter> operator()(const SolidVisual& v) const
+    {
+        return std::make_unique<SolidPainter>(v.kind);
+    }
+    std::unique_ptr<VisualPainter> operator()(const CalendarVisual& v) const
+    {
+        return std::make_unique<CalendarPainter>(v, fmt);
+    }
+    std::unique_ptr<VisualPainter> operator()(const ThermometerVisual& v) const
+    {
+        return std::make_unique<ThermometerPainter>(v, fmt);
+    }
 };
 
 } // namespace
