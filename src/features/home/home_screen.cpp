@@ -5,6 +5,7 @@
 #include "core/router/paths.h"
 #include "core/theme.h"
 #include "core/voice_providers.h"
+#include "features/home/rest_card.h"
 #include "features/home/star_pill.h"
 #include "features/home/subject_card.h"
 #include "core/animation_providers.h"
@@ -51,12 +52,6 @@ Texts textsFor(AppLang lang)
     return {.rewards = QStringLiteral("جوائزي"),
             .switchChild = QStringLiteral("تغيير الطفل"),
             .parents = QStringLiteral("ركن الأهل")};
-}
-
-// Tiko's question to the active child, in the child's form.
-QString greetingFor(ProviderContainer& container, AppLang lang)
-{
-    return TikoLines::homeGreeting(addressedAs(container.read(activeProfileProvider()).value())).display(lang);
 }
 
 } // namespace
@@ -149,6 +144,9 @@ QWidget* HomeScreen::buildBody()
         m_cards.append(card);
         row->addWidget(card, 1);
     }
+    m_rest = new RestCard(clock);
+    m_rest->hide();
+    row->addWidget(m_rest, 1);
     return m_body;
 }
 
@@ -191,6 +189,15 @@ void HomeScreen::refresh()
     m_tiko->setOutfit(active->outfit);
     for (SubjectCard* card : std::as_const(m_cards))
         card->setProfile(*active);
+    // Nothing a child could press to play on while resting; the parents'
+    // corner stays.
+    m_resting = playTimeIsUp();
+    scheduleRestCheck();
+    for (SubjectCard* card : std::as_const(m_cards))
+        card->setVisible(!m_resting);
+    m_rest->setVisible(m_resting);
+    m_rewards->setVisible(!m_resting);
+    m_switch->setVisible(!m_resting);
     refreshTexts();
 }
 
@@ -200,13 +207,14 @@ void HomeScreen::refreshTexts()
     const NumFmt fmt = m_container.read(numFmtProvider(), lang).value();
     const Texts t = textsFor(lang);
     m_bubble->setLang(lang);
-    m_bubble->setText(greetingFor(m_container, lang));
+    m_bubble->setText(lineFor(lang));
     m_rewards->setTooltip(t.rewards);
     m_switch->setTooltip(t.switchChild);
     m_parents->setTooltip(t.parents);
     for (SubjectCard* card : std::as_const(m_cards))
         card->setLang(lang, fmt);
     const std::optional<Profile> active = m_container.read(activeProfileProvider()).value();
+    m_rest->setTexts(fmt, addressedAs(active));
     m_stars->setCount(fmt.n(active ? active->totalStars() : 0));
 }
 
@@ -241,7 +249,33 @@ void HomeScreen::speakGreeting()
     if (!isVisible() || !showsProfile())
         return;
     const AppLang lang = m_container.read(uiLangProvider()).value();
-    m_container.read(narratorProvider()).speak(greetingFor(m_container, lang), lang);
+    m_container.read(narratorProvider()).speak(lineFor(lang), lang);
+}
+
+bool HomeScreen::playTimeIsUp() const
+{
+    const std::optional<Profile> active = m_container.read(activeProfileProvider()).value();
+    return active && active->limit.isUp(m_container.read(playHistoryProvider()).today());
+}
+
+QString HomeScreen::lineFor(AppLang lang) const
+{
+    const Gender child = addressedAs(m_container.read(activeProfileProvider()).value());
+    return (m_resting ? TikoLines::resting(child) : TikoLines::homeGreeting(child)).display(lang);
+}
+
+void HomeScreen::scheduleRestCheck()
+{
+    // The rest lasts until the local day changes: a look now and then sees it.
+    if (!m_resting || m_restCheckDue)
+        return;
+    m_restCheckDue = true;
+    m_container.read(schedulerProvider()).after(kRestCheckMs, this, [this] {
+        m_restCheckDue = false;
+        if (m_resting && !playTimeIsUp())
+            refresh();
+        scheduleRestCheck();
+    });
 }
 
 void HomeScreen::switchChild()

@@ -232,6 +232,28 @@ QWidget* LessonPlayerView::buildResults()
     // The buttons wrap onto more rows rather than widen the stage.
     auto* buttonRow = new QWidget;
     auto* buttons = new FlowLayout(buttonRow, kButtonGap);
+    if (m_player->endsDay()) {
+        // The day's play is over: home, where Tiko rests, is the only way on.
+        auto* home = new PrimaryButton(clock, t.home);
+        home->setObjectName(QStringLiteral("homeButton"));
+        home->setLeadingIcon(Icon::home);
+        home->setColors(palette::accent, Qt::white);
+        connect(home, &QAbstractButton::clicked, this, [this] { goTo(paths::home()); });
+        buttons->addWidget(home);
+    } else {
+        addResultButtons(buttons);
+    }
+    column->addWidget(buttonRow);
+    column->addStretch(1);
+    scroll->setWidget(body);
+    return scroll;
+}
+
+void LessonPlayerView::addResultButtons(FlowLayout* buttons)
+{
+    const AppLang ui = m_container.read(uiLangProvider()).value();
+    const LessonTexts t = lessonTexts(ui);
+    FrameClock& clock = m_container.read(frameClockProvider());
     buttons->addWidget(newMapButton(m_container, m_subject, ui));
     auto* again = new PrimaryButton(clock, t.again);
     again->setObjectName(QStringLiteral("againButton"));
@@ -248,10 +270,6 @@ QWidget* LessonPlayerView::buildResults()
         connect(nextButton, &QAbstractButton::clicked, this, [this, path] { goTo(path); });
         buttons->addWidget(nextButton);
     }
-    column->addWidget(buttonRow);
-    column->addStretch(1);
-    scroll->setWidget(body);
-    return scroll;
 }
 
 void LessonPlayerView::showStage()
