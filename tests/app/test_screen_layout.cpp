@@ -2,6 +2,7 @@
 // HD: no visible widget reaches outside its parent (what scrolls inside a
 // scroll area's viewport excepted), no text is cut in its label or button,
 // and nothing but the world map needs a sideways scroll.
+#include "features/home/home_screen.h"
 #include "screen_program.h"
 #include "features/parents/parents_gate.h"
 #include "features/parents/parents_screen.h"
@@ -128,6 +129,14 @@ QList<ScreenCase> screenCases()
              p.go(QStringLiteral("/home"));
              return p.router().location() == QStringLiteral("/home");
          }},
+        {"home resting",
+         [](Program& p) {
+             p.child(7);
+             p.spendTheDay();
+             p.go(QStringLiteral("/home"));
+             auto* home = qobject_cast<HomeScreen*>(p.screen());
+             return home && home->isResting();
+         }},
         {"world map",
          [](Program& p) {
              p.child();
@@ -162,6 +171,22 @@ QList<ScreenCase> screenCases()
              p.settle();
              return player->stage() == LessonPlayer::Stage::results && player->gotSticker() && player->nextLesson();
          }},
+        {"results ending the day",
+         [](Program& p) {
+             p.child();
+             p.spendTheDay();
+             LessonPlayer* player = p.lesson("math", kLayoutUnit + '-' + kKinds.first());
+             if (!player)
+                 return false;
+             player->begin();
+             p.settle();
+             for (int guard = 0; guard < 100 && player->stage() == LessonPlayer::Stage::playing; ++guard) {
+                 player->onQuestionDone(true);
+                 p.settle();
+             }
+             p.settle();
+             return player->stage() == LessonPlayer::Stage::results && player->endsDay();
+         }},
         {"parents gate",
          [](Program& p) {
              p.child();
@@ -171,6 +196,7 @@ QList<ScreenCase> screenCases()
         {"parents dashboard",
          [](Program& p) {
              p.child(5);
+             p.spendTheDay(); // her card offers 15 minutes more
              p.profiles().add(QStringLiteral("Youssef"), QStringLiteral("🦁"), 3);
              p.go(QStringLiteral("/parents"));
              auto* gate = p.screen()->findChild<ParentsGate*>();

@@ -144,9 +144,20 @@ QWidget* HomeScreen::buildBody()
         m_cards.append(card);
         row->addWidget(card, 1);
     }
+    // The rest card in the middle of the room the cards leave.
+    m_restHolder = new QWidget;
+    auto* restColumn = new QVBoxLayout(m_restHolder);
+    restColumn->setContentsMargins(0, 0, 0, 0);
+    auto* restRow = new QHBoxLayout;
     m_rest = new RestCard(clock);
-    m_rest->hide();
-    row->addWidget(m_rest, 1);
+    restRow->addStretch(1);
+    restRow->addWidget(m_rest, 100);
+    restRow->addStretch(1);
+    restColumn->addStretch(1);
+    restColumn->addLayout(restRow);
+    restColumn->addStretch(1);
+    m_restHolder->hide();
+    row->addWidget(m_restHolder, 1);
     return m_body;
 }
 
@@ -195,7 +206,7 @@ void HomeScreen::refresh()
     scheduleRestCheck();
     for (SubjectCard* card : std::as_const(m_cards))
         card->setVisible(!m_resting);
-    m_rest->setVisible(m_resting);
+    m_restHolder->setVisible(m_resting);
     m_rewards->setVisible(!m_resting);
     m_switch->setVisible(!m_resting);
     refreshTexts();

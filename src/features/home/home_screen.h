@@ -86,6 +86,7 @@ private:
     SpeechBubble* m_bubble = nullptr;
     TikoCharacter* m_tiko = nullptr;
     QList<SubjectCard*> m_cards;
+    QWidget* m_restHolder = nullptr;
     RestCard* m_rest = nullptr;
     bool m_resting = false;
     bool m_restCheckDue = false;

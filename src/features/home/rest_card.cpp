@@ -12,10 +12,10 @@
 namespace tiko {
 
 namespace {
-constexpr int kPadding = 28;
-constexpr int kMoonPx = 72;
-constexpr int kTitlePx = 30;
-constexpr int kLinePx = 21;
+constexpr int kPadding = 32;
+constexpr int kMoonPx = 80;
+constexpr int kTitlePx = 32;
+constexpr int kLinePx = 22;
 constexpr int kGrownUpsPx = 16;
 
 struct RestTexts {
@@ -49,12 +49,15 @@ RestCard::RestCard(FrameClock& clock, QWidget* parent) : BigCard(clock, parent)
     setColor(palette::selectedFill);
     setRadius(kRadius);
     setPadding(kPadding);
+    // As wide as the room allows up to kMaxWidth, as high as its lines.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setMaximumWidth(kMaxWidth);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     column->addStretch(1);
-    column->addWidget(plainLabel(QStringLiteral("🌙"), emojiFont(kMoonPx), palette::ink, {Qt::AlignCenter}));
+    column->addWidget(plainLabel(QStringLiteral("⭐🌙⭐"), emojiFont(kMoonPx), palette::ink, {Qt::AlignCenter}));
     m_title = centred(cairoFont(kTitlePx, 900), palette::ink);
     m_title->setObjectName(QStringLiteral("restTitle"));
     column->addWidget(m_title);

@@ -16,6 +16,7 @@ class RestCard final : public BigCard {
     Q_OBJECT
 public:
     static constexpr double kRadius = 30;
+    static constexpr int kMaxWidth = 860;
 
     explicit RestCard(FrameClock& clock, QWidget* parent = nullptr);
 

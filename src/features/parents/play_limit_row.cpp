@@ -4,7 +4,6 @@
 #include "core/providers/providers.h"
 #include "l10n/counted_texts.h"
 #include "widgets/choice_chip.h"
-#include "widgets/flow_layout.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/plain_label.h"
 #include "widgets/primary_button.h"
@@ -21,36 +20,32 @@ constexpr int kLabelPx = 16;
 constexpr int kChipPx = 15;
 constexpr int kTodayPx = 14;
 constexpr int kChipGap = 8;
+constexpr int kMorePx = 17;
 
 struct LimitTexts {
     QString title, none, moreTime;
-    QString (*today)(const NumFmt& fmt, int played, std::optional<int> allowed);
-    QString timeUp;
+    // "Played today: 12 of 30 minutes", or without a limit "... 12 minutes".
+    QString played, usedUp, of;
 };
-
-QString todayEn(const NumFmt& fmt, int played, std::optional<int> allowed)
-{
-    if (!allowed)
-        return QStringLiteral("Played today: ") + minutesText(fmt, played);
-    return QStringLiteral("Played today: ") + QString::number(played) + QStringLiteral(" of ")
-        + minutesText(fmt, *allowed);
-}
-
-QString todayAr(const NumFmt& fmt, int played, std::optional<int> allowed)
-{
-    if (!allowed)
-        return QStringLiteral("وقت اللعب النهارده: ") + minutesText(fmt, played);
-    return QStringLiteral("وقت اللعب النهارده: ") + fmt.n(played) + QStringLiteral(" من ") + minutesText(fmt, *allowed);
-}
 
 LimitTexts limitTexts(const NumFmt& fmt)
 {
     const QString more = minutesText(fmt, PlayLimit::kExtensionMinutes);
     if (fmt.lang == AppLang::en)
-        return {QStringLiteral("Play time a day"), QStringLiteral("No limit"), QStringLiteral("Add ") + more, todayEn,
-                QStringLiteral("Time is up for today.")};
-    return {QStringLiteral("وقت اللعب في اليوم"), QStringLiteral("من غير حد"), QStringLiteral("زوّد ") + more, todayAr,
-            QStringLiteral("وقت النهارده خلص.")};
+        return {QStringLiteral("Play time a day"), QStringLiteral("No limit"), QStringLiteral("Add ") + more,
+                QStringLiteral("Played today: "), QStringLiteral("Used up today: "), QStringLiteral(" of ")};
+    return {QStringLiteral("وقت اللعب في اليوم"), QStringLiteral("من غير حد"), QStringLiteral("زوّد ") + more,
+            QStringLiteral("وقت اللعب النهارده: "), QStringLiteral("وقت النهارده خلص: "), QStringLiteral(" من ")};
+}
+
+QString todayLine(const LimitTexts& t, const NumFmt& fmt, const PlayLimit& limit, QDate today)
+{
+    const int used = limit.secondsUsed(today);
+    const std::optional<int> left = limit.secondsLeft(today);
+    if (!left)
+        return t.played + minutesText(fmt, used / 60);
+    const QString start = *left == 0 ? t.usedUp : t.played;
+    return start + fmt.n(used / 60) + t.of + minutesText(fmt, (used + *left) / 60);
 }
 
 } // namespace
@@ -71,9 +66,8 @@ PlayLimitRow::PlayLimitRow(ProviderContainer& container, Profile profile, AppLan
     QLabel* title = plainLabel(t.title, cairoFont(kLabelPx, 700));
     column->addWidget(title);
 
-    // The chips wrap onto a second row in a narrow card.
-    auto* chips = new QWidget;
-    auto* flow = new FlowLayout(chips, kChipGap);
+    auto* flow = new QHBoxLayout;
+    flow->setSpacing(kChipGap);
     m_choices = new QButtonGroup(this);
     m_choices->setExclusive(true);
     for (const int minutes : PlayLimit::kChoices) {
@@ -85,7 +79,8 @@ PlayLimitRow::PlayLimitRow(ProviderContainer& container, Profile profile, AppLan
         m_choices->addButton(chip, minutes);
         flow->addWidget(chip);
     }
-    column->addWidget(chips);
+    flow->addStretch(1);
+    column->addLayout(flow);
     connect(m_choices, &QButtonGroup::idClicked, this, [this](int minutes) {
         if (minutes != m_profile.limit.minutes)
             m_container.read(profilesProvider()).setLimitMinutes(m_profile.id, minutes);
@@ -93,19 +88,14 @@ PlayLimitRow::PlayLimitRow(ProviderContainer& container, Profile profile, AppLan
 
     auto* status = new QHBoxLayout;
     status->setSpacing(10);
-    const std::optional<int> left = limit.secondsLeft(today);
-    const int played = limit.secondsUsed(today) / 60;
-    const std::optional<int> allowed = left ? std::optional<int>((limit.secondsUsed(today) + *left) / 60) : std::nullopt;
-    QString line = t.today(fmt, played, allowed);
-    if (limit.isUp(today))
-        line += QLatin1Char(' ') + t.timeUp;
-    m_today = plainLabel(line, cairoFont(kTodayPx, 600), palette::inkSubtitle, {{}, true});
+    m_today = plainLabel(todayLine(t, fmt, limit, today), cairoFont(kTodayPx, 600), palette::inkSubtitle, {{}, true});
     m_today->setObjectName(QStringLiteral("limitToday"));
     status->addWidget(m_today, 1);
     if (limit.isUp(today)) {
         m_more = new PrimaryButton(clock, t.moreTime);
         m_more->setObjectName(QStringLiteral("moreTimeButton"));
         m_more->setColors(palette::success, Qt::white);
+        m_more->setFont(cairoFont(kMorePx, 800));
         const QString id = m_profile.id;
         ProfilesNotifier& profiles = container.read(profilesProvider());
         connect(m_more, &QAbstractButton::clicked, &profiles, [&profiles, id] { profiles.extendLimit(id); });
