@@ -106,6 +106,18 @@ bool playKind(Program& p, const QString& subject, const QString& kind)
     return player->stage() == LessonPlayer::Stage::playing;
 }
 
+// Every question answered right at the first try, up to the results.
+void playToResults(Program& p, LessonPlayer& player)
+{
+    player.begin();
+    p.settle();
+    for (int guard = 0; guard < 100 && player.stage() == LessonPlayer::Stage::playing; ++guard) {
+        player.onQuestionDone(true);
+        p.settle();
+    }
+    p.settle();
+}
+
 struct ScreenCase {
     QString name;
     Setup setup;
@@ -162,13 +174,7 @@ QList<ScreenCase> screenCases()
              LessonPlayer* player = p.lesson("math", kLayoutUnit + '-' + kKinds.first());
              if (!player)
                  return false;
-             player->begin();
-             p.settle();
-             for (int guard = 0; guard < 100 && player->stage() == LessonPlayer::Stage::playing; ++guard) {
-                 player->onQuestionDone(true);
-                 p.settle();
-             }
-             p.settle();
+             playToResults(p, *player);
              return player->stage() == LessonPlayer::Stage::results && player->gotSticker() && player->nextLesson();
          }},
         {"results ending the day",
@@ -178,13 +184,7 @@ QList<ScreenCase> screenCases()
              LessonPlayer* player = p.lesson("math", kLayoutUnit + '-' + kKinds.first());
              if (!player)
                  return false;
-             player->begin();
-             p.settle();
-             for (int guard = 0; guard < 100 && player->stage() == LessonPlayer::Stage::playing; ++guard) {
-                 player->onQuestionDone(true);
-                 p.settle();
-             }
-             p.settle();
+             playToResults(p, *player);
              return player->stage() == LessonPlayer::Stage::results && player->endsDay();
          }},
         {"parents gate",
