@@ -139,6 +139,38 @@ private slots:
         }
     }
 
+    void timeRunningOutOnTheResultsLeadsHome_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("next lesson") << "nextButton";
+        QTest::newRow("play again") << "againButton";
+    }
+
+    void timeRunningOutOnTheResultsLeadsHome()
+    {
+        QFETCH(QString, button);
+        Program p(AppLang::en, {1280, 720}, {});
+        LessonPlayer* player = lastMinuteLesson(p);
+        QVERIFY(player);
+        for (int guard = 0; guard < 100 && player->stage() == LessonPlayer::Stage::playing; ++guard) {
+            player->onQuestionDone(true);
+            p.settle();
+        }
+        QCOMPARE(player->stage(), LessonPlayer::Stage::results);
+        QVERIFY(!player->endsDay());
+        // A minute and more looking at the stars.
+        p.settle(kMinuteMs);
+        player->tally().input();
+        p.settle(kMinuteMs);
+        auto* more = p.screen()->findChild<QAbstractButton*>(button);
+        QVERIFY(more);
+        more->click();
+        p.settle();
+        p.settle();
+        QCOMPARE(p.router().location(), QStringLiteral("/home"));
+        QVERIFY(home(p)->isResting());
+    }
+
     void aLessonLeftHalfwayAlsoEndsTheDay()
     {
         Program p(AppLang::en, {1280, 720}, {});

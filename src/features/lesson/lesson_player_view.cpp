@@ -259,7 +259,14 @@ void LessonPlayerView::addResultButtons(FlowLayout* buttons)
     again->setObjectName(QStringLiteral("againButton"));
     again->setLeadingIcon(Icon::replay);
     again->setColors(palette::pink, Qt::white);
-    connect(again, &QAbstractButton::clicked, this, [this] { m_player->playAgain(); });
+    // The time may run out while the results are on screen: then both
+    // ways to more play lead home instead.
+    connect(again, &QAbstractButton::clicked, this, [this] {
+        if (m_player->playTimeIsUp())
+            goTo(paths::home());
+        else
+            m_player->playAgain();
+    });
     buttons->addWidget(again);
     if (const std::optional<Lesson> next = m_player->nextLesson()) {
         auto* nextButton = new PrimaryButton(clock, t.next);
@@ -267,7 +274,8 @@ void LessonPlayerView::addResultButtons(FlowLayout* buttons)
         nextButton->setLeadingIcon(Icon::arrow);
         nextButton->setColors(QColor::fromRgba(color(m_subject)), Qt::white);
         const QString path = paths::lesson(m_subject, next->id);
-        connect(nextButton, &QAbstractButton::clicked, this, [this, path] { goTo(path); });
+        connect(nextButton, &QAbstractButton::clicked, this,
+                [this, path] { goTo(m_player->playTimeIsUp() ? paths::home() : path); });
         buttons->addWidget(nextButton);
     }
 }
