@@ -129,6 +129,7 @@ private slots:
         QVERIFY(!rest->findChild<QWidget*>("rewardsButton")->isVisible());
         QVERIFY(!rest->findChild<QWidget*>("switchChildButton")->isVisible());
         QVERIFY(rest->parentsButton()->isVisible());
+        QVERIFY(rest->findChild<QWidget*>("sleepy")->isVisible());
         p.settle(HomeScreen::kSentenceWaitMs);
         QCOMPARE(p.narrator->last(), "ar: " + TikoLines::resting().ar.value());
         QCOMPARE(rest->bubble()->text(), TikoLines::resting().ar.value());
@@ -230,6 +231,7 @@ private slots:
         QVERIFY(!home(p)->isResting());
         QVERIFY(showsSubjects(home(p)));
         QVERIFY(home(p)->findChild<QWidget*>("rewardsButton")->isVisible());
+        QVERIFY(!home(p)->findChild<QWidget*>("sleepy")->isVisible());
         p.go(QStringLiteral("/subject/math"));
         QCOMPARE(p.router().location(), QStringLiteral("/subject/math"));
     }

@@ -11,6 +11,7 @@
 #include "core/animation_providers.h"
 #include "platform/scheduler.h"
 #include "widgets/elided_label.h"
+#include "widgets/emoji.h"
 #include "widgets/language_watch.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/plain_label.h"
@@ -38,6 +39,7 @@ constexpr int kCardGap = 16;
 constexpr int kAvatarPx = 40;
 constexpr int kNamePx = 26;
 constexpr int kBubbleLines = 4;
+constexpr int kSleepyPx = 34;
 
 struct Texts {
     QString rewards, switchChild, parents;
@@ -131,6 +133,11 @@ QWidget* HomeScreen::buildBody()
     m_bubble->setMaxLines(kBubbleLines);
     m_bubble->setOnSpeak([this] { speakGreeting(); });
     column->addWidget(m_bubble);
+    // Over Tiko's head while she rests.
+    m_sleepy = plainLabel(QStringLiteral("💤"), emojiFont(kSleepyPx), palette::ink, {Qt::AlignCenter});
+    m_sleepy->setObjectName(QStringLiteral("sleepy"));
+    m_sleepy->hide();
+    column->addWidget(m_sleepy, 0, Qt::AlignHCenter);
     m_tiko = new TikoCharacter(clock, m_container.read(tikoPictureProvider()), TikoMood::idle, 0, kMascotMax);
     column->addWidget(m_tiko, 0, Qt::AlignHCenter | Qt::AlignBottom);
     row->addWidget(side);
@@ -207,6 +214,7 @@ void HomeScreen::refresh()
     for (SubjectCard* card : std::as_const(m_cards))
         card->setVisible(!m_resting);
     m_restHolder->setVisible(m_resting);
+    m_sleepy->setVisible(m_resting);
     m_rewards->setVisible(!m_resting);
     m_switch->setVisible(!m_resting);
     refreshTexts();

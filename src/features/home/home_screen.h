@@ -85,6 +85,7 @@ private:
     RoundIconButton* m_parents = nullptr;
     SpeechBubble* m_bubble = nullptr;
     TikoCharacter* m_tiko = nullptr;
+    QLabel* m_sleepy = nullptr;
     QList<SubjectCard*> m_cards;
     QWidget* m_restHolder = nullptr;
     RestCard* m_rest = nullptr;
