@@ -220,11 +220,21 @@ private slots:
         QVERIFY(row->chip(15)->isChecked());
         QCOMPARE(row->todayText(), QStringLiteral("وقت النهارده خلص: ١٥ من ١٥ دقيقة"));
         QVERIFY(row->moreTimeButton());
-        row->moreTimeButton()->click();
+        // From the keyboard, and focus stays on the button's place.
+        row->moreTimeButton()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(row->moreTimeButton(), Qt::Key_Space);
         p.settle();
         row = parents->dashboard()->cardFor(id)->findChild<PlayLimitRow*>();
         QVERIFY(!row->moreTimeButton());
         QCOMPARE(row->todayText(), QStringLiteral("وقت اللعب النهارده: ١٥ من ٣٠ دقيقة"));
+        // A chip chosen by key keeps the focus on the card made anew.
+        row->chip(30)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(row->chip(30), Qt::Key_Space);
+        p.settle();
+        QCOMPARE(p.profiles().state().active()->limit.minutes, 30);
+        row = parents->dashboard()->cardFor(id)->findChild<PlayLimitRow*>();
+        QVERIFY(row->chip(30)->isChecked());
+        QVERIFY(row->chip(30)->hasFocus());
 
         tap(p, parents->backButton());
         QVERIFY(home(p));
