@@ -42,6 +42,12 @@ struct ScreenLines {
     // Said by no screen; listed so that it can be recorded.
     LocalizedText nextActivity = line("يلا على اللعبة اللي بعدها!", "On to the next activity!");
     LocalizedText newSticker = line("خدت ستيكر جديد!", "خدتي ستيكر جديد!", "You got a new sticker!");
+    LocalizedText timeUp = line("برافو عليك! كده خلص وقت اللعب بتاع النهارده. يلا نرتاح شوية!",
+                                "برافو عليكي! كده خلص وقت اللعب بتاع النهارده. يلا نرتاح شوية!",
+                                "Well done! That's all our play time for today. Let's rest now!");
+    LocalizedText resting = line("تيكو بترتاح دلوقتي. أشوفك بكره يا بطل، باي باي!",
+                                 "تيكو بترتاح دلوقتي. أشوفك بكره يا بطلة، باي باي!",
+                                 "Tiko is resting now. See you tomorrow, bye bye!");
 };
 
 const ScreenLines& screenLines()
@@ -163,6 +169,16 @@ LocalizedText TikoLines::newSticker(Gender child)
     return saidTo(screenLines().newSticker, child);
 }
 
+LocalizedText TikoLines::timeUp(Gender child)
+{
+    return saidTo(screenLines().timeUp, child);
+}
+
+LocalizedText TikoLines::resting(Gender child)
+{
+    return saidTo(screenLines().resting, child);
+}
+
 QList<LocalizedText> TikoLines::all()
 {
     const ScreenLines& screen = screenLines();
@@ -174,6 +190,8 @@ QList<LocalizedText> TikoLines::all()
     lines.append(screen.nextActivity);
     lines.append(resultsLines());
     lines.append(screen.newSticker);
+    lines.append(screen.timeUp);
+    lines.append(screen.resting);
     return lines;
 }
 

@@ -32,7 +32,11 @@ public:
     static LocalizedText mapBubble(Gender child = Gender::boy);
     // The results' line when the lesson won a sticker.
     static LocalizedText newSticker(Gender child = Gender::boy);
-    // Every sentence of the phrase book (24), in a fixed order, each with
+    // Said as the last lesson of the day ends: the day's play time is over.
+    static LocalizedText timeUp(Gender child = Gender::boy);
+    // The rest screen's goodbye: Tiko rests until tomorrow.
+    static LocalizedText resting(Gender child = Gender::boy);
+    // Every sentence of the phrase book (26), in a fixed order, each with
     // both of its Arabic forms.
     static QList<LocalizedText> all();
 

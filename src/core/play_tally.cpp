@@ -59,6 +59,16 @@ void PlayTally::lessonFinished(int stars)
     m_play.add(today(), SubjectPlay{0, 1, 0, 0, stars});
 }
 
+int PlayTally::unsavedSeconds() const
+{
+    qint64 ms = 0;
+    for (const qint64 counted : m_ms)
+        ms += counted;
+    if (m_counting)
+        ms += std::max<qint64>(0, std::min(m_scheduler.nowMs(), m_lastInput + kIdleLimitMs) - m_mark);
+    return int(ms / 1000);
+}
+
 LessonPlay PlayTally::take()
 {
     settle();

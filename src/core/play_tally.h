@@ -31,6 +31,10 @@ public:
     void questionDone(bool firstTry);
     void lessonFinished(int stars);
 
+    // The time counted since the last take, up to now, in whole seconds:
+    // what the daily limit adds to the saved day while the lesson is open.
+    int unsavedSeconds() const;
+
     // Everything counted since the last take (time up to now) and starts
     // afresh; the part of a second not yet counted stays for the next take.
     LessonPlay take();

@@ -84,9 +84,12 @@ QString ProfilesNotifier::newId()
     return QString::number(qint64(micros)) + QString::number(QRandomGenerator::global()->bounded(1000));
 }
 
-Future<void> ProfilesNotifier::save(ProfilesState next, std::optional<PlayHistory> history)
+Future<void> ProfilesNotifier::save(ProfilesState next, std::optional<PlayHistory> history, Announce announce)
 {
-    setState(std::move(next));
+    if (announce == Announce::later)
+        setStateLater(std::move(next));
+    else
+        setState(std::move(next));
     json::Ordered array = json::Ordered::array({});
     for (const Profile& p : state().profiles)
         array.append(p.toJson());
@@ -147,7 +150,7 @@ Future<void> ProfilesNotifier::recordResult(const QString& lessonId, int correct
     const std::optional<Profile> active = state().active();
     if (!active)
         return Future<void>::ready();
-    const Profile result = active->withResult(lessonId, correct, stars, total);
+    const Profile result = active->withResult(lessonId, correct, stars, total).withLimit(active->limit.withPlay(play));
     ProfilesState next = state();
     for (Profile& p : next.profiles)
         if (p.id == result.id)
@@ -156,6 +159,35 @@ Future<void> ProfilesNotifier::recordResult(const QString& lessonId, int correct
     if (!play.isEmpty())
         history = m_history.state().plus(result.id, play, m_history.today());
     return save(std::move(next), std::move(history));
+}
+
+ProfilesState ProfilesNotifier::withLimit(const QString& childId,
+                                        const std::function<PlayLimit(const PlayLimit&)>& change) const
+{
+    ProfilesState next = state();
+    for (Profile& p : next.profiles)
+        if (p.id == childId)
+            p = p.withLimit(change(p.limit));
+    return next;
+}
+
+Future<void> ProfilesNotifier::addPlay(const QString& childId, const LessonPlay& play)
+{
+    if (play.isEmpty())
+        return Future<void>::ready();
+    ProfilesState next = withLimit(childId, [&play](const PlayLimit& limit) { return limit.withPlay(play); });
+    return save(std::move(next), m_history.state().plus(childId, play, m_history.today()), Announce::later);
+}
+
+Future<void> ProfilesNotifier::setLimitMinutes(const QString& childId, int minutes)
+{
+    return save(withLimit(childId, [minutes](const PlayLimit& limit) { return limit.withMinutes(minutes); }));
+}
+
+Future<void> ProfilesNotifier::extendLimit(const QString& childId)
+{
+    const QDate today = m_history.today();
+    return save(withLimit(childId, [today](const PlayLimit& limit) { return limit.extended(today); }));
 }
 
 } // namespace tiko

@@ -5,6 +5,7 @@
 #include "core/storage/key_value_store.h"
 #include "models/profile.h"
 
+#include <functional>
 #include <optional>
 
 namespace tiko {
@@ -30,9 +31,18 @@ public:
     // Removes the child and their play history.
     Future<void> remove(const QString& id);
     // Merges a finished lesson into the active profile, and `play` into its
-    // history, in the same save; nothing without an active profile.
+    // history and its day's play time, in the same save; nothing without an
+    // active profile.
     Future<void> recordResult(const QString& lessonId, int correct, int stars, int total,
                               const LessonPlay& play = {});
+    // Play without a result (a lesson left before its end) into the child's
+    // history and their day's play time, in one save. It is saved as a lesson
+    // screen goes, so watchers hear of it on the next turn of the event loop.
+    Future<void> addPlay(const QString& childId, const LessonPlay& play);
+    // The child's daily limit (0: none); the day's count stays.
+    Future<void> setLimitMinutes(const QString& childId, int minutes);
+    // A parent's PlayLimit::kExtensionMinutes more for the child today.
+    Future<void> extendLimit(const QString& childId);
 
     PlayHistoryNotifier& history() { return m_history; }
     const PlayHistoryNotifier& history() const { return m_history; }
@@ -42,7 +52,11 @@ public:
     static QString newId();
 
 private:
-    Future<void> save(ProfilesState next, std::optional<PlayHistory> history = std::nullopt);
+    enum class Announce { now, later };
+    Future<void> save(ProfilesState next, std::optional<PlayHistory> history = std::nullopt,
+                      Announce announce = Announce::now);
+    // The state with the child's limit record changed by `change`.
+    ProfilesState withLimit(const QString& childId, const std::function<PlayLimit(const PlayLimit&)>& change) const;
 
     KeyValueStore& m_store;
     PlayHistoryNotifier m_history;

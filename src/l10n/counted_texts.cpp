@@ -9,12 +9,20 @@ namespace {
 const CountedNoun kLesson{QStringLiteral("درس"), QStringLiteral("درسين"), QStringLiteral("دروس"), false,
                           QStringLiteral("lesson"), QStringLiteral("lessons")};
 
+const CountedNoun kMinute{QStringLiteral("دقيقة"), QStringLiteral("دقيقتين"), QStringLiteral("دقايق"), true,
+                          QStringLiteral("minute"), QStringLiteral("minutes")};
+
 } // namespace
 
 QString lessonsDone(const NumFmt& fmt, int done, int count)
 {
     const QString of = fmt.lang == AppLang::en ? QStringLiteral(" of ") : QStringLiteral(" من ");
     return fmt.digits(QString::number(done) + of + counted(kLesson, count, fmt.lang));
+}
+
+QString minutesText(const NumFmt& fmt, int minutes)
+{
+    return fmt.digits(counted(kMinute, minutes, fmt.lang));
 }
 
 } // namespace tiko

@@ -89,6 +89,13 @@ Profile Profile::withGender(std::optional<Gender> newGender) const
     return p;
 }
 
+Profile Profile::withLimit(const PlayLimit& newLimit) const
+{
+    Profile p = *this;
+    p.limit = newLimit;
+    return p;
+}
+
 Profile Profile::withResult(const QString& lessonId, int correct, int stars, int total) const
 {
     const LessonProgress* kept = progress.find(lessonId);
@@ -125,6 +132,8 @@ json::Ordered Profile::toJson() const
                                                   {"progress", records}});
     if (gender)
         record.append(QStringLiteral("gender"), tiko::name(*gender));
+    if (!limit.isEmpty())
+        record.append(QStringLiteral("dailyLimit"), limit.toJson());
     return record;
 }
 
@@ -140,6 +149,8 @@ Profile Profile::fromJson(const QJsonObject& json, const QStringList& progressOr
     // the child's whole record.
     if (const auto gender = json::optionalString(json, QStringLiteral("gender")))
         p.gender = genderFromName(*gender);
+    if (const auto limit = json::optionalObject(json, QStringLiteral("dailyLimit")))
+        p.limit = PlayLimit::fromJson(*limit);
     if (const auto records = json::optionalObject(json, QStringLiteral("progress"))) {
         // QJsonObject keeps its keys sorted: the stored order comes from
         // `progressOrder`, and keys it does not name follow, sorted.

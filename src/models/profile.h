@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/json_write.h"
+#include "models/play_limit.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -58,11 +59,14 @@ struct Profile {
     ProgressMap progress;
     // Chosen by a grown-up, or none (then the child is spoken to as a boy).
     std::optional<Gender> gender;
+    // The daily play limit and the day it counts; none set reads as no limit.
+    PlayLimit limit;
 
     Profile copyWith(std::optional<int> grade = {}, std::optional<int> outfit = {},
                      std::optional<ProgressMap> progress = {}) const;
     // The profile with this gender, or with none.
     Profile withGender(std::optional<Gender> gender) const;
+    Profile withLimit(const PlayLimit& limit) const;
     // Boy when nothing was chosen.
     Gender addressedAs() const { return gender.value_or(Gender::boy); }
     // The profile with a finished lesson merged in: a better result replaces
@@ -73,8 +77,9 @@ struct Profile {
     int starsFor(const QString& lessonId) const;
     int totalStars() const;
 
-    // "gender" is written only once one was chosen, so a record from before
-    // the choice existed stays as it was until a grown-up makes it.
+    // "gender" is written only once one was chosen, and "dailyLimit" only
+    // once there is a limit or play to count, so a record from before they
+    // existed stays as it was until they are needed.
     json::Ordered toJson() const;
     // `progressOrder`: the lesson ids of "progress" in their stored order
     // (QJsonObject sorts them); ids it leaves out follow, sorted.

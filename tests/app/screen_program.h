@@ -108,6 +108,17 @@ struct Program : ProgramRoot {
             profiles().recordResult(QStringLiteral("g1-played-%1").arg(i), 1, 1, 1);
     }
 
+    // The active child's play time for today, a limit of `minutes`, used up.
+    void spendTheDay(int minutes = 15)
+    {
+        const QString id = profiles().state().activeId.value_or(QString());
+        profiles().setLimitMinutes(id, minutes);
+        LessonPlay play;
+        play.add(profiles().history().today(), SubjectPlay{minutes * 60, 0, 0, 0, 0});
+        profiles().addPlay(id, play);
+        settle();
+    }
+
     LessonPlayer* lesson(const QString& subject, const QString& id)
     {
         go(QStringLiteral("/lesson/%1/%2").arg(subject, id));

@@ -2,6 +2,7 @@
 // HD: no visible widget reaches outside its parent (what scrolls inside a
 // scroll area's viewport excepted), no text is cut in its label or button,
 // and nothing but the world map needs a sideways scroll.
+#include "features/home/home_screen.h"
 #include "screen_program.h"
 #include "features/parents/parents_gate.h"
 #include "features/parents/parents_screen.h"
@@ -105,6 +106,18 @@ bool playKind(Program& p, const QString& subject, const QString& kind)
     return player->stage() == LessonPlayer::Stage::playing;
 }
 
+// Every question answered right at the first try, up to the results.
+void playToResults(Program& p, LessonPlayer& player)
+{
+    player.begin();
+    p.settle();
+    for (int guard = 0; guard < 100 && player.stage() == LessonPlayer::Stage::playing; ++guard) {
+        player.onQuestionDone(true);
+        p.settle();
+    }
+    p.settle();
+}
+
 struct ScreenCase {
     QString name;
     Setup setup;
@@ -127,6 +140,14 @@ QList<ScreenCase> screenCases()
              p.child(7);
              p.go(QStringLiteral("/home"));
              return p.router().location() == QStringLiteral("/home");
+         }},
+        {"home resting",
+         [](Program& p) {
+             p.child(7);
+             p.spendTheDay();
+             p.go(QStringLiteral("/home"));
+             auto* home = qobject_cast<HomeScreen*>(p.screen());
+             return home && home->isResting();
          }},
         {"world map",
          [](Program& p) {
@@ -153,14 +174,18 @@ QList<ScreenCase> screenCases()
              LessonPlayer* player = p.lesson("math", kLayoutUnit + '-' + kKinds.first());
              if (!player)
                  return false;
-             player->begin();
-             p.settle();
-             for (int guard = 0; guard < 100 && player->stage() == LessonPlayer::Stage::playing; ++guard) {
-                 player->onQuestionDone(true);
-                 p.settle();
-             }
-             p.settle();
+             playToResults(p, *player);
              return player->stage() == LessonPlayer::Stage::results && player->gotSticker() && player->nextLesson();
+         }},
+        {"results ending the day",
+         [](Program& p) {
+             p.child();
+             p.spendTheDay();
+             LessonPlayer* player = p.lesson("math", kLayoutUnit + '-' + kKinds.first());
+             if (!player)
+                 return false;
+             playToResults(p, *player);
+             return player->stage() == LessonPlayer::Stage::results && player->endsDay();
          }},
         {"parents gate",
          [](Program& p) {
@@ -171,6 +196,7 @@ QList<ScreenCase> screenCases()
         {"parents dashboard",
          [](Program& p) {
              p.child(5);
+             p.spendTheDay(); // her card offers 15 minutes more
              p.profiles().add(QStringLiteral("Youssef"), QStringLiteral("🦁"), 3);
              p.go(QStringLiteral("/parents"));
              auto* gate = p.screen()->findChild<ParentsGate*>();

@@ -1,70 +1,16 @@
 // A child's first session, end to end, on the real screens and the real store:
 // onboarding, home, the map, one whole lesson and back to the map with the
 // first star and the second lesson open; then a restart finds it all again.
-#include "core/storage/box_store.h"
-#include "core/theme.h"
-#include "features/games/balloon/balloon_game.h"
-#include "features/games/balloon/balloon_pop.h"
-#include "features/games/choice/choice_activity.h"
-#include "features/games/common/option_button.h"
-#include "features/games/common/play_chip.h"
-#include "features/games/match_sort/match_activity.h"
-#include "features/lesson/lesson_player.h"
-#include "features/lesson/lesson_screen.h"
 #include "features/world_map/lesson_node.h"
-#include "program_root.h"
-#include "widgets/primary_button.h"
-#include "widgets/text_field.h"
+#include "session_program.h"
 
 #include <QAbstractButton>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tiko;
 
-namespace {
-
-struct Program : test::ProgramRoot {
-    QWidget window;
-
-    explicit Program(const QString& folder)
-    {
-        bindings->overrideWithValue<KeyValueStore>(storeProvider(), std::shared_ptr<KeyValueStore>(BoxStore::openIn(folder)));
-        window.resize(1280, 720);
-        start({1280, 720}, &window);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        settle();
-    }
-    ~Program() { root.reset(); }
-
-    void settle(int ms = 10)
-    {
-        clock->advance(ms);
-        for (int i = 0; i < 4; ++i)
-            QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QString location() { return router().location(); }
-
-    template <class T>
-    T* find(const QString& name = {})
-    {
-        return screen() ? screen()->findChild<T*>(name) : nullptr;
-    }
-
-    void tap(QWidget* w)
-    {
-        QVERIFY(w);
-        QTest::mouseClick(w, Qt::LeftButton, {}, QRect(QPoint(), w->size()).center());
-        settle();
-    }
-};
-
-} // namespace
+using test::Program;
 
 class TestFirstSession : public QObject {
     Q_OBJECT
@@ -85,11 +31,7 @@ private slots:
             Program app(folder.path());
             QCOMPARE(app.location(), QStringLiteral("/onboarding"));
 
-            QLineEdit* name = app.find<TextField>("nameField")->lineEdit();
-            name->setFocus();
-            QTest::keyClicks(name, QStringLiteral("salma"));
-            app.tap(app.find<QWidget>("grade:1"));
-            app.tap(app.find<PrimaryButton>("startButton"));
+            app.onboard(QStringLiteral("salma"));
             QCOMPARE(app.location(), QStringLiteral("/home"));
             QCOMPARE(app.root->container().read(activeProfileProvider()).value()->name, QStringLiteral("Salma"));
 
@@ -111,24 +53,7 @@ private slots:
             LessonPlayer* player = lesson->player();
             app.find<QAbstractButton>("letsGoButton")->click();
             app.settle();
-            for (int guard = 0; guard < 80 && player->stage() == LessonPlayer::Stage::playing; ++guard) {
-                QWidget* view = lesson->findChild<QWidget*>(QStringLiteral("question:") + player->questionKey());
-                QVERIFY2(view, qPrintable(player->questionKey()));
-                if (auto* choice = qobject_cast<ChoiceActivity*>(view)) {
-                    choice->optionButton(player->currentQuestion().as<ChoiceQuestion>()->answerIndex)->click();
-                } else if (auto* balloons = qobject_cast<BalloonPopActivity*>(view)) {
-                    balloons->game().pop(player->currentQuestion().as<ChoiceQuestion>()->answerIndex);
-                } else if (auto* match = qobject_cast<MatchActivity*>(view)) {
-                    const int pairs = int(player->currentQuestion().as<MatchQuestion>()->pairs.size());
-                    for (int i = 0; i < pairs; ++i) {
-                        app.tap(match->leftChip(i));
-                        app.tap(match->rightChip(i));
-                    }
-                } else {
-                    QFAIL(qPrintable(QStringLiteral("no driver for ") + view->metaObject()->className()));
-                }
-                app.settle(1100);
-            }
+            test::playLessonRight(app, lesson);
             QCOMPARE(player->stage(), LessonPlayer::Stage::results);
             QCOMPARE(player->stars(), 3);
             // Saved with the result: the lesson, its answers, its stars and

@@ -63,8 +63,9 @@ inline void routeToStandIns(ProviderContainer& c, QStringList standIns,
             routes.append({path, [](const RouteMatch&) { return new QWidget; }});
         if (real)
             routes.append(real(c));
-        auto router = std::make_shared<Router>(
-            routes, [&profiles](const QString& at) { return redirectFor(at, profiles.state()); });
+        auto router = std::make_shared<Router>(routes, [&profiles](const QString& at) {
+            return redirectFor(at, profiles.state(), profiles.history().today());
+        });
         QObject::connect(&profiles, &NotifierBase::changed, router.get(), &Router::refresh);
         return router;
     });

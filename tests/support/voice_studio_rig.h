@@ -36,7 +36,7 @@ inline const QString kMath = QStringLiteral(R"({"grade":1,"subject":"math","unit
   {"id":"l1","title":{"ar":"العد","en":"Counting"},"intro":{"ar":"يلا نعد سوا","en":"Count with me"},
    "activities":[{"type":"multipleChoice","prompt":{"ar":"عد التفاح","en":"Count"},"count":1,
      "pool":[{"options":[1,2],"answer":0,"hint":{"ar":"عد على صوابعك","en":"Use your fingers"}}]}]}]}]})");
-inline constexpr int kBookLines = 24 + 18;
+inline constexpr int kBookLines = 26 + 20;
 inline constexpr int kLines = kBookLines + 3;
 
 inline QString emptyFile(int grade, const char* subject)

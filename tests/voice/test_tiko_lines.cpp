@@ -96,12 +96,14 @@ private slots:
         QCOMPARE(TikoLines::welcome(Gender::girl).ar, u"أهلًا بيكي! أنا تيكو، عندي تمن سنين. يلا نتعلم ونلعب مع بعض!"_s);
         for (int i = 0; i < 20; ++i)
             QVERIFY(TikoLines::encourage(Gender::girl).ar != u"جرّب تاني، إنت تقدر!"_s);
+        QCOMPARE(TikoLines::resting(Gender::girl).ar, u"تيكو بترتاح دلوقتي. أشوفك بكره يا بطلة، باي باي!"_s);
+        QVERIFY(TikoLines::timeUp(Gender::girl).ar != TikoLines::timeUp(Gender::boy).ar);
     }
 
     void allLinesInOrder()
     {
         const QList<LocalizedText> all = TikoLines::all();
-        QCOMPARE(all.size(), 24);
+        QCOMPARE(all.size(), 26);
         QCOMPARE(all.first().ar, u"أهلًا بيك! أنا تيكو، عندي تمن سنين. يلا نتعلم ونلعب مع بعض!"_s);
         QCOMPARE(all.first().en, u"Hi! I'm Tiko, I'm 8 years old. Let's learn and play together!"_s);
         QCOMPARE(all.at(4).en, u"Let's go!"_s);
@@ -110,7 +112,8 @@ private slots:
         QCOMPARE(all.at(18).en, u"Look, this is the right answer. Tap it!"_s);
         QCOMPARE(all.at(19).ar, u"يلا على اللعبة اللي بعدها!"_s);
         QCOMPARE(all.mid(20, 3), (QList<LocalizedText>{TikoLines::results(3), TikoLines::results(2), TikoLines::results(1)}));
-        QCOMPARE(all.last().en, u"You got a new sticker!"_s);
+        QCOMPARE(all.at(23).en, u"You got a new sticker!"_s);
+        QCOMPARE(all.mid(24), (QList<LocalizedText>{TikoLines::timeUp(), TikoLines::resting()}));
         QCOMPARE(TikoLines::praiseLines().first().ar, u"برافو عليك! 🎉"_s);
     }
 };

@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(lines.size(), kLines);
         QCOMPARE(lines.at(kBookLines).text, "يلا نعد سوا");
         VoiceStudioHeader* header = screen->header();
-        QCOMPARE(header->progressLabel()->text(), "٠ من ٤٥ جملة متسجلة");
+        QCOMPARE(header->progressLabel()->text(), "٠ من ٤٩ جملة متسجلة");
         QCOMPARE(header->findChild<QLabel*>("titleLabel")->text(), "استوديو صوت تيكو");
         QVERIFY(header->folderButton()->isVisible());
         QCOMPARE(screen->list()->rows().size(), kLines);
@@ -185,7 +185,7 @@ private slots:
 
         VoiceLineCard* card = screen->card();
         QCOMPARE(card->findChild<LineTextView*>("lineText")->text(), lines.first().text);
-        QCOMPARE(card->findChild<QLabel*>("positionLabel")->text(), "\u200F١ / ٤٥ · Tiko"); // read right to left
+        QCOMPARE(card->findChild<QLabel*>("positionLabel")->text(), "\u200F١ / ٤٩ · Tiko"); // read right to left
         QCOMPARE(statusOf(*screen), arabic().notRecorded);
         QVERIFY(!card->previousButton()->isEnabled());
         QVERIFY(card->nextButton()->isEnabled());
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(screen->currentLine()->text, lines.at(kLines - 2).text);
 
         rig.setLang(AppLang::en);
-        QCOMPARE(header->progressLabel()->text(), "0 of 45 lines recorded");
+        QCOMPARE(header->progressLabel()->text(), "0 of 49 lines recorded");
         QCOMPARE(card->recordButton()->text(), "Record");
         QCOMPARE(screen->layoutDirection(), Qt::LeftToRight);
     }
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(statusOf(*screen), arabic().recorded);
         QVERIFY(screen->list()->rows().first().hasClip);
         QVERIFY(card->deleteButton()->isVisible());
-        QCOMPARE(screen->header()->progressLabel()->text(), "١ من ٤٥ جملة متسجلة");
+        QCOMPARE(screen->header()->progressLabel()->text(), "١ من ٤٩ جملة متسجلة");
 
         // Play uses the recording; one that breaks once playing is spoken
         // instead. Delete removes it and the line speaks again.
@@ -347,7 +347,7 @@ private slots:
         auto* body = screen->findChild<QStackedWidget*>();
         QCOMPARE(body->currentWidget()->objectName(), "celebration");
         QCOMPARE(static_cast<QLabel*>(body->currentWidget())->text(), "🎉");
-        QCOMPARE(screen->header()->progressLabel()->text(), "٤٥ من ٤٥ جملة متسجلة");
+        QCOMPARE(screen->header()->progressLabel()->text(), "٤٩ من ٤٩ جملة متسجلة");
         QCOMPARE(screen->header()->progressBar()->fraction(), 1.0);
         screen->toggleRecording(); // nothing to record
         QCOMPARE(rig.recorder.calls, QStringList{"make"});

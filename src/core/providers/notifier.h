@@ -35,6 +35,14 @@ protected:
         m_state = std::move(next);
         emit changed();
     }
+    // Replaces the record at once and tells the watchers on the next turn of
+    // the event loop: for a change made while some of them may be halfway
+    // through being destroyed.
+    void setStateLater(T next)
+    {
+        m_state = std::move(next);
+        QMetaObject::invokeMethod(this, [this] { emit changed(); }, Qt::QueuedConnection);
+    }
 
 private:
     T m_state;

@@ -166,7 +166,7 @@ const Provider<Router>& routerProvider()
         "routerProvider", [](ProviderContainer& c) {
             ProfilesNotifier& profiles = c.read(profilesProvider());
             auto router = std::make_shared<Router>(c.read(routesProvider()), [&profiles](const QString& location) {
-                return redirectFor(location, profiles.state());
+                return redirectFor(location, profiles.state(), profiles.history().today());
             });
             // Listening only: the router itself is never rebuilt.
             QObject::connect(&profiles, &NotifierBase::changed, router.get(), &Router::refresh);

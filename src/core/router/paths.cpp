@@ -47,6 +47,11 @@ QString lesson(Subject subject, const QString& lessonId)
     return QStringLiteral("/lesson/") + name(subject) + QLatin1Char('/') + lessonId;
 }
 
+bool isMap(const QString& location)
+{
+    return location.startsWith(QStringLiteral("/subject/"));
+}
+
 bool isParents(const QString& location)
 {
     return location == parents() || location == voiceStudio();

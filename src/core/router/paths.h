@@ -19,6 +19,8 @@ QString voiceStudio();
 QString subject(Subject subject);
 QString lesson(Subject subject, const QString& lessonId);
 
+// A subject's world map.
+bool isMap(const QString& location);
 // The grown-ups' screens: open whoever plays, or nobody.
 bool isParents(const QString& location);
 

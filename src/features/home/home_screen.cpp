@@ -5,11 +5,13 @@
 #include "core/router/paths.h"
 #include "core/theme.h"
 #include "core/voice_providers.h"
+#include "features/home/rest_card.h"
 #include "features/home/star_pill.h"
 #include "features/home/subject_card.h"
 #include "core/animation_providers.h"
 #include "platform/scheduler.h"
 #include "widgets/elided_label.h"
+#include "widgets/emoji.h"
 #include "widgets/language_watch.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/plain_label.h"
@@ -37,6 +39,7 @@ constexpr int kCardGap = 16;
 constexpr int kAvatarPx = 40;
 constexpr int kNamePx = 26;
 constexpr int kBubbleLines = 4;
+constexpr int kSleepyPx = 34;
 
 struct Texts {
     QString rewards, switchChild, parents;
@@ -51,12 +54,6 @@ Texts textsFor(AppLang lang)
     return {.rewards = QStringLiteral("جوائزي"),
             .switchChild = QStringLiteral("تغيير الطفل"),
             .parents = QStringLiteral("ركن الأهل")};
-}
-
-// Tiko's question to the active child, in the child's form.
-QString greetingFor(ProviderContainer& container, AppLang lang)
-{
-    return TikoLines::homeGreeting(addressedAs(container.read(activeProfileProvider()).value())).display(lang);
 }
 
 } // namespace
@@ -136,6 +133,11 @@ QWidget* HomeScreen::buildBody()
     m_bubble->setMaxLines(kBubbleLines);
     m_bubble->setOnSpeak([this] { speakGreeting(); });
     column->addWidget(m_bubble);
+    // Over Tiko's head while she rests.
+    m_sleepy = plainLabel(QStringLiteral("💤"), emojiFont(kSleepyPx), palette::ink, {Qt::AlignCenter});
+    m_sleepy->setObjectName(QStringLiteral("sleepy"));
+    m_sleepy->hide();
+    column->addWidget(m_sleepy, 0, Qt::AlignHCenter);
     m_tiko = new TikoCharacter(clock, m_container.read(tikoPictureProvider()), TikoMood::idle, 0, kMascotMax);
     column->addWidget(m_tiko, 0, Qt::AlignHCenter | Qt::AlignBottom);
     row->addWidget(side);
@@ -149,6 +151,20 @@ QWidget* HomeScreen::buildBody()
         m_cards.append(card);
         row->addWidget(card, 1);
     }
+    // The rest card in the middle of the room the cards leave.
+    m_restHolder = new QWidget;
+    auto* restColumn = new QVBoxLayout(m_restHolder);
+    restColumn->setContentsMargins(0, 0, 0, 0);
+    auto* restRow = new QHBoxLayout;
+    m_rest = new RestCard(clock);
+    restRow->addStretch(1);
+    restRow->addWidget(m_rest, 100);
+    restRow->addStretch(1);
+    restColumn->addStretch(1);
+    restColumn->addLayout(restRow);
+    restColumn->addStretch(1);
+    m_restHolder->hide();
+    row->addWidget(m_restHolder, 1);
     return m_body;
 }
 
@@ -191,6 +207,16 @@ void HomeScreen::refresh()
     m_tiko->setOutfit(active->outfit);
     for (SubjectCard* card : std::as_const(m_cards))
         card->setProfile(*active);
+    // Nothing a child could press to play on while resting; the parents'
+    // corner stays.
+    m_resting = playTimeIsUp();
+    scheduleRestCheck();
+    for (SubjectCard* card : std::as_const(m_cards))
+        card->setVisible(!m_resting);
+    m_restHolder->setVisible(m_resting);
+    m_sleepy->setVisible(m_resting);
+    m_rewards->setVisible(!m_resting);
+    m_switch->setVisible(!m_resting);
     refreshTexts();
 }
 
@@ -200,13 +226,14 @@ void HomeScreen::refreshTexts()
     const NumFmt fmt = m_container.read(numFmtProvider(), lang).value();
     const Texts t = textsFor(lang);
     m_bubble->setLang(lang);
-    m_bubble->setText(greetingFor(m_container, lang));
+    m_bubble->setText(lineFor(lang));
     m_rewards->setTooltip(t.rewards);
     m_switch->setTooltip(t.switchChild);
     m_parents->setTooltip(t.parents);
     for (SubjectCard* card : std::as_const(m_cards))
         card->setLang(lang, fmt);
     const std::optional<Profile> active = m_container.read(activeProfileProvider()).value();
+    m_rest->setTexts(fmt, addressedAs(active));
     m_stars->setCount(fmt.n(active ? active->totalStars() : 0));
 }
 
@@ -241,7 +268,33 @@ void HomeScreen::speakGreeting()
     if (!isVisible() || !showsProfile())
         return;
     const AppLang lang = m_container.read(uiLangProvider()).value();
-    m_container.read(narratorProvider()).speak(greetingFor(m_container, lang), lang);
+    m_container.read(narratorProvider()).speak(lineFor(lang), lang);
+}
+
+bool HomeScreen::playTimeIsUp() const
+{
+    const std::optional<Profile> active = m_container.read(activeProfileProvider()).value();
+    return active && active->limit.isUp(m_container.read(playHistoryProvider()).today());
+}
+
+QString HomeScreen::lineFor(AppLang lang) const
+{
+    const Gender child = addressedAs(m_container.read(activeProfileProvider()).value());
+    return (m_resting ? TikoLines::resting(child) : TikoLines::homeGreeting(child)).display(lang);
+}
+
+void HomeScreen::scheduleRestCheck()
+{
+    // The rest lasts until the local day changes: a look now and then sees it.
+    if (!m_resting || m_restCheckDue)
+        return;
+    m_restCheckDue = true;
+    m_container.read(schedulerProvider()).after(kRestCheckMs, this, [this] {
+        m_restCheckDue = false;
+        if (m_resting && !playTimeIsUp())
+            refresh();
+        scheduleRestCheck();
+    });
 }
 
 void HomeScreen::switchChild()

@@ -48,7 +48,7 @@ LessonPlayer::~LessonPlayer()
     // unless it is left because its child was removed.
     const QList<Profile>& children = m_profiles.state().profiles;
     if (std::any_of(children.cbegin(), children.cend(), [this](const Profile& p) { return p.id == m_childId; }))
-        m_profiles.history().add(m_childId, m_tally.take());
+        m_profiles.addPlay(m_childId, m_tally.take());
 }
 
 AppLang LessonPlayer::lang() const
@@ -99,6 +99,7 @@ void LessonPlayer::start()
     // Each build answers afresh: a failed "Play again" must not keep a later
     // good one from playing.
     m_error.reset();
+    m_endsDay = false;
     QList<QList<Question>> built;
     try {
         built = buildLessonQuestions(m_lesson.activities, m_random);
@@ -354,11 +355,29 @@ void LessonPlayer::finish()
             self->m_stars = stars;
             self->m_gotSticker = unlockedStickers(newTotal) > unlockedStickers(oldTotal);
             self->m_stage = Stage::results;
+            self->m_endsDay = self->playTimeIsUp();
             const LocalizedText line = TikoLines::results(stars, self->m_child);
-            self->setMoodAndBubble(TikoMood::happy, line);
+            const LocalizedText goodbye = TikoLines::timeUp(self->m_child);
+            self->setMoodAndBubble(TikoMood::happy, self->m_endsDay ? goodbye : line);
             emit self->stageChanged(self->m_stage);
-            self->speakAfterFeedback(self->fmtText(line));
+            Future<void> said = self->speakAfterFeedback(self->fmtText(line));
+            if (!self->m_endsDay)
+                return;
+            // The stars first, then the goodbye, unless something else was said meanwhile.
+            const int serial = self->m_speechSerial;
+            said.onDone([self, serial, goodbye] {
+                if (self && self->m_speechSerial == serial)
+                    self->speak(self->fmtText(goodbye), self->lang());
+            });
         });
+}
+
+bool LessonPlayer::playTimeIsUp() const
+{
+    for (const Profile& p : m_profiles.state().profiles)
+        if (p.id == m_childId)
+            return p.limit.isUp(m_profiles.history().today(), m_tally.unsavedSeconds());
+    return false;
 }
 
 std::optional<Lesson> LessonPlayer::nextLesson() const

@@ -74,6 +74,12 @@ public:
     // when it is shown in a window in use, and of every input. What is left
     // when the player goes is saved then.
     PlayTally& tally() { return m_tally; }
+    // The child's daily play time is used up, counting this lesson's time
+    // not saved yet.
+    bool playTimeIsUp() const;
+    // The results are the day's last: the play time ran out during the
+    // lesson, so Tiko says goodbye and the only way on is home.
+    bool endsDay() const { return m_endsDay; }
 
     // --- State ------------------------------------------------------------
     Subject subject() const { return m_subject; }
@@ -147,6 +153,7 @@ private:
     int m_totalQuestions = 0;
     int m_stars = 0;
     bool m_gotSticker = false;
+    bool m_endsDay = false;
     int m_runId = 0;
     TikoMood m_mood = TikoMood::talking;
     LocalizedText m_bubble = LocalizedText::of(QString(), QString());

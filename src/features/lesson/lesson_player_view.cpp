@@ -232,12 +232,41 @@ QWidget* LessonPlayerView::buildResults()
     // The buttons wrap onto more rows rather than widen the stage.
     auto* buttonRow = new QWidget;
     auto* buttons = new FlowLayout(buttonRow, kButtonGap);
+    if (m_player->endsDay()) {
+        // The day's play is over: home, where Tiko rests, is the only way on.
+        auto* home = new PrimaryButton(clock, t.home);
+        home->setObjectName(QStringLiteral("homeButton"));
+        home->setLeadingIcon(Icon::home);
+        home->setColors(palette::accent, Qt::white);
+        connect(home, &QAbstractButton::clicked, this, [this] { goTo(paths::home()); });
+        buttons->addWidget(home);
+    } else {
+        addResultButtons(buttons);
+    }
+    column->addWidget(buttonRow);
+    column->addStretch(1);
+    scroll->setWidget(body);
+    return scroll;
+}
+
+void LessonPlayerView::addResultButtons(FlowLayout* buttons)
+{
+    const AppLang ui = m_container.read(uiLangProvider()).value();
+    const LessonTexts t = lessonTexts(ui);
+    FrameClock& clock = m_container.read(frameClockProvider());
     buttons->addWidget(newMapButton(m_container, m_subject, ui));
     auto* again = new PrimaryButton(clock, t.again);
     again->setObjectName(QStringLiteral("againButton"));
     again->setLeadingIcon(Icon::replay);
     again->setColors(palette::pink, Qt::white);
-    connect(again, &QAbstractButton::clicked, this, [this] { m_player->playAgain(); });
+    // The time may run out while the results are on screen: then both
+    // ways to more play lead home instead.
+    connect(again, &QAbstractButton::clicked, this, [this] {
+        if (m_player->playTimeIsUp())
+            goTo(paths::home());
+        else
+            m_player->playAgain();
+    });
     buttons->addWidget(again);
     if (const std::optional<Lesson> next = m_player->nextLesson()) {
         auto* nextButton = new PrimaryButton(clock, t.next);
@@ -245,13 +274,10 @@ QWidget* LessonPlayerView::buildResults()
         nextButton->setLeadingIcon(Icon::arrow);
         nextButton->setColors(QColor::fromRgba(color(m_subject)), Qt::white);
         const QString path = paths::lesson(m_subject, next->id);
-        connect(nextButton, &QAbstractButton::clicked, this, [this, path] { goTo(path); });
+        connect(nextButton, &QAbstractButton::clicked, this,
+                [this, path] { goTo(m_player->playTimeIsUp() ? paths::home() : path); });
         buttons->addWidget(nextButton);
     }
-    column->addWidget(buttonRow);
-    column->addStretch(1);
-    scroll->setWidget(body);
-    return scroll;
 }
 
 void LessonPlayerView::showStage()

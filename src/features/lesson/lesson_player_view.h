@@ -12,6 +12,7 @@ class QScrollArea;
 
 namespace tiko {
 
+class FlowLayout;
 class RoundIconButton;
 
 class LessonProgressBar;
@@ -51,6 +52,8 @@ private:
     QWidget* buildSidePanel();
     QWidget* buildIntro();
     QWidget* buildResults();
+    // Map, play again and, when there is one, the next lesson.
+    void addResultButtons(FlowLayout* buttons);
     void showStage();
     void showQuestion();
     void refresh();

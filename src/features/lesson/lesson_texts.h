@@ -13,7 +13,7 @@ class ProviderContainer;
 
 // The lesson screen's own texts in one interface language.
 struct LessonTexts {
-    QString failed, letsGo, map, again, next;
+    QString failed, letsGo, map, again, next, home;
     // Before Tiko's feedback, for a screen reader: the answer was right, or not.
     QString right, notRight;
     // The names of the icon buttons, for a screen reader.

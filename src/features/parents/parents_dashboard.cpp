@@ -14,6 +14,7 @@
 #include "widgets/big_card.h"
 #include "widgets/paint_helpers.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
@@ -193,11 +194,19 @@ void ParentsDashboard::retranslate()
 
 void ParentsDashboard::rebuildCards()
 {
+    // A choice made from the keyboard keeps its place: focus goes to the
+    // same control on the child's new card.
+    QString focusedChild, focusedName;
+    QWidget* focused = QApplication::focusWidget();
     // Old cards may be the sender of what led here (a grade chip, the
     // dialog), so they go on the next turn of the event loop.
     for (const QPointer<ProfileProgressCard>& card : std::as_const(m_cardList)) {
         if (!card)
             continue;
+        if (focused && card->isAncestorOf(focused)) {
+            focusedChild = card->profile().id;
+            focusedName = focused->objectName();
+        }
         m_cards->removeWidget(card);
         card->hide();
         card->deleteLater();
@@ -212,6 +221,9 @@ void ParentsDashboard::rebuildCards()
         m_cardList.append(card);
     }
     m_noProfiles->setVisible(profiles.isEmpty());
+    if (ProfileProgressCard* card = focusedName.isEmpty() ? nullptr : cardFor(focusedChild))
+        if (QWidget* same = card->findChild<QWidget*>(focusedName))
+            same->setFocus(Qt::OtherFocusReason);
 }
 
 QList<ProfileProgressCard*> ParentsDashboard::profileCards() const

@@ -5,6 +5,7 @@
 #include "core/providers/providers.h"
 #include "core/theme.h"
 #include "features/parents/parents_texts.h"
+#include "features/parents/play_limit_row.h"
 #include "features/parents/subject_bar.h"
 #include "features/parents/subject_progress.h"
 #include "core/animation_providers.h"
@@ -53,6 +54,7 @@ ProfileProgressCard::ProfileProgressCard(ProviderContainer& container, Profile p
     column->setSpacing(8);
     column->addWidget(buildHeader());
     column->addWidget(buildGenderRow());
+    column->addWidget(new PlayLimitRow(m_container, m_profile, m_lang, m_fmt));
     for (Subject subject : allSubjects())
         column->addWidget(buildSubjectRow(subject));
     setContent(content);
