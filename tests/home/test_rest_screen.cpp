@@ -127,7 +127,7 @@ private slots:
         QVERIFY(rest->restCard()->isVisible());
         QVERIFY(!showsSubjects(rest));
         QVERIFY(!rest->findChild<QWidget*>("rewardsButton")->isVisible());
-        QVERIFY(!rest->findChild<QWidget*>("switchChildButton")->isVisible());
+        QVERIFY(rest->findChild<QWidget*>("switchChildButton")->isVisible()); // a sibling's turn
         QVERIFY(rest->parentsButton()->isVisible());
         QVERIFY(rest->findChild<QWidget*>("sleepy")->isVisible());
         p.settle(HomeScreen::kSentenceWaitMs);

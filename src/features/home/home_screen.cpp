@@ -207,8 +207,9 @@ void HomeScreen::refresh()
     m_tiko->setOutfit(active->outfit);
     for (SubjectCard* card : std::as_const(m_cards))
         card->setProfile(*active);
-    // Nothing a child could press to play on while resting; the parents'
-    // corner stays.
+    // Nothing a child could press to play on while resting. The parents'
+    // corner stays, and so does switching child: a brother or sister takes
+    // their own turn under their own limit.
     m_resting = playTimeIsUp();
     scheduleRestCheck();
     for (SubjectCard* card : std::as_const(m_cards))
@@ -216,7 +217,6 @@ void HomeScreen::refresh()
     m_restHolder->setVisible(m_resting);
     m_sleepy->setVisible(m_resting);
     m_rewards->setVisible(!m_resting);
-    m_switch->setVisible(!m_resting);
     refreshTexts();
 }
 
