@@ -58,13 +58,56 @@ QJsonObject day(const QDate& date, const QJsonObject& subjects)
     return {{"date", date.toString(Qt::ISODate)}, {"subjects", subjects}};
 }
 
-// Salma played today, on Saturday (this week) and twice three weeks ago;
-// m2 is her weakest lesson, then s1, then m1; m3 was always right.
-struct Rig : test::ScreenRig {
-    QHash<QString, QString> files;
+// The progress route over stand-ins for the other screens, reports going
+// to a folder of the test's own and a viewer that notes what it opens.
+struct ProgressRig : test::ScreenRig {
     QTemporaryDir reports;
     QStringList opened;
     std::unique_ptr<QStackedWidget> view;
+
+    ProgressRig()
+    {
+        container.overrideWithValue(reportPlatformProvider(), std::make_shared<ReportPlatform>(ReportPlatform{
+            [this] { return reports.filePath(QStringLiteral("reports")); },
+            [this](const QString& file) {
+                opened.append(file);
+                return true;
+            }}));
+        test::routeToStandIns(container, {"/", "/profiles", "/onboarding", "/home", "/parents",
+                                          "/lesson/:subject/:lessonId"},
+                              [](ProviderContainer& c) {
+                                  return QList<Route>{{QStringLiteral("/progress/:childId"), [&c](const RouteMatch& m) {
+                                                           return new ProgressScreen(c, m.params.value("childId"));
+                                                       }}};
+                              });
+    }
+
+    ~ProgressRig() { view.reset(); }
+
+    // The page of `childId` over the parents' area, once its lessons loaded.
+    ProgressScreen* open(AppLang lang, QSize size = QSize(800, 600), const QString& childId = QStringLiteral("1"))
+    {
+        setLang(lang);
+        if (!view)
+            view.reset(router().view());
+        view->resize(size);
+        view->show();
+        router().go(paths::home());
+        router().push(paths::parents());
+        router().push(paths::progress(childId));
+        settle();
+        auto* screen = qobject_cast<ProgressScreen*>(router().currentScreen());
+        if (screen)
+            QTest::qWait(1); // the lessons' files load on the event loop
+        settle();
+        return screen;
+    }
+};
+
+// Salma played today, on Saturday (this week) and twice three weeks ago;
+// m2 is her weakest lesson, then s1, then m1; m3 was always right.
+struct Rig : ProgressRig {
+    QHash<QString, QString> files;
 
     explicit Rig(const QString& activeId = QStringLiteral("2"), const QString& name = QStringLiteral("سلمى"))
     {
@@ -88,66 +131,33 @@ struct Rig : test::ScreenRig {
         store->values.insert(QStringLiteral("playHistory"),
                              QString::fromUtf8(QJsonDocument(QJsonObject{{"1", salma}}).toJson()));
         test::serveContent(container, files);
-        container.overrideWithValue(reportPlatformProvider(), std::make_shared<ReportPlatform>(ReportPlatform{
-            [this] { return reports.filePath(QStringLiteral("reports")); },
-            [this](const QString& file) {
-                opened.append(file);
-                return true;
-            }}));
-        test::routeToStandIns(container, {"/", "/profiles", "/onboarding", "/home", "/parents",
-                                          "/lesson/:subject/:lessonId"},
-                              [](ProviderContainer& c) {
-                                  return QList<Route>{{QStringLiteral("/progress/:childId"), [&c](const RouteMatch& m) {
-                                                           return new ProgressScreen(c, m.params.value("childId"));
-                                                       }}};
-                              });
-        view.reset(router().view());
-    }
-
-    ~Rig() { view.reset(); }
-
-    ProgressScreen* open(AppLang lang, QSize size = QSize(800, 600))
-    {
-        setLang(lang);
-        view->resize(size);
-        view->show();
-        router().go(paths::home());
-        router().push(paths::parents());
-        router().push(paths::progress(QStringLiteral("1")));
-        settle();
-        auto* screen = qobject_cast<ProgressScreen*>(router().currentScreen());
-        if (screen)
-            QTest::qWait(1); // the lessons' files load on the event loop
-        settle();
-        return screen;
     }
 };
 
-// The text of a PDF as pdftotext gives it, made comparable: Arabic comes
-// out in its shaped forms, between direction marks, and broken by spaces
-// where a word's glyphs join, so the forms are folded back, the marks and
-// all white space dropped.
+// Text made comparable with what pdftotext gives of Arabic: it comes out
+// in its shaped forms, between direction marks, broken by spaces where a
+// word's glyphs join and with a shadda moved, so the forms are folded back
+// and the marks, the vowel signs and all white space dropped.
+QString comparable(const QString& text)
+{
+    static const QRegularExpression dropped(
+        QStringLiteral("[\\s\\x{064B}-\\x{0652}\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
+    return text.normalized(QString::NormalizationForm_KC).remove(dropped);
+}
+
 QString pdfText(const QString& path)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     if (!p.waitForFinished(20000) || p.exitCode() != 0)
         return QString();
-    QString text = QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-    static const QRegularExpression dropped(QStringLiteral("[\\s\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
-    return text.remove(dropped);
+    return comparable(QString::fromUtf8(p.readAllStandardOutput()));
 }
 
 // "٨٠٪" as pdftotext may give it from right-to-left text: "٪٨٠".
 QString percentFirst(const QString& text)
 {
     return text.endsWith(QChar(0x066A)) ? QChar(0x066A) + text.chopped(1) : text;
-}
-
-QString compact(QString text)
-{
-    static const QRegularExpression space(QStringLiteral("\\s"));
-    return text.remove(space);
 }
 
 bool havePdfTools()
@@ -235,6 +245,27 @@ private slots:
         QCOMPARE(most.needsPractice.size(), ProgressFigures::kPracticeLessons);
         QCOMPARE(most.needsPractice.first().lessonId, QStringLiteral("l0"));
         QCOMPARE(most.needsPractice.last().lessonId, QStringLiteral("l4"));
+    }
+
+    void axisTopsAreRound_data()
+    {
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<int>("top");
+        QTest::newRow("nothing") << 0 << 4;
+        QTest::newRow("3") << 3 << 4;
+        QTest::newRow("5") << 5 << 8;
+        QTest::newRow("9") << 9 << 20;
+        QTest::newRow("40") << 40 << 40;
+        QTest::newRow("41") << 41 << 80;
+        QTest::newRow("94") << 94 << 100;
+        QTest::newRow("101") << 101 << 200;
+        QTest::newRow("1900") << 1900 << 2000;
+    }
+    void axisTopsAreRound()
+    {
+        QFETCH(int, highest);
+        QFETCH(int, top);
+        QCOMPARE(axisTop(highest), top);
     }
 
     void countedMinutesAndStars_data()
@@ -378,7 +409,7 @@ private slots:
             QFile::copy(*path, QDir(shots).filePath(QStringLiteral("report-%1.pdf").arg(name(lang))));
         const QString text = pdfText(*path);
         for (const QString& part : expected)
-            QVERIFY2(text.contains(compact(part)) || text.contains(percentFirst(part)), qPrintable(part + QStringLiteral(" not in:\n") + text));
+            QVERIFY2(text.contains(comparable(part)) || text.contains(percentFirst(comparable(part))), qPrintable(part + QStringLiteral(" not in:\n") + text));
         QProcess fonts;
         fonts.start(QStringLiteral("pdffonts"), {*path});
         QVERIFY(fonts.waitForFinished(20000));
@@ -396,6 +427,78 @@ private slots:
         QVERIFY(!screen->saveReport());
         QCOMPARE(screen->statusText(), QStringLiteral("The report could not be saved."));
         QVERIFY(rig.opened.isEmpty());
+    }
+
+    // A week of play on the shipped lessons of grade 2, saved as the lesson
+    // screen saves it (result and play in one save), and a day in each of
+    // the two weeks before; the page and the report show what was played.
+    // TIKO_PROGRESS_SHOTS keeps the pictures and both reports.
+    void aScriptedWeekOnTheShippedLessons()
+    {
+        ProgressRig rig;
+        const QDate friday(2027, 1, 8);
+        rig.wallClock->setStart(QDateTime(friday.addDays(-20), QTime(17, 0)));
+        const QString id = rig.profiles().add(QStringLiteral("Salma"), QStringLiteral("🐱"), 2, Gender::girl).value().id;
+        QMap<Subject, QList<Lesson>> lessons;
+        for (Subject subject : allSubjects()) {
+            AsyncValue<SubjectContent>& content = rig.container.read(subjectContentProvider(), GradeSubject{2, subject});
+            QTRY_VERIFY(!content.isLoading());
+            QVERIFY(content.hasValue());
+            lessons.insert(subject, content.value().allLessons());
+            QVERIFY(lessons[subject].size() >= 3);
+        }
+        QList<QDate> days{friday.addDays(-14), friday.addDays(-7)};
+        for (int i = 6; i >= 0; --i)
+            days.append(friday.addDays(-i));
+        int weekSeconds = 0;
+        int weekStars = 0;
+        for (int d = 0; d < days.size(); ++d) {
+            rig.wallClock->setStart(QDateTime(days[d], QTime(17, 0)));
+            for (int s = 0; s < 3; ++s) {
+                if ((d + s) % 3 == 2)
+                    continue; // not every subject every day
+                const Subject subject = allSubjects().at(s);
+                const Lesson& lesson = lessons[subject].at((d + s) % 3);
+                const int total = 8;
+                const int right = 3 + (d * 3 + s * 2) % 6;
+                const int stars = scoreStars(right, total);
+                const int seconds = 240 + 75 * ((d + 2 * s) % 5);
+                LessonPlay played{subject, {}};
+                played.add(days[d], SubjectPlay{seconds, 1, total, right, stars});
+                rig.profiles().recordResult(lesson.id, right, stars, total, played);
+                if (d >= 2) {
+                    weekSeconds += seconds;
+                    weekStars += stars;
+                }
+            }
+        }
+        const QString shots = qEnvironmentVariable("TIKO_PROGRESS_SHOTS");
+        for (AppLang lang : {AppLang::ar, AppLang::en}) {
+            test::DirectionFollowsLanguage direction(rig.container);
+            ProgressScreen* screen = rig.open(lang, QSize(800, 600), id);
+            QVERIFY(screen);
+            const ProgressFigures& f = screen->figures();
+            QCOMPARE(f.thisWeek.seconds, weekSeconds);
+            QCOMPARE(f.thisWeek.stars, weekStars);
+            QCOMPARE(screen->weekText(), minutesCount(rig.container.read(numFmtProvider(), lang).value(),
+                                                      SubjectPlay{weekSeconds}.minutes()));
+            QCOMPARE(f.needsPractice.size(), ProgressFigures::kPracticeLessons);
+            keepShot(rig.view.get(), QStringLiteral("week-%1").arg(name(lang)));
+            keepShot(screen->findChild<QWidget*>("weekBars"), QStringLiteral("week-bars-%1").arg(name(lang)));
+            const std::optional<QString> path = screen->saveReport();
+            QVERIFY(path);
+            if (!shots.isEmpty())
+                QFile::copy(*path, QDir(shots).filePath(QStringLiteral("week-report-%1.pdf").arg(name(lang))));
+            if (!havePdfTools())
+                continue;
+            const NumFmt fmt = rig.container.read(numFmtProvider(), lang).value();
+            const QString text = pdfText(*path);
+            const QString weakest = fmt.text(f.needsPractice.first().title);
+            for (const QString& part : {QStringLiteral("Salma"), fmt.n(SubjectPlay{weekSeconds}.minutes()),
+                                        fmt.n(weekStars), weakest})
+                QVERIFY2(text.contains(comparable(part)), qPrintable(part + QStringLiteral(" not in ") + *path));
+            QFile::remove(*path);
+        }
     }
 };
 

@@ -30,6 +30,7 @@ bool rightToLeft(const ChartStyle& style)
 struct Plot {
     QRectF area;
     double slot = 0;
+    double axisWidth = 0;
     bool rtl = false;
 
     // The centre of week `i` (0 the oldest).
@@ -40,14 +41,19 @@ struct Plot {
     }
 };
 
-Plot plotIn(const QRectF& box, const ChartStyle& style, const QString& widestValue, int weeks)
+Plot plotIn(const QRectF& box, const ChartStyle& style, const QList<QString>& axisLabels, int weeks)
 {
     const QFontMetricsF axis(cairoFont(style.textPx, 600));
-    const double axisWidth = axis.horizontalAdvance(widestValue) + 10;
+    // The longest label is not always the widest: "١٠٠" is narrower than "٧٥".
+    double widest = 0;
+    for (const QString& label : axisLabels)
+        widest = std::max(widest, axis.horizontalAdvance(label));
+    const double axisWidth = widest + 10;
     const double valueRoom = axis.height() * 1.3; // the totals above the highest bar
     const double labelRoom = axis.height() * 1.5;
     Plot plot;
     plot.rtl = rightToLeft(style);
+    plot.axisWidth = axisWidth;
     plot.area = box.adjusted(plot.rtl ? 0 : axisWidth, valueRoom, plot.rtl ? -axisWidth : 0, -labelRoom);
     plot.slot = weeks > 0 ? plot.area.width() / weeks : plot.area.width();
     return plot;
@@ -63,9 +69,10 @@ void drawGrid(QPainter& p, const Plot& plot, const ChartStyle& style, const QLis
         p.setPen(QPen(i == 0 ? palette::inkMeta : palette::barTrack, 1));
         p.drawLine(QPointF(plot.area.left(), y), QPointF(plot.area.right(), y));
         p.setPen(palette::inkMeta);
-        const QRectF label = plot.rtl ? QRectF(plot.area.right() + 6, y - metrics.height() / 2, 200, metrics.height())
-                                      : QRectF(plot.area.left() - 206, y - metrics.height() / 2, 200, metrics.height());
-        // Placed by hand on the axis' side: absolute, not mirrored again.
+        // The axis' column beside the plot, the labels against the plot.
+        const double width = plot.axisWidth - 6;
+        const QRectF label(plot.rtl ? plot.area.right() + 6 : plot.area.left() - plot.axisWidth, y - metrics.height() / 2,
+                           width, metrics.height());
         p.drawText(label, Qt::AlignVCenter | Qt::AlignAbsolute | (plot.rtl ? Qt::AlignLeft : Qt::AlignRight),
                    labels.value(i));
     }
@@ -99,12 +106,14 @@ int weekValue(const WeekFigures& week, WeekMeasure measure, std::optional<Subjec
 
 int axisTop(int highest)
 {
-    int top = kGridLines;
-    for (int power = 1; top < highest; power *= 10)
-        for (int step : {1, 2, 5})
-            if (top < highest)
-                top = std::max(kGridLines, step * power * kGridLines);
-    return top;
+    // Steps of 1, 2, 5, 10, 20, 25, 50, 100, 200, 250, 500 ... per grid line.
+    for (qint64 power = 1;; power *= 10) {
+        const QList<qint64> steps = power == 1 ? QList<qint64>{1, 2, 5}
+                                               : QList<qint64>{power, 2 * power, power * 5 / 2, 5 * power};
+        for (qint64 step : steps)
+            if (step * kGridLines >= highest)
+                return int(step * kGridLines);
+    }
 }
 
 void paintWeekBars(QPainter& p, const QRectF& box, const ProgressFigures& figures, WeekMeasure measure,
@@ -119,7 +128,7 @@ void paintWeekBars(QPainter& p, const QRectF& box, const ProgressFigures& figure
     QList<QString> labels;
     for (int i = 0; i <= kGridLines; ++i)
         labels.append(style.fmt.n(top * i / kGridLines));
-    const Plot plot = plotIn(box, style, labels.last(), int(figures.weeks.size()));
+    const Plot plot = plotIn(box, style, labels, int(figures.weeks.size()));
     drawGrid(p, plot, style, labels);
 
     const QFont valueFont = cairoFont(style.textPx + 1, 800);
@@ -157,7 +166,7 @@ void paintAccuracyLines(QPainter& p, const QRectF& box, const ProgressFigures& f
     QList<QString> labels;
     for (int i = 0; i <= kGridLines; ++i)
         labels.append(t.percent(style.fmt, 100 * i / kGridLines));
-    const Plot plot = plotIn(box, style, labels.last(), int(figures.weeks.size()));
+    const Plot plot = plotIn(box, style, labels, int(figures.weeks.size()));
     drawGrid(p, plot, style, labels);
 
     for (Subject subject : allSubjects()) {

@@ -38,8 +38,8 @@ void paintSubjectLegend(QPainter& p, const QRectF& box, const ChartStyle& style)
 // The week's value of one subject, or of all when `subject` is none.
 int weekValue(const WeekFigures& week, WeekMeasure measure, std::optional<Subject> subject = std::nullopt);
 
-// The top of the value axis for `highest`: 1, 2 or 5 times a power of ten, at
-// least 4 so that four grid lines fall on whole numbers.
+// The top of the value axis for `highest`: four grid lines a round step
+// apart (1, 2, 5, 10, 20, 25, 50, 100 ...), so they fall on whole numbers.
 int axisTop(int highest);
 
 } // namespace tiko
