@@ -249,6 +249,8 @@ void ProgressScreen::retranslate()
     m_weekChartTitle->setText(measure() == WeekMeasure::minutes ? t.minutesChart : t.starsChart);
     m_noPlay->setText(t.noPlayYet);
     m_accuracyTitle->setText(t.accuracyChart);
+    m_bars->setAccessibleName(m_weekChartTitle->text());
+    m_lines->setAccessibleName(t.accuracyChart);
     m_practiceTitle->setText(t.needsPractice);
     m_nothingToPractise->setText(t.nothingToPractise);
 }
@@ -321,6 +323,8 @@ void ProgressScreen::rebuildPractice()
         start->setObjectName(QStringLiteral("startLesson"));
         start->setFont(cairoFont(kButtonPx, 800));
         start->setLeadingIcon(Icon::play);
+        // Every row's button reads the same; a screen reader names the lesson too.
+        start->setAccessibleName(t.startLesson + QStringLiteral(": ") + f.text(lesson.title));
         const Subject subject = lesson.subject;
         const QString id = lesson.lessonId;
         connect(start, &QAbstractButton::clicked, this, [this, subject, id] { startLesson(subject, id); });
