@@ -358,10 +358,31 @@ private slots:
         }
         QVERIFY(screen->findChild<QWidget*>("weekBars")->width() >= 600);
         keepShot(rig.view.get(), QStringLiteral("progress-%1-%2").arg(name(lang)).arg(size.width()));
+        keepShot(scroll->widget(), QStringLiteral("progress-%1-%2-whole").arg(name(lang)).arg(size.width()));
         screen->measureChoice()->setCurrentIndex(1);
         QCOMPARE(screen->measure(), WeekMeasure::stars);
+        QCOMPARE(screen->findChild<QWidget*>("weekBars")->accessibleName(),
+                 lang == AppLang::en ? QStringLiteral("Stars won each week") : QStringLiteral("النجوم كل أسبوع"));
         if (size.width() == 800)
             keepShot(rig.view.get(), QStringLiteral("progress-%1-stars").arg(name(lang)));
+    }
+
+    // A lesson finished while the page is open (the child played in the
+    // meantime) shows at once, in the week's time and the weakest lessons.
+    void pageFollowsNewPlay()
+    {
+        Rig rig(QStringLiteral("1"));
+        ProgressScreen* screen = rig.open(AppLang::en);
+        QVERIFY(screen);
+        LessonPlay played{Subject::math, {}};
+        played.add(kToday, SubjectPlay{600, 1, 10, 0, 0});
+        rig.profiles().recordResult(QStringLiteral("m3"), 0, 0, 10, played);
+        rig.settle();
+        QCOMPARE(screen->todayText(), QStringLiteral("22 minutes"));
+        QCOMPARE(screen->weekText(), QStringLiteral("50 minutes"));
+        // m3 was 5 of 5, now 5 of 15: the weakest.
+        QCOMPARE(screen->figures().needsPractice.first().lessonId, QStringLiteral("m3"));
+        QCOMPARE(screen->practiceButtons().size(), 4);
     }
 
     // Omar is playing; the parent starts Salma's weakest lesson for her.

@@ -45,7 +45,8 @@ Plot plotIn(const QRectF& box, const ChartStyle& style, const QList<QString>& ax
 {
     const QFontMetricsF axis(cairoFont(style.textPx, 600));
     // The longest label is not always the widest: "١٠٠" is narrower than "٧٥".
-    double widest = 0;
+    // Both charts keep room for "100%" at least, so their weeks line up.
+    double widest = axis.horizontalAdvance(ProgressTexts::of(style.fmt.lang).percent(style.fmt, 100));
     for (const QString& label : axisLabels)
         widest = std::max(widest, axis.horizontalAdvance(label));
     const double axisWidth = widest + 10;

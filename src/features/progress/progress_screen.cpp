@@ -316,7 +316,7 @@ void ProgressScreen::rebuildPractice()
         title->setText(f.text(lesson.title));
         texts->addWidget(title);
         const int percent = int(std::lround(lesson.firstTryShare * 100));
-        texts->addWidget(plainLabel(label(lesson.subject).display(f.lang) + t.comma() + t.firstTryLine(f, percent),
+        texts->addWidget(plainLabel(label(lesson.subject).display(f.lang) + t.separator() + t.firstTryLine(f, percent),
                                     cairoFont(14, 600), subjectColor(lesson.subject).darker(140)));
         row->addLayout(texts, 1);
         auto* start = new PrimaryButton(clock, t.startLesson);

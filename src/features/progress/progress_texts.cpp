@@ -107,8 +107,8 @@ QString ProgressTexts::percent(const NumFmt& fmt, int value) const
 
 QString ProgressTexts::firstTryLine(const NumFmt& fmt, int value) const
 {
-    return (lang == AppLang::en ? QStringLiteral("Right at the first try: ") : QStringLiteral("صح من أول مرة: "))
-        + percent(fmt, value);
+    return percent(fmt, value)
+        + (lang == AppLang::en ? QStringLiteral(" right at the first try") : QStringLiteral(" صح من أول مرة"));
 }
 
 QString ProgressTexts::saved(const QString& fileName) const

@@ -44,9 +44,11 @@ struct ProgressTexts {
     QString madeOn(const NumFmt& fmt, QDate date) const;
     // "65%", "٦٥٪" with Arabic digits.
     QString percent(const NumFmt& fmt, int value) const;
-    // "Right at the first try: 65%".
+    // "65% right at the first try".
     QString firstTryLine(const NumFmt& fmt, int value) const;
     QString saved(const QString& fileName) const;
+    // Between the parts of a line: " – " in English, the Arabic comma in Arabic.
+    QString separator() const { return lang == AppLang::en ? QStringLiteral(" – ") : QStringLiteral("، "); }
     // ", " or the Arabic comma.
     QString comma() const { return lang == AppLang::en ? QStringLiteral(", ") : QStringLiteral("، "); }
 
