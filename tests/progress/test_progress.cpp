@@ -415,7 +415,7 @@ private slots:
         QFETCH(AppLang, lang);
         QFETCH(QStringList, expected);
         if (!havePdfTools())
-            QSKIP("pdftotext is not installed (tools/dev.sh installs poppler-utils)");
+            QSKIP("no pdftotext on the PATH (tools/dev.sh installs poppler-utils; Windows has none)");
         Rig rig;
         ProgressScreen* screen = rig.open(lang);
         QVERIFY(screen);

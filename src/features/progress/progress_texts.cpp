@@ -1,5 +1,7 @@
 #include "features/progress/progress_texts.h"
 
+#include <algorithm>
+
 namespace tiko {
 
 namespace {
