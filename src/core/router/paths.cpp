@@ -55,7 +55,7 @@ QString progressChildId(const QString& location)
     const QString segment = location.mid(kProgress.size());
     if (segment.isEmpty() || segment.contains(QLatin1Char('/')))
         return QString();
-    return QUrl::fromPercentEncoding(segment.toLatin1());
+    return QUrl::fromPercentEncoding(segment.toUtf8());
 }
 
 QString subject(Subject subject)

@@ -20,8 +20,8 @@ class ProviderContainer;
 class SubjectBar;
 
 // One child on the dashboard: avatar, name and stars, the grade choice, the
-// delete button, boy or girl, and a line per subject with the lessons done
-// and how well.
+// delete button, boy or girl, the way to their progress page, and a line per
+// subject with the lessons done and how well.
 // A grade change keeps every record; delete asks first, over `dialogHost`.
 class ProfileProgressCard final : public BigCard {
     Q_OBJECT
