@@ -8,6 +8,7 @@
 #include "features/onboarding/onboarding_screen.h"
 #include "features/onboarding/profiles_screen.h"
 #include "features/parents/parents_screen.h"
+#include "features/progress/progress_screen.h"
 #include "features/rewards/rewards_screen.h"
 #include "features/voice/voice_studio_screen.h"
 #include "features/world_map/world_map_screen.h"
@@ -42,6 +43,10 @@ QList<Route> appRoutes(ProviderContainer& container)
          [&container](const RouteMatch&) -> QWidget* { return new ParentsScreen(container); }},
         {paths::voiceStudio(),
          [&container](const RouteMatch&) -> QWidget* { return new VoiceStudioScreen(container); }},
+        {QStringLiteral("/progress/:childId"),
+         [&container](const RouteMatch& m) -> QWidget* {
+             return new ProgressScreen(container, m.params.value(QStringLiteral("childId")));
+         }},
         {QStringLiteral("/subject/:subject"),
          [&container](const RouteMatch& m) -> QWidget* {
              return new WorldMapScreen(container, subjectFromName(m.params.value(QStringLiteral("subject"))));

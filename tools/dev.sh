@@ -30,6 +30,7 @@ PACKAGES=(
   libsqlite3-dev fonts-noto-color-emoji qt6-translations-l10n
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   xvfb xauth libxcb1-dev libxcb-xtest0-dev strace
+  poppler-utils
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
 )
 

@@ -8,9 +8,10 @@ namespace {
 
 const CountedNoun kLesson{QStringLiteral("درس"), QStringLiteral("درسين"), QStringLiteral("دروس"), false,
                           QStringLiteral("lesson"), QStringLiteral("lessons")};
-
 const CountedNoun kMinute{QStringLiteral("دقيقة"), QStringLiteral("دقيقتين"), QStringLiteral("دقايق"), true,
                           QStringLiteral("minute"), QStringLiteral("minutes")};
+const CountedNoun kStar{QStringLiteral("نجمة"), QStringLiteral("نجمتين"), QStringLiteral("نجوم"), true,
+                        QStringLiteral("star"), QStringLiteral("stars")};
 
 } // namespace
 
@@ -20,9 +21,14 @@ QString lessonsDone(const NumFmt& fmt, int done, int count)
     return fmt.digits(QString::number(done) + of + counted(kLesson, count, fmt.lang));
 }
 
-QString minutesText(const NumFmt& fmt, int minutes)
+QString minutesCount(const NumFmt& fmt, int minutes)
 {
     return fmt.digits(counted(kMinute, minutes, fmt.lang));
+}
+
+QString starsCount(const NumFmt& fmt, int stars)
+{
+    return fmt.digits(counted(kStar, stars, fmt.lang));
 }
 
 } // namespace tiko

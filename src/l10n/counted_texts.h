@@ -11,8 +11,9 @@ namespace tiko {
 
 // "3 of 17 lessons", "٣ من ١٧ درس", "٢ من ٣ دروس", "٠ من درسين".
 QString lessonsDone(const NumFmt& fmt, int done, int count);
-
-// "15 minutes", "١٥ دقيقة", "دقيقتين", "٥ دقايق".
-QString minutesText(const NumFmt& fmt, int minutes);
+// "1 minute", "دقيقة واحدة", "دقيقتين", "٣ دقايق", "١٢ دقيقة".
+QString minutesCount(const NumFmt& fmt, int minutes);
+// "1 star", "نجمة واحدة", "نجمتين", "٥ نجوم", "١٥ نجمة".
+QString starsCount(const NumFmt& fmt, int stars);
 
 } // namespace tiko

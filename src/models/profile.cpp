@@ -35,7 +35,19 @@ std::optional<Gender> genderFromName(const QString& name)
 
 json::Ordered LessonProgress::toJson() const
 {
-    return json::Ordered::object({{"stars", stars}, {"correct", correct}, {"total", total}, {"plays", plays}});
+    return json::Ordered::object({{"stars", stars},
+                                  {"correct", correct},
+                                  {"total", total},
+                                  {"plays", plays},
+                                  {"answered", answered},
+                                  {"firstTry", firstTry}});
+}
+
+std::optional<double> LessonProgress::firstTryShare() const
+{
+    if (answered <= 0)
+        return std::nullopt;
+    return std::clamp(double(firstTry) / double(answered), 0.0, 1.0);
 }
 
 LessonProgress LessonProgress::fromJson(const QJsonObject& json)
@@ -45,6 +57,8 @@ LessonProgress LessonProgress::fromJson(const QJsonObject& json)
     p.correct = integer(json::requireNumber(json, QStringLiteral("correct")));
     p.total = integer(json::requireNumber(json, QStringLiteral("total")));
     p.plays = integer(json::optionalNumber(json, QStringLiteral("plays")).value_or(1));
+    p.answered = integer(json::optionalNumber(json, QStringLiteral("answered")).value_or(p.total));
+    p.firstTry = integer(json::optionalNumber(json, QStringLiteral("firstTry")).value_or(p.correct));
     return p;
 }
 
@@ -102,6 +116,8 @@ Profile Profile::withResult(const QString& lessonId, int correct, int stars, int
     const bool better = !kept || stars > kept->stars || (stars == kept->stars && correct > kept->correct);
     LessonProgress next = better ? LessonProgress{stars, correct, total, 1} : *kept;
     next.plays = kept ? kept->plays + 1 : 1;
+    next.answered = (kept ? kept->answered : 0) + total;
+    next.firstTry = (kept ? kept->firstTry : 0) + correct;
     return copyWith({}, {}, progress.with(lessonId, next));
 }
 

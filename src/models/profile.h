@@ -18,6 +18,13 @@ struct LessonProgress {
     int correct = 0;
     int total = 0;
     int plays = 1;
+    // Summed over every finish: questions asked and right at the first try.
+    // A record from before these were kept reads its best result here.
+    int answered = 0;
+    int firstTry = 0;
+
+    // Share of the questions right at the first try, 0 to 1; none before any.
+    std::optional<double> firstTryShare() const;
 
     json::Ordered toJson() const;
     static LessonProgress fromJson(const QJsonObject& json);

@@ -1,3 +1,4 @@
+#include "core/router/paths.h"
 #include "core/router/redirect.h"
 #include "core/router/router.h"
 
@@ -61,6 +62,10 @@ private slots:
         QTest::newRow("nobody active, lesson") << "/lesson/math/a" << 1 << false << "/profiles";
         QTest::newRow("active child, lesson") << "/lesson/math/a" << 1 << true << "";
         QTest::newRow("active child, onboarding") << "/onboarding" << 1 << true << "";
+        QTest::newRow("nobody active, progress") << "/progress/0" << 1 << false << "";
+        QTest::newRow("no profiles, progress") << "/progress/0" << 0 << false << "";
+        QTest::newRow("progress of nobody") << "/progress/" << 1 << false << "/profiles";
+        QTest::newRow("progress, two segments") << "/progress/0/x" << 1 << false << "/profiles";
     }
 
     void redirects()
@@ -80,6 +85,12 @@ private slots:
         QCOMPARE(m->params.value("lessonId"), QStringLiteral("g1 plants"));
         QVERIFY(!Router::match("/subject/:subject", "/subject"));
         QVERIFY(!Router::match("/home", "/homes"));
+        // A child id stays one segment whatever it holds.
+        const QString id = QStringLiteral("a/b?c d%");
+        const auto progress = Router::match("/progress/:childId", paths::progress(id));
+        QVERIFY(progress);
+        QCOMPARE(progress->params.value("childId"), id);
+        QCOMPARE(paths::progressChildId(paths::progress(id)), id);
     }
 
     void navigatesAndFollowsTheProfiles()

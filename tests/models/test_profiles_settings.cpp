@@ -35,17 +35,18 @@ class TestProfilesSettings : public QObject {
 private slots:
     void mergeKeepsTheBestResultAndCountsPlays()
     {
-        // Each row is played after the rows above it.
+        // Each row is played after the rows above it; questions asked and
+        // right at the first try add up over every play.
         struct Play {
             int correct, stars, total;
             LessonProgress expected;
         };
         const QList<Play> plays{
-            {7, 2, 10, {2, 7, 10, 1}},  // first play
-            {9, 1, 10, {2, 7, 10, 2}},  // fewer stars: kept
-            {8, 2, 12, {2, 8, 12, 3}},  // same stars, more right
-            {8, 2, 8, {2, 8, 12, 4}},   // same stars, same right: kept with its total
-            {3, 3, 3, {3, 3, 3, 5}},    // more stars, fewer right
+            {7, 2, 10, {2, 7, 10, 1, 10, 7}},  // first play
+            {9, 1, 10, {2, 7, 10, 2, 20, 16}}, // fewer stars: kept
+            {8, 2, 12, {2, 8, 12, 3, 32, 24}}, // same stars, more right
+            {8, 2, 8, {2, 8, 12, 4, 40, 32}},  // same stars, same right: kept with its total
+            {3, 3, 3, {3, 3, 3, 5, 43, 35}},   // more stars, fewer right
         };
         Profile p = child("a");
         for (const Play& play : plays) {
@@ -78,9 +79,12 @@ private slots:
         QCOMPARE(loaded.outfit, 0);
         QCOMPARE(loaded.grade, 2);
         QCOMPARE(loaded.progress.find("g2-add")->plays, 1);
+        // A record from before the sums were kept reads its best result as them.
+        QCOMPARE(loaded.progress.find("g2-add")->firstTryShare(), std::optional<double>(5.0 / 6.0));
         QCOMPARE(QString::fromUtf8(loaded.toJson().toJson()),
                  QStringLiteral(R"({"id":"1","name":"سلمى","avatar":"🐱","grade":2,"outfit":0,)"
-                                R"("progress":{"g2-add":{"stars":3,"correct":5,"total":6,"plays":1}}})"));
+                                R"("progress":{"g2-add":{"stars":3,"correct":5,"total":6,"plays":1,)"
+                                R"("answered":6,"firstTry":5}}})"));
         QVERIFY_THROWS_EXCEPTION(TypeError, Profile::fromJson(object(R"({"id":"1","name":"x","grade":1})")));
         QVERIFY_THROWS_EXCEPTION(TypeError,
                                  Profile::fromJson(object(R"({"id":"1","name":"x","avatar":"a","grade":"1"})")));

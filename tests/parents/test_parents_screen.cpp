@@ -1,4 +1,5 @@
 #include "core/providers/providers.h"
+#include "core/router/paths.h"
 #include "core/router/redirect.h"
 #include "core/theme.h"
 #include "core/voice_providers.h"
@@ -79,7 +80,7 @@ struct Rig : test::ScreenRig {
         if (!activeId.isEmpty())
             store->values.insert(QStringLiteral("activeProfile"), activeId);
         test::serveContent(container, files);
-        test::routeToStandIns(container, {"/", "/profiles", "/onboarding", "/home", "/voice-studio"},
+        test::routeToStandIns(container, {"/", "/profiles", "/onboarding", "/home", "/voice-studio", "/progress/:childId"},
                               [](ProviderContainer& c) {
                                   return QList<Route>{{QStringLiteral("/parents"),
                                                        [&c](const RouteMatch&) { return new ParentsScreen(c); }}};
@@ -599,6 +600,12 @@ private slots:
         ParentsScreen* screen = rig.parents();
         QVERIFY(screen->isUnlocked());
         QCOMPARE(screen->dashboard(), dashboard);
+        // The child's progress page is pushed the same way.
+        tap(dashboard->cardFor("s")->progressButton());
+        rig.settle();
+        QCOMPARE(rig.router().location(), paths::progress("s"));
+        rig.router().pop();
+        QCOMPARE(rig.parents()->dashboard(), dashboard);
 
         tap(screen->backButton());
         rig.settle();

@@ -1,5 +1,7 @@
 #include "core/router/paths.h"
 
+#include <QUrl>
+
 namespace tiko::paths {
 
 QString start()
@@ -37,6 +39,25 @@ QString voiceStudio()
     return QStringLiteral("/voice-studio");
 }
 
+namespace {
+const QString kProgress = QStringLiteral("/progress/");
+} // namespace
+
+QString progress(const QString& childId)
+{
+    return kProgress + QString::fromLatin1(QUrl::toPercentEncoding(childId));
+}
+
+QString progressChildId(const QString& location)
+{
+    if (!location.startsWith(kProgress))
+        return QString();
+    const QString segment = location.mid(kProgress.size());
+    if (segment.isEmpty() || segment.contains(QLatin1Char('/')))
+        return QString();
+    return QUrl::fromPercentEncoding(segment.toUtf8());
+}
+
 QString subject(Subject subject)
 {
     return QStringLiteral("/subject/") + name(subject);
@@ -54,7 +75,7 @@ bool isMap(const QString& location)
 
 bool isParents(const QString& location)
 {
-    return location == parents() || location == voiceStudio();
+    return location == parents() || location == voiceStudio() || !progressChildId(location).isEmpty();
 }
 
 } // namespace tiko::paths

@@ -24,7 +24,7 @@ struct RestTexts {
 
 RestTexts restTexts(const NumFmt& fmt, Gender child)
 {
-    const QString minutes = minutesText(fmt, PlayLimit::kExtensionMinutes);
+    const QString minutes = minutesCount(fmt, PlayLimit::kExtensionMinutes);
     if (fmt.lang == AppLang::en)
         return {QStringLiteral("Play time is over for today"),
                 QStringLiteral("Tiko is having a rest. Come back tomorrow and we'll play again!"),

@@ -33,6 +33,7 @@ ParentsTexts english()
     t.back = QStringLiteral("Back");
     t.boy = QStringLiteral("Boy");
     t.girl = QStringLiteral("Girl");
+    t.progressPage = QStringLiteral("Weeks and report");
     return t;
 }
 
@@ -61,6 +62,7 @@ ParentsTexts arabic()
     t.back = QStringLiteral("رجوع");
     t.boy = QStringLiteral("ولد");
     t.girl = QStringLiteral("بنت");
+    t.progressPage = QStringLiteral("الأسابيع والتقرير");
     return t;
 }
 

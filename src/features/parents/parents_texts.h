@@ -31,6 +31,8 @@ struct ParentsTexts {
     // The child's card: how Tiko speaks to the child.
     QString boy;
     QString girl;
+    // Opens the child's progress page.
+    QString progressPage;
 
     static const ParentsTexts& of(AppLang lang);
 

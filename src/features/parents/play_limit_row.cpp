@@ -30,7 +30,7 @@ struct LimitTexts {
 
 LimitTexts limitTexts(const NumFmt& fmt)
 {
-    const QString more = minutesText(fmt, PlayLimit::kExtensionMinutes);
+    const QString more = minutesCount(fmt, PlayLimit::kExtensionMinutes);
     if (fmt.lang == AppLang::en)
         return {QStringLiteral("Play time a day"), QStringLiteral("No limit"), QStringLiteral("Add ") + more,
                 QStringLiteral("Played today: "), QStringLiteral("Used up today: "), QStringLiteral(" of ")};
@@ -43,9 +43,9 @@ QString todayLine(const LimitTexts& t, const NumFmt& fmt, const PlayLimit& limit
     const int used = limit.secondsUsed(today);
     const std::optional<int> left = limit.secondsLeft(today);
     if (!left)
-        return t.played + minutesText(fmt, used / 60);
+        return t.played + minutesCount(fmt, used / 60);
     const QString start = *left == 0 ? t.usedUp : t.played;
-    return start + fmt.n(used / 60) + t.of + minutesText(fmt, (used + *left) / 60);
+    return start + fmt.n(used / 60) + t.of + minutesCount(fmt, (used + *left) / 60);
 }
 
 } // namespace
@@ -71,7 +71,7 @@ PlayLimitRow::PlayLimitRow(ProviderContainer& container, Profile profile, AppLan
     m_choices = new QButtonGroup(this);
     m_choices->setExclusive(true);
     for (const int minutes : PlayLimit::kChoices) {
-        auto* chip = new ChoiceChip(clock, minutes == 0 ? t.none : minutesText(fmt, minutes));
+        auto* chip = new ChoiceChip(clock, minutes == 0 ? t.none : minutesCount(fmt, minutes));
         chip->setFont(cairoFont(kChipPx, 700));
         chip->setObjectName(QStringLiteral("limit%1").arg(minutes));
         chip->setAccessibleName(t.title + QStringLiteral(": ") + chip->text());

@@ -15,6 +15,8 @@
 #include "widgets/flat_icon_button.h"
 #include "widgets/gender_choice.h"
 #include "widgets/paint_helpers.h"
+#include "widgets/primary_button.h"
+#include "core/router/paths.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -123,6 +125,15 @@ QWidget* ProfileProgressCard::buildGenderRow()
     });
     row->addWidget(m_gender);
     row->addStretch(1);
+    m_progressButton = new PrimaryButton(m_container.read(frameClockProvider()), t.progressPage);
+    m_progressButton->setObjectName(QStringLiteral("progressPage"));
+    m_progressButton->setFont(cairoFont(kGradePx, 800));
+    m_progressButton->setColors(palette::selectedFill, palette::accent);
+    m_progressButton->setLeadingIcon(Icon::arrow);
+    const QString id = m_profile.id;
+    connect(m_progressButton, &QAbstractButton::clicked, this,
+            [this, id] { m_container.read(routerProvider()).push(paths::progress(id)); });
+    row->addWidget(m_progressButton);
     return line;
 }
 

@@ -15,12 +15,13 @@ namespace tiko {
 class ChoiceChip;
 class FlatIconButton;
 class GenderChoice;
+class PrimaryButton;
 class ProviderContainer;
 class SubjectBar;
 
 // One child on the dashboard: avatar, name and stars, the grade choice, the
-// delete button, boy or girl, the daily play limit, and a line per subject
-// with the lessons done and how well.
+// delete button, boy or girl, the daily play limit, the way to their progress
+// page, and a line per subject with the lessons done and how well.
 // A grade change keeps every record; delete asks first, over `dialogHost`.
 class ProfileProgressCard final : public BigCard {
     Q_OBJECT
@@ -32,6 +33,8 @@ public:
     ChoiceChip* gradeChip(int grade) const;
     FlatIconButton* deleteButton() const { return m_delete; }
     GenderChoice* genderChoice() const { return m_gender; }
+    // Opens the child's progress page.
+    PrimaryButton* progressButton() const { return m_progressButton; }
     // The text of a subject's line, "" while its lessons load.
     QString subjectLineText(Subject subject) const;
     SubjectBar* subjectBar(Subject subject) const;
@@ -59,6 +62,7 @@ private:
     QButtonGroup* m_grades = nullptr;
     FlatIconButton* m_delete = nullptr;
     GenderChoice* m_gender = nullptr;
+    PrimaryButton* m_progressButton = nullptr;
     QList<SubjectRow> m_rows;
 };
 

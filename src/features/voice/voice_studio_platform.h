@@ -2,9 +2,9 @@
 
 #include "core/providers/provider_container.h"
 #include "platform/audio_recorder.h"
+#include "platform/file_browser.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -19,18 +19,5 @@ struct VoiceStudioPlatform {
     std::function<bool(const QString& folder)> openFolder;
 };
 const Provider<VoiceStudioPlatform>& voiceStudioPlatformProvider();
-
-// The system's file browser showing `folder`: the program and its one
-// argument. "explorer" on Windows, the desktop's opener elsewhere.
-struct FileBrowserCommand {
-    QString program;
-    QStringList arguments;
-};
-FileBrowserCommand fileBrowserCommand(const QString& folder);
-
-// Starts the file browser on `folder` without waiting for it, and never
-// through a shell, so the folder's name is only ever an argument. False when
-// it could not be started (logged).
-bool openInFileBrowser(const QString& folder);
 
 } // namespace tiko
