@@ -105,6 +105,11 @@ bool moveFocusByArrow(QWidget* within, const QKeyEvent* event)
     return true;
 }
 
+void giveKeyFocus(QWidget* widget)
+{
+    focusByKey(widget, Qt::TabFocusReason);
+}
+
 bool focusFirstIn(QWidget* within)
 {
     const QList<QWidget*> chain = focusChain(within);

@@ -36,6 +36,9 @@ int arrowStep(int key, Qt::LayoutDirection direction);
 // event was such an arrow and focus moved.
 bool moveFocusByArrow(QWidget* within, const QKeyEvent* event);
 
+// Puts keyboard focus on `widget` in answer to a key, the ring showing.
+void giveKeyFocus(QWidget* widget);
+
 // Puts keyboard focus on the first focusable widget inside `within`; false
 // when there is none.
 bool focusFirstIn(QWidget* within);
