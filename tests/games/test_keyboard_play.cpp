@@ -58,7 +58,9 @@ const QString kMath = QStringLiteral(R"({"grade":1,"subject":"math","units":[{"i
   {"id":"sort","activities":[{"type":"sortIntoGroups","prompt":{"ar":"حط كل رقم في السلة بتاعته","en":"Put each number in its basket"},
     "count":3,"params":{"items":4},"groups":[{"label":{"ar":"أقل من 5","en":"less than 5"},"emoji":"🐜"},
     {"label":{"ar":"أكتر من 5","en":"more than 5"},"emoji":"🐘"}],
-    "pool":[{"item":1,"group":0},{"item":2,"group":0},{"item":3,"group":0},{"item":6,"group":1},{"item":7,"group":1},{"item":9,"group":1}]}]}]}]})");
+    "pool":[{"item":1,"group":0},{"item":2,"group":0},{"item":3,"group":0},{"item":6,"group":1},{"item":7,"group":1},{"item":9,"group":1}]}]},
+  {"id":"spellAr","activities":[{"type":"spellWord","prompt":{"ar":"اكتب الكلمة","en":"Spell the word"},"count":3,
+    "pool":[{"word":"شمس","emoji":"☀️"},{"word":"قمر","emoji":"🌙"},{"word":"بيت","emoji":"🏠"}]}]}]}]})");
 const QString kEnglish = QStringLiteral(R"({"grade":1,"subject":"english","units":[{"id":"e","lessons":[
   {"id":"listen","activities":[{"type":"listenAndPick","prompt":{"ar":"اسمع واختار","en":"Listen and pick"},"count":3,
     "pool":[{"word":"apple","emoji":"🍎"},{"word":"cat","emoji":"🐱"},{"word":"dog","emoji":"🐶"},
@@ -446,6 +448,126 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("in the lesson ") + id));
             QCOMPARE(rig.player().firstTryCount(), firstTries);
         }
+    }
+
+    // An Arabic word typed on an Arabic layout, and on an English one by
+    // the keys that carry its letters on the Arabic (101) keyboard; the
+    // tiles and the slots are named in Arabic.
+    void anArabicWordSpelledOnEitherLayout_data()
+    {
+        QTest::addColumn<bool>("latinLayout");
+        QTest::newRow("Arabic layout") << false;
+        QTest::newRow("English layout") << true;
+    }
+
+    void anArabicWordSpelledOnEitherLayout()
+    {
+        QFETCH(bool, latinLayout);
+        const QList<int> keys{Qt::Key_A, Qt::Key_S, Qt::Key_D, Qt::Key_F, Qt::Key_G, Qt::Key_H, Qt::Key_J,
+                              Qt::Key_K, Qt::Key_L, Qt::Key_Q, Qt::Key_W, Qt::Key_E, Qt::Key_R, Qt::Key_T,
+                              Qt::Key_Y, Qt::Key_U, Qt::Key_I, Qt::Key_O, Qt::Key_P, Qt::Key_Z, Qt::Key_X,
+                              Qt::Key_C, Qt::Key_V, Qt::Key_N, Qt::Key_M};
+        Rig rig("spellAr", Subject::math, AppLang::ar, true);
+        rig.playWhole<SpellActivity>([&](SpellActivity* view, const Question& q) {
+            const QStringList letters = SpellActivity::lettersOf(q.as<SpellQuestion>()->word);
+            QCOMPARE(nameOf(view->letterSlots()), QStringLiteral("الكلمة: لسه مفيش، فاضل ٣ حروف"));
+            QCOMPARE(a11y(view->letterTiles()->card(0))->role(), QAccessible::Button);
+            QCOMPARE(nameOf(view->letterTiles()->card(0)), QStringLiteral("حرف ") + view->letterTiles()->letter(0));
+            for (const QString& letter : letters) {
+                if (!latinLayout) {
+                    rig.type(0, letter);
+                    continue;
+                }
+                const auto key = std::find_if(keys.begin(), keys.end(),
+                                              [&](int k) { return arabicLetterOnKey(k, false) == letter; });
+                QVERIFY(key != keys.end());
+                rig.type(*key, QString(QChar(u'a' + (*key - Qt::Key_A))));
+                if (view->filled() == 1) {
+                    QCOMPARE(nameOf(view->letterSlots()), QStringLiteral("الكلمة: ") + letters[0]
+                                                              + QStringLiteral("، فاضل حرفين"));
+                }
+            }
+            QVERIFY(view->isComplete());
+            QCOMPARE(view->mistakes(), 0);
+        });
+    }
+
+    void lettersOfAKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QStringList>("letters");
+        QTest::newRow("Latin layout: the letter, then the Arabic one on its key")
+            << int(Qt::Key_H) << "h" << 0 << QStringList{"h", "ا"};
+        QTest::newRow("Shift on a Latin layout: the capital, then alef with hamza")
+            << int(Qt::Key_H) << "H" << int(Qt::ShiftModifier) << QStringList{"H", "أ"};
+        QTest::newRow("punctuation keys carry letters too") << int(Qt::Key_Semicolon) << ";" << 0 << QStringList{"ك"};
+        QTest::newRow("Arabic layout: the typed letter alone") << int(Qt::Key_A) << "ش" << 0 << QStringList{"ش"};
+        QTest::newRow("Ctrl types no letter") << int(Qt::Key_H) << "h" << int(Qt::ControlModifier) << QStringList{};
+        QTest::newRow("Space types no letter") << int(Qt::Key_Space) << " " << 0 << QStringList{};
+    }
+
+    void lettersOfAKey()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, modifiers);
+        QFETCH(QStringList, letters);
+        const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+        QCOMPARE(lettersForKey(event), letters);
+    }
+
+    // Every Tab stop of the lesson's intro shows the ring: a control that
+    // takes focus and draws nothing for it would leave the child lost.
+    void everyTabStopOfTheIntroShowsTheRing_data() { everyKindOfLessonByKeysAlone_data(); }
+
+    void everyTabStopOfTheIntroShowsTheRing()
+    {
+        QFETCH(int, lang);
+        Rig rig("choice", Subject::math, AppLang(lang));
+        QList<QWidget*> seen;
+        for (int i = 0; i < 12; ++i) {
+            rig.press(Qt::Key_Tab);
+            QWidget* stop = rig.focus();
+            QVERIFY(stop);
+            if (seen.contains(stop))
+                break;
+            seen.append(stop);
+            const QImage ringed = stop->grab().toImage();
+            stop->clearFocus();
+            const QImage plain = stop->grab().toImage();
+            QVERIFY2(ringed != plain, qPrintable(QString::fromLatin1(stop->metaObject()->className()) + " "
+                                                  + stop->objectName() + " shows no ring"));
+            stop->setFocus(Qt::TabFocusReason);
+        }
+        QVERIFY(seen.size() >= 3); // the close button, the bubble's speaker, «Let's go»
+    }
+
+    // The progress bar reads its share in the interface's digits.
+    void theProgressBarReadsInTheInterfaceDigits_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<bool>("arabicDigits");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Arabic digits") << int(AppLang::ar) << true << QStringLiteral("٠٪");
+        QTest::newRow("Western digits in Arabic") << int(AppLang::ar) << false << QStringLiteral("0%");
+        QTest::newRow("English") << int(AppLang::en) << true << QStringLiteral("0%");
+    }
+
+    void theProgressBarReadsInTheInterfaceDigits()
+    {
+        QFETCH(int, lang);
+        QFETCH(bool, arabicDigits);
+        QFETCH(QString, name);
+        Rig rig("choice", Subject::math, AppLang(lang));
+        rig.setLang(AppLang(lang), arabicDigits);
+        QAccessibleInterface* bar = nullptr;
+        for (QWidget* w : rig.screen->findChildren<QWidget*>())
+            if (QAccessibleInterface* i = a11y(w); i && i->role() == QAccessible::ProgressBar)
+                bar = i;
+        QVERIFY(bar);
+        QCOMPARE(bar->text(QAccessible::Name), name);
     }
 
     // In the English interface the screen reads left to right: the speaker

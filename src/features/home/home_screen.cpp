@@ -5,6 +5,7 @@
 #include "core/router/paths.h"
 #include "core/theme.h"
 #include "core/voice_providers.h"
+#include "content/counted_noun.h"
 #include "features/home/star_pill.h"
 #include "features/home/subject_card.h"
 #include "core/animation_providers.h"
@@ -207,7 +208,10 @@ void HomeScreen::refreshTexts()
     for (SubjectCard* card : std::as_const(m_cards))
         card->setLang(lang, fmt);
     const std::optional<Profile> active = m_container.read(activeProfileProvider()).value();
-    m_stars->setCount(fmt.n(active ? active->totalStars() : 0));
+    static const CountedNoun stars{QStringLiteral("نجمة"), QStringLiteral("نجمتين"), QStringLiteral("نجوم"), true,
+                                   QStringLiteral("star"), QStringLiteral("stars")};
+    const int total = active ? active->totalStars() : 0;
+    m_stars->setCount(fmt.n(total), fmt.digits(counted(stars, total, lang)));
 }
 
 void HomeScreen::showEvent(QShowEvent* event)
