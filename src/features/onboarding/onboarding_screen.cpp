@@ -318,6 +318,7 @@ void OnboardingScreen::refreshTexts()
     m_title->setText(t.title);
     m_back->setTooltip(backButtonName(lang));
     m_language->setCurrentIndex(lang == AppLang::en ? 1 : 0);
+    m_language->setAccessibleName(lang == AppLang::en ? QStringLiteral("Language") : QStringLiteral("اللغة"));
     m_name->setLabel(t.nameLabel);
     m_name->lineEdit()->setAccessibleName(t.nameLabel);
     m_pictureLabel->setText(t.pictureLabel);

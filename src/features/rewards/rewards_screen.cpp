@@ -127,6 +127,7 @@ void RewardsScreen::refresh()
     m_stars->setText(t.starTotal(fmt.n(stars)));
     m_tabs->setOptionText(0, t.stickersTab);
     m_tabs->setOptionText(1, t.looksTab);
+    m_tabs->setAccessibleName(t.title);
     m_nextSticker->setText(t.nextSticker(fmt.n(3 - stars % 3)));
     m_nextSticker->setVisible(owned < StickerGrid::kCells);
     m_grid->setOwned(owned);

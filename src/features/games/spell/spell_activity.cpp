@@ -93,6 +93,7 @@ void SpellActivity::refreshTexts()
 {
     const AppLang lang = host().lang();
     m_heading->setText(headingFor(lang, host().child()), lang);
+    m_speaker->setTooltip(lang == AppLang::en ? QStringLiteral("Hear the word again") : QStringLiteral("اسمع الكلمة تاني"));
     refreshNames();
 }
 
@@ -107,10 +108,23 @@ void SpellActivity::refreshNames()
 
 std::optional<int> SpellActivity::tileForKey(const QKeyEvent& event) const
 {
-    for (const QString& letter : lettersForKey(event))
+    const QStringList letters = lettersForKey(event);
+    const auto tileOf = [this](const QString& letter) -> std::optional<int> {
         for (int i = 0; i < m_tiles->count(); ++i)
             if (!m_used.contains(i) && m_tiles->letter(i).compare(letter, Qt::CaseInsensitive) == 0)
                 return i;
+        return std::nullopt;
+    };
+    // A key that means two letters (h, and the alef on the same key) means
+    // the one the word needs next, when it is either.
+    if (!isComplete())
+        for (const QString& letter : letters)
+            if (letter.compare(m_wordLetters[m_filled], Qt::CaseInsensitive) == 0)
+                if (const std::optional<int> tile = tileOf(letter))
+                    return tile;
+    for (const QString& letter : letters)
+        if (const std::optional<int> tile = tileOf(letter))
+            return tile;
     return std::nullopt;
 }
 
