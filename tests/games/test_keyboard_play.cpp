@@ -36,6 +36,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QtTest>
 
 #include <functional>
@@ -181,6 +182,14 @@ QString nameOf(QObject* object)
     return i ? i->text(QAccessible::Name) : QString();
 }
 
+// For a person to look at the ring: TIKO_KEY_SHOTS=folder keeps a picture
+// of the lesson at the named moments.
+void keepShot(const Rig& rig, const QString& moment)
+{
+    if (const QString shots = qEnvironmentVariable("TIKO_KEY_SHOTS"); !shots.isEmpty())
+        rig.screen->grab().save(QDir(shots).filePath(QString::fromLatin1(QTest::currentDataTag()) + ' ' + moment + ".png"));
+}
+
 // The arrow that moves on in the reading direction of `view`.
 Qt::Key forwardKey(const QWidget* view)
 {
@@ -246,6 +255,8 @@ void playMatch(Rig& rig, MatchActivity* view, const MatchQuestion& q, bool slip)
             return -1;
         };
         QVERIFY(at() >= 0);
+        if (i == 0)
+            keepShot(rig, QStringLiteral("match"));
         QVERIFY(rig.pressUntil(row(target) < at() ? Qt::Key_Up : Qt::Key_Down,
                                [&] { return rig.focus() == view->rightChip(target); }, pairs));
         rig.press(Qt::Key_Return);
@@ -291,6 +302,8 @@ void playSort(Rig& rig, SortActivity* view, const SortQuestion& q, bool slip)
         QCOMPARE(rig.focus(), view->bin(group));
         QVERIFY(view->bin(group)->isDragOver() && !view->bin(1 - group)->isDragOver());
         QVERIFY(showsFocus(view->bin(group)));
+        if (i == 0)
+            keepShot(rig, QStringLiteral("sort"));
         const int before = int(view->bin(group)->items().size());
         rig.press(Qt::Key_Enter);
         if (slip) {
@@ -326,6 +339,8 @@ void playSpell(Rig& rig, SpellActivity* view, const SpellQuestion& q, bool slip)
         rig.press(Qt::Key_Backspace);
         QCOMPARE(view->filled(), 0);
     }
+    rig.press(Qt::Key_Right);
+    keepShot(rig, QStringLiteral("spell"));
     for (const QString& l : letters)
         rig.type(Qt::Key_A + (l.at(0).unicode() - 'a'), l);
     QVERIFY(view->isComplete());
