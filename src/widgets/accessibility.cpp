@@ -91,6 +91,16 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role)
     widget->setProperty(kRoleProperty, int(role));
 }
 
+QString backButtonName(AppLang lang)
+{
+    return lang == AppLang::en ? QStringLiteral("Back") : QStringLiteral("رجوع");
+}
+
+QString homeButtonName(AppLang lang)
+{
+    return lang == AppLang::en ? QStringLiteral("Home") : QStringLiteral("الصفحة الرئيسية");
+}
+
 void announce(QWidget* near, const QString& text)
 {
     QWidget* announcer = announcerOf(near, true);

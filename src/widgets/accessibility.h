@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/app_lang.h"
+
 #include <QAccessible>
 #include <QString>
 
@@ -13,6 +15,10 @@ namespace tiko {
 // view of a widget is built once); it may change later. A button gets the
 // press action, which acts as the Space key does.
 void setAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// The names of the icon buttons many screens share, in `lang`.
+QString backButtonName(AppLang lang);
+QString homeButtonName(AppLang lang);
 
 // Tells a screen reader `text` now (the question as it appears, the answer
 // right or wrong) without moving focus. The text is put on the one

@@ -7,7 +7,7 @@ namespace tiko {
 // A scroll area that draws nothing of its own: no frame, and the area, its
 // viewport and the scrolled widget are transparent, so the page or card
 // behind shows through. It scrolls along `scrolls`; the bar of a direction
-// left out is off.
+// left out is off. It takes no keyboard focus itself.
 QScrollArea* bareScrollArea(QWidget* content = nullptr, Qt::Orientations scrolls = Qt::Vertical);
 
 // The same look for a scroll area made elsewhere (a subclass), its scroll

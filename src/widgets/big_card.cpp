@@ -161,7 +161,7 @@ void BigCard::paintEvent(QPaintEvent* event)
         paintInBands(p, event->rect(), [&] { p.drawPixmap(0, 0, border); });
     }
     if (showsFocus(this))
-        paintFocusRing(p, surface.adjusted(-3, -3, 3, 3), m_radius + 3);
+        paintFocusRingAround(p, surface, m_radius, m_color.value());
 }
 
 } // namespace tiko

@@ -1,6 +1,7 @@
 #include "widgets/confirm_dialog.h"
 
 #include "core/theme.h"
+#include "widgets/accessibility.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/plain_label.h"
 #include "widgets/primary_button.h"
@@ -29,6 +30,7 @@ ConfirmDialog::ConfirmDialog(FrameClock& clock, QWidget* host)
       m_cancel(new PrimaryButton(clock, QString(), m_card)), m_confirm(new PrimaryButton(clock, QString(), m_card))
 {
     hide();
+    setAccessibleRole(this, QAccessible::Dialog);
     m_cancel->setColors(Qt::white, palette::ink);
     auto* column = new QVBoxLayout(m_card);
     column->setContentsMargins(kCardPad, kCardPad, kCardPad, kCardPad - 8);
@@ -54,12 +56,14 @@ void ConfirmDialog::setTitle(const QString& title)
 {
     m_title->setText(title);
     m_title->setVisible(!title.isEmpty());
+    setAccessibleName(title);
 }
 
 void ConfirmDialog::setMessage(const QString& message)
 {
     m_message->setText(message);
     m_message->setVisible(!message.isEmpty());
+    setAccessibleDescription(message);
 }
 
 void ConfirmDialog::setConfirmText(const QString& text)
@@ -89,6 +93,8 @@ void ConfirmDialog::open()
     show();
     focusProxy()->setFocus(Qt::OtherFocusReason);
     m_appear.start();
+    // Focus lands on a button; the question itself is told as it opens.
+    announce(this, m_message->text().isEmpty() ? m_title->text() : m_title->text() + QLatin1Char(' ') + m_message->text());
 }
 
 QRect ConfirmDialog::cardRect() const

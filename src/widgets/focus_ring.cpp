@@ -58,6 +58,25 @@ void paintFocusRing(QPainter& p, const QRectF& box, double radius)
     p.restore();
 }
 
+void paintFocusRingAround(QPainter& p, const QRectF& surface, double radius, const QColor& fill)
+{
+    const QColor ring = palette::accent;
+    const int distance = std::abs(fill.red() - ring.red()) + std::abs(fill.green() - ring.green())
+        + std::abs(fill.blue() - ring.blue());
+    if (distance < 120) {
+        const double inset = kFocusRingWidth / 2;
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::white, kFocusRingWidth));
+        p.drawRoundedRect(surface.adjusted(inset, inset, -inset, -inset), std::max(0.0, radius - inset),
+                          std::max(0.0, radius - inset));
+        p.restore();
+    }
+    paintFocusRing(p, surface.adjusted(-kFocusRingWidth, -kFocusRingWidth, kFocusRingWidth, kFocusRingWidth),
+                   radius + kFocusRingWidth);
+}
+
 void paintFocusRing(QPainter& p, const QPainterPath& shape)
 {
     p.save();
@@ -103,6 +122,11 @@ bool moveFocusByArrow(QWidget* within, const QKeyEvent* event)
     const qsizetype next = at < 0 ? (step > 0 ? 0 : n - 1) : ((at + step) % n + n) % n;
     focusByKey(chain[next], step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+void giveKeyFocus(QWidget* widget)
+{
+    focusByKey(widget, Qt::TabFocusReason);
 }
 
 bool focusFirstIn(QWidget* within)

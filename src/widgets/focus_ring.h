@@ -19,6 +19,10 @@ inline constexpr double kFocusRingWidth = 3;
 // A rounded ring drawn just inside `box`; `radius` is the control's own
 // corner radius grown by the gap between the control and `box`.
 void paintFocusRing(QPainter& p, const QRectF& box, double radius);
+// The ring just outside a control's rounded `surface` filled with `fill`.
+// A fill close to the ring's purple (a letter tile) would swallow it: the
+// control's own edge then gets a white rim inside, so the ring stands apart.
+void paintFocusRingAround(QPainter& p, const QRectF& surface, double radius, const QColor& fill);
 // A ring along `shape` (a round button, a balloon), centred on its outline.
 void paintFocusRing(QPainter& p, const QPainterPath& shape);
 
@@ -35,6 +39,9 @@ int arrowStep(int key, Qt::LayoutDirection direction);
 // and marks the move as made by key so the ring shows. Returns whether the
 // event was such an arrow and focus moved.
 bool moveFocusByArrow(QWidget* within, const QKeyEvent* event);
+
+// Puts keyboard focus on `widget` in answer to a key, the ring showing.
+void giveKeyFocus(QWidget* widget);
 
 // Puts keyboard focus on the first focusable widget inside `within`; false
 // when there is none.

@@ -21,6 +21,7 @@ void PairSelector::setCurrentIndex(int index)
         return;
     m_current = index;
     m_marker.setTarget(double(index));
+    setAccessibleDescription(m_options[m_current]);
     update();
     emit currentIndexChanged(index);
 }
@@ -28,6 +29,7 @@ void PairSelector::setCurrentIndex(int index)
 void PairSelector::setOptionText(int index, const QString& text)
 {
     m_options[index == 0 ? 0 : 1] = text;
+    setAccessibleDescription(m_options[m_current]);
     updateGeometry();
     update();
 }

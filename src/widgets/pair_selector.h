@@ -10,7 +10,8 @@ namespace tiko {
 // The behaviour the two-option selectors share: one of two options is
 // current; a click or tap on an option, the arrow keys (in reading
 // direction), Home / End or Space choose; the marker glides over 200 ms.
-// Option 0 comes first in reading order. Subclasses only draw.
+// Option 0 comes first in reading order. Subclasses only draw. Its owner
+// names it; a screen reader hears the current option as its description.
 class TIKO_APP_API PairSelector : public QWidget {
     Q_OBJECT
 public:

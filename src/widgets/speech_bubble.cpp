@@ -29,6 +29,11 @@ QString oneLine(QString text)
 }
 } // namespace
 
+QString SpeechBubble::defaultSpeakerName(AppLang lang)
+{
+    return lang == AppLang::en ? QStringLiteral("Hear Tiko again") : QStringLiteral("اسمع تيكو تاني");
+}
+
 SpeechBubble::SpeechBubble(FrameClock& clock, QWidget* parent)
     : QWidget(parent), m_transition(clock, kTransitionMs, QEasingCurve(QEasingCurve::OutCubic)),
       m_shadow(palette::shadowLight, kShadowBlur, QPointF(0, kShadowDrop)), m_font(cairoFont(kFontPx, kWeight)),
@@ -37,6 +42,7 @@ SpeechBubble::SpeechBubble(FrameClock& clock, QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setAccessibleRole(this, QAccessible::StaticText);
     m_speaker->hide();
+    nameSpeaker(defaultSpeakerName(m_lang));
     m_transition.setOnFrame([this] { update(); });
     m_transition.setOnFinished([this] {
         m_outgoing = QPixmap();
@@ -66,10 +72,18 @@ void SpeechBubble::setLang(AppLang lang)
     if (lang == m_lang)
         return;
     m_lang = lang;
+    if (!m_speakerNamed)
+        nameSpeaker(defaultSpeakerName(lang));
     contentChanged();
 }
 
 void SpeechBubble::setSpeakerName(const QString& name)
+{
+    m_speakerNamed = true;
+    nameSpeaker(name);
+}
+
+void SpeechBubble::nameSpeaker(const QString& name)
 {
     m_speaker->setAccessibleName(name);
     m_speaker->setToolTip(name);

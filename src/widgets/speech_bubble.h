@@ -40,7 +40,8 @@ public:
     AppLang lang() const { return m_lang; }
     void setLang(AppLang lang);
     void setOnSpeak(std::function<void()> onSpeak);
-    // The name a screen reader gives the speaker button.
+    // The name a screen reader gives the speaker button; until one is
+    // given, "Hear Tiko again" in the bubble's language.
     void setSpeakerName(const QString& name);
     int maxLines() const { return m_maxLines; }
     void setMaxLines(int lines);
@@ -64,6 +65,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static QString defaultSpeakerName(AppLang lang);
+    void nameSpeaker(const QString& name);
     struct Lines {
         QStringList text;
         double width = 0; // the widest line
@@ -82,6 +85,7 @@ private:
     QFont m_font;
     QString m_text;
     AppLang m_lang = AppLang::ar;
+    bool m_speakerNamed = false;
     int m_maxLines = 3;
     std::function<void()> m_onSpeak;
     FlatIconButton* m_speaker;

@@ -23,6 +23,7 @@
 #include "features/world_map/world_map.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -184,6 +185,22 @@ inline QStringList cutIn(QWidget* top)
 
 // Only the world map is a path to scroll along; anywhere else a sideways
 // scroll hides a part of the screen.
+// The controls of `screen` that take keyboard focus and that a screen
+// reader would find without a name.
+inline QStringList unnamedControlsIn(QWidget* screen)
+{
+    QStringList out;
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(screen->window()) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)
+            || w->focusProxy())
+            continue;
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(w);
+        if (!read || read->text(QAccessible::Name).trimmed().isEmpty())
+            out.append(QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName());
+    }
+    return out;
+}
+
 inline QStringList sidewaysScrollIn(QWidget* screen)
 {
     QStringList problems;

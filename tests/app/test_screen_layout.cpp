@@ -293,6 +293,9 @@ private slots:
         QVERIFY2(sideways.isEmpty(), qPrintable(sideways.join(QStringLiteral("\n    "))));
         const QStringList problems = cutIn(&program.window);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n    "))));
+        // Every control a child or parent reaches by key is named for a screen reader.
+        const QStringList unnamed = unnamedControlsIn(program.screen());
+        QVERIFY2(unnamed.isEmpty(), qPrintable("unnamed: " + unnamed.join(QStringLiteral("\n    "))));
     }
 };
 

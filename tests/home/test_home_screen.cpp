@@ -17,6 +17,7 @@
 #include "widgets/speech_bubble.h"
 #include "widgets/tiko_character.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 using namespace tiko;
@@ -150,9 +151,10 @@ private slots:
         QTest::addColumn<AppLang>("lang");
         QTest::addColumn<bool>("arabicDigits");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("arabic digits") << AppLang::ar << true << QStringLiteral("⭐ ١٢");
-        QTest::newRow("western digits") << AppLang::ar << false << QStringLiteral("⭐ 12");
-        QTest::newRow("english") << AppLang::en << true << QStringLiteral("⭐ 12");
+        QTest::addColumn<QString>("spoken"); // what a screen reader hears of the pill
+        QTest::newRow("arabic digits") << AppLang::ar << true << QStringLiteral("⭐ ١٢") << QStringLiteral("١٢ نجمة");
+        QTest::newRow("western digits") << AppLang::ar << false << QStringLiteral("⭐ 12") << QStringLiteral("12 نجمة");
+        QTest::newRow("english") << AppLang::en << true << QStringLiteral("⭐ 12") << QStringLiteral("12 stars");
     }
 
     void starTotalDigits()
@@ -160,6 +162,7 @@ private slots:
         QFETCH(AppLang, lang);
         QFETCH(bool, arabicDigits);
         QFETCH(QString, expected);
+        QFETCH(QString, spoken);
         Rig rig;
         rig.addChild();
         auto home = rig.screen();
@@ -169,6 +172,9 @@ private slots:
         // The digit setting alone redraws the screen.
         rig.setLang(lang, arabicDigits);
         QCOMPARE(home->starText(), expected);
+        QAccessibleInterface* pill = QAccessible::queryAccessibleInterface(home->findChild<QWidget*>("starPill"));
+        QCOMPARE(pill->role(), QAccessible::StaticText);
+        QCOMPARE(pill->text(QAccessible::Name), spoken);
     }
 
     void greetingOncePerScreenAndOnTheSpeaker()

@@ -3,6 +3,7 @@
 #include "platform/animation/frame_clock.h"
 #include "platform/asset_bundle.h"
 #include "widgets/choice_chip.h"
+#include "widgets/accessibility.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/flow_layout.h"
 #include "widgets/primary_button.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QAccessible>
 #include <QtTest>
 
 #include <memory>
@@ -382,6 +384,12 @@ private slots:
         QVERIFY(dialog->confirmButton()->hasFocus());
         QTest::keyClick(dialog->confirmButton(), Qt::Key_Tab);
         QVERIFY(dialog->cancelButton()->hasFocus()); // focus stays inside
+        // A screen reader finds a dialog named by its title, and hears the question as it opens.
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(dialog.data());
+        QCOMPARE(read->role(), QAccessible::Dialog);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("<i>Sara</i>"));
+        QCOMPARE(read->text(QAccessible::Description), QStringLiteral("Delete?"));
+        QCOMPARE(lastAnnouncement(&host), QStringLiteral("<i>Sara</i> Delete?"));
 
         QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton, {},
                           dialog->confirmButton()->surfaceRect().center().toPoint());

@@ -13,6 +13,7 @@
 #include "memory_store.h"
 #include "screen_rig.h"
 #include "core/animation_providers.h"
+#include "widgets/accessibility.h"
 #include "widgets/flat_icon_button.h"
 #include "widgets/paint_helpers.h"
 #include "widgets/round_icon_button.h"
@@ -20,6 +21,7 @@
 #include "widgets/spinner.h"
 #include "widgets/star_row.h"
 
+#include <QAccessible>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPointingDevice>
@@ -413,6 +415,71 @@ private slots:
             QVERIFY2(inView(node), qPrintable(node->stop().lesson.id));
         }
         QVERIFY(map->scrolled() > 0);
+    }
+
+    // The arrows walk the stops in path order, Home and End go to its ends,
+    // Enter opens an open stop and a locked one says so; each stop is named
+    // with its stars or its lock, and the home button with its place.
+    void arrowsWalkTheStopsAndNameThem_data()
+    {
+        QTest::addColumn<AppLang>("lang");
+        QTest::addColumn<QStringList>("names"); // of the first three stops, after two stars on the first
+        QTest::addColumn<QString>("locked");
+        QTest::addColumn<QString>("home");
+        QTest::newRow("arabic") << AppLang::ar << QStringList{"درس ١، ٢ من ٣ نجوم", "درس ٢، ٠ من ٣ نجوم", "درس ٣، مقفول"}
+                                << QStringLiteral("الدرس ده لسه مقفول: خلّص اللي قبله الأول")
+                                << QStringLiteral("الصفحة الرئيسية");
+        QTest::newRow("english") << AppLang::en
+                                 << QStringList{"Lesson 1 of unit 1, 2 of 3 stars", "Lesson 2 of unit 1, 0 of 3 stars",
+                                                "Lesson 3 of unit 1, locked"}
+                                 << QStringLiteral("This lesson is locked: finish the one before it first")
+                                 << QStringLiteral("Home");
+    }
+
+    void arrowsWalkTheStopsAndNameThem()
+    {
+        QFETCH(AppLang, lang);
+        QFETCH(QStringList, names);
+        QFETCH(QString, locked);
+        QFETCH(QString, home);
+        Rig rig;
+        rig.setLang(lang);
+        rig.profiles().recordResult(QStringLiteral("u1l1"), 3, 2, 4);
+        auto screen = rig.screen(Subject::math, QSize(800, 600));
+        QApplication::setActiveWindow(screen.get());
+        const QList<LessonNode*> nodes = screen->map()->nodes();
+        for (int i = 0; i < names.size(); ++i) {
+            QAccessibleInterface* stop = QAccessible::queryAccessibleInterface(nodes[i]);
+            QCOMPARE(stop->role(), QAccessible::Button);
+            QCOMPARE(stop->text(QAccessible::Name), names[i]);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(screen->findChild<RoundIconButton*>("homeButton"))
+                     ->text(QAccessible::Name),
+                 home);
+
+        const Qt::Key forward = lang == AppLang::ar ? Qt::Key_Left : Qt::Key_Right;
+        const Qt::Key back = lang == AppLang::ar ? Qt::Key_Right : Qt::Key_Left;
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        nodes[0]->setFocus(Qt::TabFocusReason);
+        press(back); // nothing before the first stop
+        QCOMPARE(QApplication::focusWidget(), nodes[0]);
+        press(forward);
+        QCOMPARE(QApplication::focusWidget(), nodes[1]);
+        press(Qt::Key_End);
+        QCOMPARE(QApplication::focusWidget(), nodes.last());
+        QVERIFY(wholeInView(*screen->map(), *nodes.last()));
+        press(Qt::Key_Home);
+        QCOMPARE(QApplication::focusWidget(), nodes[0]);
+        press(forward);
+        press(forward);
+        QCOMPARE(QApplication::focusWidget(), nodes[2]);
+        press(Qt::Key_Return);
+        QCOMPARE(lastAnnouncement(screen.get()), locked);
+        QCOMPARE(rig.sfx->played, QList<Sfx>{Sfx::wrong});
+        QCOMPARE(rig.router().location(), QStringLiteral("/subject/math"));
+        press(back);
+        press(Qt::Key_Space);
+        QCOMPARE(rig.router().location(), QStringLiteral("/lesson/math/u1l2"));
     }
 
     void loadingThenMap()

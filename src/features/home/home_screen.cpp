@@ -6,6 +6,7 @@
 #include "core/theme.h"
 #include "core/voice_providers.h"
 #include "features/home/rest_card.h"
+#include "l10n/counted_texts.h"
 #include "features/home/star_pill.h"
 #include "features/home/subject_card.h"
 #include "core/animation_providers.h"
@@ -234,7 +235,8 @@ void HomeScreen::refreshTexts()
         card->setLang(lang, fmt);
     const std::optional<Profile> active = m_container.read(activeProfileProvider()).value();
     m_rest->setTexts(fmt, addressedAs(active));
-    m_stars->setCount(fmt.n(active ? active->totalStars() : 0));
+    const int total = active ? active->totalStars() : 0;
+    m_stars->setCount(fmt.n(total), starsCount(fmt, total));
 }
 
 void HomeScreen::showEvent(QShowEvent* event)

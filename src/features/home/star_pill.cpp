@@ -1,6 +1,7 @@
 #include "features/home/star_pill.h"
 
 #include "core/theme.h"
+#include "widgets/accessibility.h"
 #include "widgets/emoji.h"
 #include "widgets/paint_helpers.h"
 
@@ -15,6 +16,7 @@ StarPill::StarPill(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("starPill"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleRole(this, QAccessible::StaticText);
 }
 
 QFont StarPill::font() const
@@ -23,13 +25,13 @@ QFont StarPill::font() const
     return cairoFont(kFontPx, 900);
 }
 
-void StarPill::setCount(const QString& formatted)
+void StarPill::setCount(const QString& formatted, const QString& spoken)
 {
+    setAccessibleName(spoken);
     const QString text = QStringLiteral("⭐ ") + formatted;
     if (text == m_text)
         return;
     m_text = text;
-    setAccessibleName(m_text);
     updateGeometry();
     update();
 }

@@ -15,7 +15,9 @@ public:
 
     explicit StarPill(QWidget* parent = nullptr);
 
-    void setCount(const QString& formatted);
+    // `formatted` is drawn after the star; `spoken` ("12 stars") is what a
+    // screen reader hears.
+    void setCount(const QString& formatted, const QString& spoken);
     QString text() const { return m_text; }
 
     QSize sizeHint() const override;

@@ -329,10 +329,11 @@ void LessonPlayerView::refresh()
     m_tiko->setMood(m_player->mood());
     const std::optional<Profile> active = m_container.read(activeProfileProvider()).value();
     m_tiko->setOutfit(active ? active->outfit : 0);
-    m_progress->setProgress(m_player->progress());
+    const AppLang ui = m_container.read(uiLangProvider()).value();
+    m_progress->setProgress(m_player->progress(), m_container.read(numFmtProvider(), ui).value());
     if (m_problem) {
         const std::optional<QString>& error = m_player->error();
-        const QString failed = lessonTexts(m_container.read(uiLangProvider()).value()).failed;
+        const QString failed = lessonTexts(ui).failed;
         m_problem->setText(error ? failed + QLatin1Char('\n') + *error : QString());
         m_problem->setVisible(error.has_value());
     }

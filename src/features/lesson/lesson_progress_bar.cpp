@@ -22,10 +22,11 @@ LessonProgressBar::LessonProgressBar(FrameClock& clock, QColor fill, QWidget* pa
     m_value.setOnFrame([this] { update(); });
 }
 
-void LessonProgressBar::setProgress(double value)
+void LessonProgressBar::setProgress(double value, const NumFmt& fmt)
 {
     m_value.setTarget(std::clamp(value, 0.0, 1.0));
-    setAccessibleName(QStringLiteral("%1%").arg(qRound(value * 100)));
+    const bool arabic = fmt.lang == AppLang::ar && fmt.arabicDigits;
+    setAccessibleName(fmt.n(qRound(std::clamp(value, 0.0, 1.0) * 100)) + (arabic ? QStringLiteral("٪") : QStringLiteral("%")));
     update();
 }
 

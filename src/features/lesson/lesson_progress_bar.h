@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/number_format.h"
 #include "platform/animation/animated_value.h"
 
 #include <QColor>
@@ -14,7 +15,8 @@ class LessonProgressBar final : public QWidget {
 public:
     LessonProgressBar(FrameClock& clock, QColor fill, QWidget* parent = nullptr);
 
-    void setProgress(double value);
+    // `fmt` is the interface's: a screen reader hears "٥٠٪" or "50%".
+    void setProgress(double value, const NumFmt& fmt);
     double target() const { return m_value.target(); }
     double shown() const { return m_value.value(); }
 

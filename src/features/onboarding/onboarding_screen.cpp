@@ -4,6 +4,7 @@
 #include "core/router/paths.h"
 #include "core/theme.h"
 #include "core/voice_providers.h"
+#include "widgets/accessibility.h"
 #include "widgets/flow_layout.h"
 #include "features/onboarding/name_input.h"
 #include "features/onboarding/screen_labels.h"
@@ -315,7 +316,9 @@ void OnboardingScreen::refreshTexts()
     m_bubble->setLang(lang);
     m_bubble->setText(t.greeting);
     m_title->setText(t.title);
+    m_back->setTooltip(backButtonName(lang));
     m_language->setCurrentIndex(lang == AppLang::en ? 1 : 0);
+    m_language->setAccessibleName(lang == AppLang::en ? QStringLiteral("Language") : QStringLiteral("اللغة"));
     m_name->setLabel(t.nameLabel);
     m_name->lineEdit()->setAccessibleName(t.nameLabel);
     m_pictureLabel->setText(t.pictureLabel);

@@ -1,5 +1,6 @@
 #include "features/rewards/rewards_screen.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/bare_scroll_area.h"
 #include "widgets/language_watch.h"
 #include "widgets/plain_label.h"
@@ -122,9 +123,11 @@ void RewardsScreen::refresh()
     const int owned = unlockedStickers(stars);
 
     m_title->setText(t.title);
+    m_back->setTooltip(backButtonName(lang));
     m_stars->setText(t.starTotal(fmt.n(stars)));
     m_tabs->setOptionText(0, t.stickersTab);
     m_tabs->setOptionText(1, t.looksTab);
+    m_tabs->setAccessibleName(t.title);
     m_nextSticker->setText(t.nextSticker(fmt.n(3 - stars % 3)));
     m_nextSticker->setVisible(owned < StickerGrid::kCells);
     m_grid->setOwned(owned);

@@ -81,6 +81,7 @@ void VoiceStudioHeader::showState(const Content& content, const VoiceStudioTexts
     }
     m_filter->setEnabled(content.filterEnabled);
     m_folder->setTooltip(texts.folderTooltip);
+    m_back->setTooltip(texts.back);
     m_folder->setVisible(content.hasFolder);
     m_notice->setText(content.notice);
     m_notice->setVisible(!content.notice.isEmpty());

@@ -25,6 +25,7 @@ struct VoiceStudioTexts {
     QString title;
     QString filter;
     QString folderTooltip;
+    QString back;
     QString instruction;
     QString recording;
     QString starting;

@@ -1,6 +1,7 @@
 #include "features/world_map/lesson_node.h"
 
 #include "core/theme.h"
+#include "widgets/accessibility.h"
 #include "widgets/prompt_text.h"
 #include "widgets/emoji.h"
 #include "widgets/icons.h"
@@ -39,6 +40,7 @@ LessonNode::LessonNode(FrameClock& clock, QColor subjectColor, const MapStop& st
 {
     setObjectName(QStringLiteral("stop:") + stop.lesson.id);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleRole(this, QAccessible::Button);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_stars->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -75,17 +77,29 @@ void LessonNode::applyStop(bool glide)
     update();
 }
 
-void LessonNode::setLang(AppLang lang)
+void LessonNode::setLang(AppLang lang, const NumFmt& fmt)
 {
     m_lang = lang;
+    m_fmt = fmt;
     refreshTitle();
+}
+
+QString LessonNode::spokenName() const
+{
+    const bool en = m_lang == AppLang::en;
+    const QString title = m_fmt.digits(titleText()) + (en ? QStringLiteral(", ") : QStringLiteral("، "));
+    if (!m_stop.unlocked)
+        return title + (en ? QStringLiteral("locked") : QStringLiteral("مقفول"));
+    const QString stars = m_fmt.n(std::clamp(m_stop.stars, 0, 3));
+    return title + (en ? stars + QStringLiteral(" of 3 stars") : stars + QStringLiteral(" من ") + m_fmt.n(3)
+                                                                     + QStringLiteral(" نجوم"));
 }
 
 void LessonNode::refreshTitle()
 {
     m_title->setStyle(kTitlePx, kTitleLineHeight, kTitleLines, titleColor());
     m_title->setText(titleText(), m_lang);
-    setAccessibleName(titleText());
+    setAccessibleName(spokenName());
 }
 
 QString LessonNode::titleText() const
@@ -173,6 +187,9 @@ void LessonNode::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
+    if (!m_stop.unlocked)
+        announce(this, m_lang == AppLang::en ? QStringLiteral("This lesson is locked: finish the one before it first")
+                                             : QStringLiteral("الدرس ده لسه مقفول: خلّص اللي قبله الأول"));
     tap();
 }
 

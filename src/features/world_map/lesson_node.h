@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_api.h"
+#include "core/number_format.h"
 #include "features/world_map/map_stops.h"
 #include "models/app_lang.h"
 #include "platform/animation/animated_value.h"
@@ -23,7 +24,8 @@ class StarRow;
 // 300 ms when that changes.
 //
 // The whole stop takes taps (press and release on it, touch included); the
-// map cancels a press that turns into a drag.
+// map cancels a press that turns into a drag. Enter or Space taps it too; a
+// locked stop then tells a screen reader that it is locked.
 class TIKO_APP_API LessonNode final : public QWidget {
     Q_OBJECT
 public:
@@ -44,7 +46,9 @@ public:
     const MapStop& stop() const { return m_stop; }
     // A new state for the same place of the path (stars earned, opened).
     void setStop(const MapStop& stop);
-    void setLang(AppLang lang);
+    void setLang(AppLang lang, const NumFmt& fmt);
+    // What a screen reader hears: "Count to 10, 2 of 3 stars", or locked.
+    QString spokenName() const;
     void setOnTap(std::function<void()> onTap) { m_onTap = std::move(onTap); }
     // Forgets the press under way, so its release taps nothing.
     void cancelPress() { m_tap.cancel(); }
@@ -85,6 +89,7 @@ private:
     QColor m_subjectColor;
     MapStop m_stop;
     AppLang m_lang = AppLang::ar;
+    NumFmt m_fmt{AppLang::ar, true};
     AnimatedValue<double> m_diameter;
     AnimatedValue<double> m_borderWidth;
     AnimatedValue<QColor> m_borderColor;

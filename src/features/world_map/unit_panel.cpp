@@ -49,7 +49,7 @@ void UnitPanel::setLang(AppLang lang, const NumFmt& fmt)
     m_title->setText(m_unit.title.display(lang));
     updateGeometry();
     for (LessonNode* node : std::as_const(m_nodes))
-        node->setLang(lang);
+        node->setLang(lang, fmt);
     placeNodes();
 }
 

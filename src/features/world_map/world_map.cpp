@@ -3,9 +3,11 @@
 #include "features/world_map/lesson_node.h"
 #include "features/world_map/unit_panel.h"
 #include "widgets/bare_scroll_area.h"
+#include "widgets/focus_ring.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -224,6 +226,24 @@ void WorldMap::mousePressEvent(QMouseEvent* event)
         event->accept();
     else
         QScrollArea::mousePressEvent(event);
+}
+
+void WorldMap::keyPressEvent(QKeyEvent* event)
+{
+    const QList<LessonNode*> all = nodes();
+    const qsizetype at = all.indexOf(qobject_cast<LessonNode*>(QApplication::focusWidget()));
+    const int key = event->key();
+    const int step = arrowStep(key, layoutDirection());
+    if (at < 0 || all.isEmpty() || (event->modifiers() & ~Qt::KeypadModifier)
+        || (step == 0 && key != Qt::Key_Home && key != Qt::Key_End)) {
+        QScrollArea::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    qsizetype to = key == Qt::Key_Home ? 0 : key == Qt::Key_End ? all.size() - 1 : at + step;
+    to = std::clamp<qsizetype>(to, 0, all.size() - 1);
+    if (to != at)
+        giveKeyFocus(all[to]);
 }
 
 void WorldMap::wheelEvent(QWheelEvent* event)

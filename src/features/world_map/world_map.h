@@ -18,7 +18,8 @@ class UnitPanel;
 // sideways in the reading direction: by mouse wheel (either axis), by
 // dragging with the mouse or a finger anywhere on the map, and by moving the
 // keyboard focus from stop to stop. A press that turns into a drag taps
-// nothing.
+// nothing. On a stop the arrows walk the path (Right and Left in the
+// reading direction), Home and End go to its ends.
 class WorldMap final : public QScrollArea {
     Q_OBJECT
 public:
@@ -53,6 +54,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

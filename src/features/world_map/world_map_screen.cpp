@@ -1,6 +1,7 @@
 #include "features/world_map/world_map_screen.h"
 
 #include "core/router/paths.h"
+#include "widgets/accessibility.h"
 #include "widgets/language_watch.h"
 #include "widgets/plain_label.h"
 #include "content/tiko_lines.h"
@@ -91,6 +92,7 @@ QWidget* WorldMapScreen::buildTopRow()
     row->setContentsMargins(kPadH, 0, kPadH, 0);
     row->setSpacing(10);
     auto* home = new RoundIconButton(clock, Icon::home);
+    m_home = home;
     home->setObjectName(QStringLiteral("homeButton"));
     home->setOnTap([this] { m_container.read(routerProvider()).go(paths::home()); });
     row->addWidget(home);
@@ -180,6 +182,7 @@ void WorldMapScreen::refreshTexts()
     const AppLang lang = m_container.read(uiLangProvider()).value();
     const NumFmt fmt = m_container.read(numFmtProvider(), lang).value();
     m_label->setText(fmt.text(label(m_subject)));
+    m_home->setTooltip(homeButtonName(lang));
     m_bubble->setLang(lang);
     m_bubble->setText(TikoLines::mapBubble(addressedAs(m_container.read(activeProfileProvider()).value())).display(lang));
     if (m_map)

@@ -10,6 +10,7 @@ class QLabel;
 namespace tiko {
 
 class ProviderContainer;
+class RoundIconButton;
 class SpeechBubble;
 class TikoCharacter;
 class WorldMap;
@@ -45,6 +46,7 @@ private:
     Subject m_subject;
     QWidget* m_top = nullptr;
     QLabel* m_label = nullptr;
+    RoundIconButton* m_home = nullptr;
     SpeechBubble* m_bubble = nullptr;
     TikoCharacter* m_tiko = nullptr;
     QPointer<QWidget> m_body;

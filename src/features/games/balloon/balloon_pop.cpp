@@ -125,7 +125,9 @@ void BalloonPopActivity::showChoice()
     m_game->setChosen(m_game->chosen(), showsFocus(m_surface));
     const Balloon* chosen = m_game->balloonFor(m_game->chosen());
     const QString word = host().lang() == AppLang::en ? QStringLiteral("Balloon ") : QStringLiteral("بالونة ");
-    m_surface->setAccessibleName(chosen ? word + chosen->label() : QString());
+    // Before one is chosen the sky is named by what it holds.
+    const QString sky = host().lang() == AppLang::en ? QStringLiteral("Balloons") : QStringLiteral("البالونات");
+    m_surface->setAccessibleName(chosen ? word + chosen->label() : sky);
     m_surface->update();
 }
 

@@ -3,6 +3,7 @@
 #include "core/theme.h"
 #include "features/games/common/drag_layer.h"
 #include "features/games/common/option_label.h"
+#include "widgets/accessibility.h"
 #include "widgets/focus_ring.h"
 #include "widgets/paint_helpers.h"
 
@@ -31,10 +32,16 @@ PlayChip::PlayChip(FrameClock& clock, ChoiceOption option, NumFmt fmt, Style sty
       m_border(clock, style.changeMs, kPlain.border)
 {
     setFocusPolicy(Qt::NoFocus);
+    setAccessibleRole(this, QAccessible::StaticText);
     m_background.setOnFrame([this] { update(); });
     m_border.setOnFrame([this] { update(); });
     buildLabel();
-    setAccessibleName(OptionLabel::textOf(m_option, m_fmt));
+    setAccessibleName(text());
+}
+
+QString PlayChip::text() const
+{
+    return OptionLabel::textOf(m_option, m_fmt);
 }
 
 void PlayChip::buildLabel()
@@ -72,7 +79,7 @@ void PlayChip::setFmt(const NumFmt& fmt)
 {
     m_fmt = fmt;
     m_label->setFmt(fmt);
-    setAccessibleName(OptionLabel::textOf(m_option, m_fmt));
+    setAccessibleName(text());
     updateGeometry();
 }
 
@@ -80,6 +87,7 @@ void PlayChip::setOnTap(std::function<void()> onTap)
 {
     m_onTap = std::move(onTap);
     setFocusPolicy(m_onTap ? Qt::StrongFocus : Qt::NoFocus);
+    setAccessibleRole(this, m_onTap ? QAccessible::Button : QAccessible::StaticText);
     updateCursor();
 }
 

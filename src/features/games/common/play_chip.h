@@ -73,6 +73,9 @@ public:
     // The rounded box, inside the margin.
     QRectF boxRect() const;
     const ChoiceOption& option() const { return m_option; }
+    // The option as words, in the chip's format; its accessible name unless
+    // the game names its state too.
+    QString text() const;
     OptionLabel* label() const { return m_label; }
 
     QSize sizeHint() const override;

@@ -3,12 +3,17 @@
 #include "core/theme.h"
 #include "features/games/common/activity_host.h"
 #include "features/games/common/drag_layer.h"
+#include "features/games/common/game_names.h"
 #include "features/games/common/option_label.h"
 #include "features/games/common/play_chip.h"
+#include "widgets/accessibility.h"
+#include "widgets/focus_ring.h"
 #include "widgets/prompt_text.h"
 #include "widgets/shake.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
@@ -75,6 +80,16 @@ protected:
         p.drawPath(path);
     }
 };
+
+// The chip nearest to `row` of `chips` that takes focus, looking both ways.
+PlayChip* nearestOpen(const QList<PlayChip*>& chips, qsizetype row)
+{
+    for (qsizetype d = 0; d < chips.size(); ++d)
+        for (const qsizetype at : {row - d, row + d})
+            if (at >= 0 && at < chips.size() && chips[at]->focusPolicy() != Qt::NoFocus)
+                return chips[at];
+    return nullptr;
+}
 
 QList<int> shuffledOrder(int count)
 {
@@ -197,6 +212,74 @@ void MatchActivity::refresh()
     // Only the partner of the last wrong attempt shakes; the others keep still.
     if (m_shakeTarget)
         m_rightShakes[*m_shakeTarget]->setTrigger(mistakes());
+    refreshNames();
+}
+
+void MatchActivity::refreshNames()
+{
+    const NumFmt fmt = host().fmt();
+    for (int i = 0; i < m_left.size(); ++i) {
+        PlayChip* chip = m_left[i];
+        if (m_matched.contains(i))
+            chip->setAccessibleName(game_names::joined(fmt, chip->text(), m_right[i]->text()));
+        else
+            chip->setAccessibleName(m_selected == i ? game_names::picked(fmt, chip->text()) : chip->text());
+    }
+    for (int j = 0; j < m_right.size(); ++j)
+        m_right[j]->setAccessibleName(m_matched.contains(j)
+                                          ? game_names::joined(fmt, m_right[j]->text(), m_left[j]->text())
+                                          : m_right[j]->text());
+}
+
+QList<PlayChip*> MatchActivity::column(bool second) const
+{
+    if (!second)
+        return m_left;
+    QList<PlayChip*> chips;
+    for (int j : m_rightOrder)
+        chips.append(m_right[j]);
+    return chips;
+}
+
+void MatchActivity::keyPressEvent(QKeyEvent* event)
+{
+    auto* focus = qobject_cast<PlayChip*>(QApplication::focusWidget());
+    const bool second = focus && m_right.contains(focus);
+    const qsizetype row = focus ? column(second).indexOf(focus) : -1;
+    const int key = event->key();
+    const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
+    const bool along = key == Qt::Key_Up || key == Qt::Key_Down;
+    if (row < 0 || !(across || along) || (event->modifiers() & ~Qt::KeypadModifier)) {
+        ActivityBase::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const int step = arrowStep(key, layoutDirection());
+    PlayChip* to = nullptr;
+    if (across) {
+        // Forward in the reading direction is the partners' column.
+        if ((step > 0) != second)
+            to = nearestOpen(column(!second), row);
+    } else {
+        const QList<PlayChip*> chips = column(second);
+        for (qsizetype at = row + step; at >= 0 && at < chips.size() && !to; at += step)
+            if (chips[at]->focusPolicy() != Qt::NoFocus)
+                to = chips[at];
+    }
+    if (to)
+        giveKeyFocus(to);
+}
+
+void MatchActivity::refocusAfterAttempt(int first)
+{
+    QWidget* focus = QApplication::focusWidget();
+    // Only where the child plays by key: a tap leaves focus alone.
+    if (m_solved || !focus || !isAncestorOf(focus) || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    // The first option tried again after a wrong partner, the next open one after a join.
+    PlayChip* to = m_matched.contains(first) ? nearestOpen(m_left, 0) : m_left.value(first);
+    if (to && to != focus)
+        giveKeyFocus(to);
 }
 
 void MatchActivity::refreshTexts()
@@ -206,6 +289,7 @@ void MatchActivity::refreshTexts()
         chip->setFmt(host().fmt());
     for (PlayChip* chip : std::as_const(m_right))
         chip->setFmt(host().fmt());
+    refreshNames();
 }
 
 void MatchActivity::tapLeft(int pair)
@@ -235,6 +319,7 @@ bool MatchActivity::attempt(int first, int second)
         m_shakeTarget = second;
         m_selected.reset();
         refresh();
+        refocusAfterAttempt(first);
         host().wrong(m_question.hint);
         return false;
     }
@@ -243,7 +328,9 @@ bool MatchActivity::attempt(int first, int second)
     m_shakeTarget.reset();
     refresh();
     if (m_matched.size() < pairs) {
+        refocusAfterAttempt(first);
         host().tap();
+        tiko::announce(this, game_names::joinedNow(host().fmt(), m_left[first]->text(), m_right[second]->text()));
         return true;
     }
     m_solved = true;

@@ -20,6 +20,11 @@ class Shake;
 // first option to its partner by dragging it there, or by tapping it and
 // then the partner. A wrong partner shakes and the choice is cleared; the
 // last join finishes the question. Nothing is ever revealed.
+//
+// By key: Enter or Space picks a first option, the arrows that cross the
+// columns (in the reading direction) reach the partners, Up and Down walk a
+// column, and Enter on a partner joins. After a join focus goes back to the
+// first column.
 class MatchActivity final : public ActivityBase {
     Q_OBJECT
 public:
@@ -45,8 +50,16 @@ public:
     Shake* rightShake(int pair) const { return m_rightShakes.value(pair); }
     DragLayer* dragLayer() const { return m_drag; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void build();
+    void refreshNames();
+    // Where keyboard focus goes once an attempt is over, when it was on a chip.
+    void refocusAfterAttempt(int first);
+    // The chips of one column from top to bottom.
+    QList<PlayChip*> column(bool second) const;
     QWidget* buildColumns();
     void refresh();
     void refreshTexts() override;

@@ -3,13 +3,18 @@
 #include "core/theme.h"
 #include "features/games/common/activity_host.h"
 #include "features/games/common/drag_layer.h"
+#include "features/games/common/game_names.h"
 #include "features/games/common/play_chip.h"
 #include "features/games/match_sort/sort_bin.h"
+#include "widgets/accessibility.h"
 #include "widgets/bare_scroll_area.h"
+#include "widgets/focus_ring.h"
 #include "widgets/flow_layout.h"
 #include "widgets/prompt_text.h"
 #include "widgets/shake.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QStyle>
 
@@ -86,6 +91,8 @@ void SortActivity::buildTray()
     m_tray = bareScrollArea(content);
     m_tray->setParent(this);
     m_tray->setObjectName(QStringLiteral("sortTray"));
+    // The tray would scroll on the arrows meant for the items and bins.
+    m_tray->installEventFilter(this);
 }
 
 void SortActivity::buildBins()
@@ -168,7 +175,83 @@ void SortActivity::refresh()
         m_shakes[*m_shakeItem]->setTrigger(mistakes());
     for (SortBin* bin : std::as_const(m_bins))
         bin->setSelecting(m_selected.has_value());
+    refreshNames();
     place();
+}
+
+void SortActivity::refreshNames()
+{
+    const NumFmt fmt = host().fmt();
+    for (int i = 0; i < m_chips.size(); ++i)
+        m_chips[i]->setAccessibleName(m_selected == i ? game_names::picked(fmt, m_chips[i]->text())
+                                                      : m_chips[i]->text());
+    for (SortBin* bin : std::as_const(m_bins))
+        bin->setAccessibleName(game_names::bin(fmt, bin->title(), int(bin->items().size())));
+}
+
+bool SortActivity::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tray && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (arrowStep(key->key(), layoutDirection()) != 0 || key->key() == Qt::Key_Escape) {
+            keyPressEvent(key);
+            return key->isAccepted();
+        }
+    }
+    return ActivityBase::eventFilter(watched, event);
+}
+
+void SortActivity::keyPressEvent(QKeyEvent* event)
+{
+    if (pickedItemKey(event)) {
+        event->accept();
+        return;
+    }
+    ActivityBase::keyPressEvent(event);
+}
+
+bool SortActivity::pickedItemKey(QKeyEvent* event)
+{
+    if (!m_selected || m_solved || (event->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    if (event->key() == Qt::Key_Escape) {
+        const int item = *m_selected;
+        m_selected.reset();
+        chooseBin(std::nullopt);
+        refresh();
+        giveKeyFocus(m_chips[item]);
+        return true;
+    }
+    const int step = arrowStep(event->key(), layoutDirection());
+    const int n = int(m_bins.size());
+    if (step == 0 || n == 0)
+        return false;
+    const int from = m_chosenBin.value_or(step > 0 ? -1 : n);
+    chooseBin(((from + step) % n + n) % n);
+    giveKeyFocus(m_bins[*m_chosenBin]);
+    return true;
+}
+
+void SortActivity::chooseBin(std::optional<int> group)
+{
+    if (m_chosenBin && m_bins.value(*m_chosenBin))
+        m_bins[*m_chosenBin]->setDragOver(false);
+    m_chosenBin = group;
+    if (group)
+        m_bins[*group]->setDragOver(true);
+}
+
+void SortActivity::refocusAfterDrop(int item)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (m_solved || !focus || !isAncestorOf(focus) || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    // The item again after a wrong bin, else the first one still in the tray.
+    int next = item;
+    for (int i = 0; m_placed.contains(next) && i < m_chips.size(); ++i)
+        next = i;
+    if (!m_placed.contains(next))
+        giveKeyFocus(m_chips[next]);
 }
 
 void SortActivity::refreshTexts()
@@ -178,6 +261,7 @@ void SortActivity::refreshTexts()
         chip->setFmt(host().fmt());
     for (SortBin* bin : std::as_const(m_bins))
         bin->setTexts(host().fmt(), host().lang());
+    refreshNames();
     place();
 }
 
@@ -187,6 +271,7 @@ void SortActivity::tapItem(int item)
         return;
     host().tap();
     m_selected = item;
+    chooseBin(std::nullopt);
     refresh();
 }
 
@@ -205,17 +290,23 @@ bool SortActivity::drop(int item, int group)
         countMistake();
         m_shakeItem = item;
         m_selected.reset();
+        chooseBin(std::nullopt);
         refresh();
+        refocusAfterDrop(item);
         host().wrong(m_question.hint);
         return false;
     }
     m_placed.append(item);
     m_selected.reset();
+    chooseBin(std::nullopt);
     if (SortBin* bin = m_bins.value(group))
         bin->addItem(m_question.items[item].option);
     if (m_placed.size() < m_question.items.size()) {
         refresh();
+        refocusAfterDrop(item);
         host().tap();
+        if (SortBin* bin = m_bins.value(group))
+            tiko::announce(this, game_names::placedIn(host().fmt(), m_chips[item]->text(), bin->title()));
         return true;
     }
     m_solved = true;

@@ -23,6 +23,10 @@ class SortBin;
 // tapping it and then the bin. A wrong bin shakes the item, which stays in
 // the tray; the last right placement finishes the question. Below 360 high
 // everything is drawn smaller.
+//
+// By key: Enter or Space picks an item, the arrows then choose a bin in the
+// reading direction (lit as under a dragged item), Enter drops the item
+// there and Escape puts it back.
 class SortActivity final : public ActivityBase {
     Q_OBJECT
 public:
@@ -50,6 +54,8 @@ public:
     const QList<int>& placed() const { return m_placed; }
     std::optional<int> selected() const { return m_selected; }
     std::optional<int> shakeItem() const { return m_shakeItem; }
+    // The bin the arrows chose for the picked item.
+    std::optional<int> chosenBin() const { return m_chosenBin; }
     bool isSolved() const { return m_solved; }
     bool isCompact() const { return m_compact; }
 
@@ -62,6 +68,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
@@ -73,6 +81,12 @@ private:
     void refreshTexts() override;
     void announce() override;
     bool drop(int item, int group);
+    // The keys of a picked item; true when the key was taken.
+    bool pickedItemKey(QKeyEvent* event);
+    void chooseBin(std::optional<int> group);
+    void refreshNames();
+    // After a drop by key, focus goes on to the item to place next.
+    void refocusAfterDrop(int item);
 
     const SortQuestion& m_question;
 
@@ -87,6 +101,7 @@ private:
     QList<int> m_placed; // in order of placement
     std::optional<int> m_selected;
     std::optional<int> m_shakeItem;
+    std::optional<int> m_chosenBin;
     bool m_solved = false;
     bool m_compact = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/theme.h"
 #include "features/games/common/play_chip.h"
+#include "widgets/accessibility.h"
 #include "widgets/bare_scroll_area.h"
 #include "widgets/flow_layout.h"
 #include "widgets/emoji.h"
@@ -44,6 +45,7 @@ SortBin::SortBin(FrameClock& clock, int index, SortGroup group, NumFmt fmt, AppL
       m_borderColor(clock, kChangeMs, palette::quietBorder), m_borderWidth(clock, kChangeMs, kBorder)
 {
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleRole(this, QAccessible::Button);
     m_borderColor.setOnFrame([this] { update(); });
     m_borderWidth.setOnFrame([this] { update(); });
 

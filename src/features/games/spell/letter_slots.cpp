@@ -1,6 +1,7 @@
 #include "features/games/spell/letter_slots.h"
 
 #include "core/theme.h"
+#include "widgets/accessibility.h"
 #include "widgets/paint_helpers.h"
 
 #include <QPainter>
@@ -17,6 +18,7 @@ LetterSlots::LetterSlots(FrameClock& clock, QStringList letters, QWidget* parent
     : QWidget(parent), m_letters(std::move(letters))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleRole(this, QAccessible::StaticText);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_colors.reserve(m_letters.size());
     for (qsizetype i = 0; i < m_letters.size(); ++i) {

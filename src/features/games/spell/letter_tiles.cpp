@@ -57,7 +57,7 @@ QMarginsF shadowMarginsOf(BigCard& card)
 } // namespace
 
 LetterTiles::LetterTiles(FrameClock& clock, QStringList letters, std::function<void(int)> onTap, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent), m_letters(letters), m_onTap(std::move(onTap))
 {
     setSizePolicy([] {
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -75,7 +75,7 @@ LetterTiles::LetterTiles(FrameClock& clock, QStringList letters, std::function<v
         tile.card->setRadius(kRadius);
         tile.card->setContent(new TileLetter(letters[i]));
         tile.card->setAccessibleName(letters[i]);
-        tile.card->setOnTap([onTap, i] { onTap(i); });
+        tile.card->setOnTap([this, i] { m_onTap(i); });
         if (i == 0)
             m_cardMargins = shadowMarginsOf(*tile.card);
         tile.card->setFixedSize(QSizeF(kTileSize + m_cardMargins.left() + m_cardMargins.right(),
@@ -155,6 +155,14 @@ void LetterTiles::setUsed(int index)
     Tile& tile = m_tiles[index];
     tile.card->setOnTap(nullptr);
     tile.opacity->setTarget(kUsedOpacity);
+    applyOpacity(index);
+}
+
+void LetterTiles::setUnused(int index)
+{
+    Tile& tile = m_tiles[index];
+    tile.card->setOnTap([this, index] { m_onTap(index); });
+    tile.opacity->setTarget(1.0);
     applyOpacity(index);
 }
 

@@ -38,7 +38,11 @@ public:
     QRectF tileRect(int index) const;
     double opacity(int index) const;
 
+    const QString& letter(int index) const { return m_letters[index]; }
+
     void setUsed(int index);
+    // A used tile taken back: it can be tapped again.
+    void setUnused(int index);
     void shakeTile(int index, int trigger);
 
     bool hasHeightForWidth() const override { return true; }
@@ -63,6 +67,8 @@ private:
     int tileAt(const QPointF& pos) const;
     bool forward(QMouseEvent* event, BigCard* target);
 
+    QStringList m_letters;
+    std::function<void(int)> m_onTap;
     std::vector<Tile> m_tiles;
     QMarginsF m_cardMargins; // the card's shadow around its surface
     QPointer<BigCard> m_pressTarget;

@@ -1,13 +1,19 @@
 #include "features/games/spell/spell_activity.h"
 
 #include "features/games/common/activity_host.h"
+#include "features/games/common/game_names.h"
+#include "features/games/spell/letter_keys.h"
+#include "widgets/big_card.h"
+#include "widgets/focus_ring.h"
 #include "widgets/prompt_text.h"
 #include "features/games/spell/letter_slots.h"
 #include "features/games/spell/letter_tiles.h"
 #include "features/games/visuals/big_emoji.h"
 #include "widgets/round_icon_button.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace tiko {
@@ -87,6 +93,67 @@ void SpellActivity::refreshTexts()
 {
     const AppLang lang = host().lang();
     m_heading->setText(headingFor(lang, host().child()), lang);
+    m_speaker->setTooltip(lang == AppLang::en ? QStringLiteral("Hear the word again") : QStringLiteral("اسمع الكلمة تاني"));
+    refreshNames();
+}
+
+void SpellActivity::refreshNames()
+{
+    const NumFmt fmt = host().fmt();
+    for (int i = 0; i < m_tiles->count(); ++i)
+        m_tiles->card(i)->setAccessibleName(game_names::tile(fmt, m_tiles->letter(i), m_used.contains(i)));
+    m_slots->setAccessibleName(game_names::slotRow(fmt, m_wordLetters.mid(0, m_filled).join(QString()),
+                                                 int(m_wordLetters.size()) - m_filled));
+}
+
+std::optional<int> SpellActivity::tileForKey(const QKeyEvent& event) const
+{
+    const QStringList letters = lettersForKey(event);
+    const auto tileOf = [this](const QString& letter) -> std::optional<int> {
+        for (int i = 0; i < m_tiles->count(); ++i)
+            if (!m_used.contains(i) && m_tiles->letter(i).compare(letter, Qt::CaseInsensitive) == 0)
+                return i;
+        return std::nullopt;
+    };
+    // A key that means two letters (h, and the alef on the same key) means
+    // the one the word needs next, when it is either.
+    if (!isComplete())
+        for (const QString& letter : letters)
+            if (letter.compare(m_wordLetters[m_filled], Qt::CaseInsensitive) == 0)
+                if (const std::optional<int> tile = tileOf(letter))
+                    return tile;
+    for (const QString& letter : letters)
+        if (const std::optional<int> tile = tileOf(letter))
+            return tile;
+    return std::nullopt;
+}
+
+void SpellActivity::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        takeBack();
+        return;
+    }
+    if (const std::optional<int> tile = tileForKey(*event)) {
+        event->accept();
+        tapTile(*tile);
+        return;
+    }
+    ActivityBase::keyPressEvent(event);
+}
+
+void SpellActivity::takeBack()
+{
+    if (m_placedTiles.isEmpty() || isComplete())
+        return;
+    const int index = m_placedTiles.takeLast();
+    m_used.remove(index);
+    --m_filled;
+    m_tiles->setUnused(index);
+    m_slots->setFilled(m_filled);
+    refreshNames();
+    host().tap();
 }
 
 void SpellActivity::announce()
@@ -107,9 +174,20 @@ void SpellActivity::tapTile(int index)
 void SpellActivity::placeLetter(int index)
 {
     m_used.insert(index);
+    m_placedTiles.append(index);
     ++m_filled;
+    // A tile used while it had the keyboard hands focus to the next open one.
+    const bool hadFocus = showsFocus(m_tiles->card(index));
     m_tiles->setUsed(index);
     m_slots->setFilled(m_filled);
+    refreshNames();
+    if (hadFocus && !isComplete()) {
+        for (int d = 1; d < m_tiles->count(); ++d)
+            if (const int next = (index + d) % m_tiles->count(); !m_used.contains(next)) {
+                giveKeyFocus(m_tiles->card(next));
+                break;
+            }
+    }
     if (!isComplete()) {
         host().tap();
         return;

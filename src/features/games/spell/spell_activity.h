@@ -22,12 +22,18 @@ class RoundIconButton;
 // decoys). The child taps the letters in order; tiles with the same letter
 // are interchangeable. The first mistake gets an encouragement, later ones
 // the hint. Slots and tiles run left to right in both languages.
+//
+// By key: a letter key picks an unused tile of that letter (see
+// lettersForKey), Backspace takes the last placed letter back, and the
+// arrows, Enter and Space play the tiles as everywhere.
 class SpellActivity final : public ActivityBase {
     Q_OBJECT
 public:
     SpellActivity(ActivityHost& host, const SpellQuestion& question, OnDone onDone, QWidget* parent = nullptr);
 
     void tapTile(int index);
+    // Takes the last placed letter back to its tile.
+    void takeBack();
 
     bool isUsed(int index) const { return m_used.contains(index); }
     int filled() const { return m_filled; }
@@ -43,8 +49,14 @@ public:
     // The word as tiles see it: one entry per character.
     static QStringList lettersOf(const QString& word);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void build();
+    void refreshNames();
+    // The unused tile a key press means, if any.
+    std::optional<int> tileForKey(const QKeyEvent& event) const;
     QWidget* buildPicture();
     void refreshTexts() override;
     void announce() override;
@@ -60,6 +72,7 @@ private:
     LetterTiles* m_tiles = nullptr;
 
     QSet<int> m_used;
+    QList<int> m_placedTiles; // in the order placed
     int m_filled = 0;
     std::optional<int> m_shakeTile;
 };
