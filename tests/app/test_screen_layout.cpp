@@ -4,6 +4,7 @@
 // and nothing but the world map needs a sideways scroll.
 #include "features/home/home_screen.h"
 #include "screen_program.h"
+#include "core/router/paths.h"
 #include "features/parents/parents_gate.h"
 #include "features/parents/parents_screen.h"
 
@@ -217,6 +218,13 @@ QList<ScreenCase> screenCases()
                  return false;
              p.settle();
              return lines.hasValue() && p.router().location() == QStringLiteral("/voice-studio");
+         }},
+        {"progress",
+         [](Program& p) {
+             p.child(5);
+             const QString id = p.profiles().state().activeId.value_or(QString());
+             p.go(paths::progress(id));
+             return !id.isEmpty() && p.router().location() == paths::progress(id);
          }},
         {"rewards",
          [](Program& p) {

@@ -1,7 +1,8 @@
 // Every shipped lesson, played through in the real lesson screen in both
 // languages at the window's minimum size: each question's screen is built
 // without a content error, nothing on it is cut or reaches outside its
-// parent, and the lesson ends on its results. A new lesson whose long option
+// parent, every control a key can reach has a name for a screen reader, and
+// the lesson ends on its results. A new lesson whose long option
 // or prompt does not fit a small window fails here, naming the lesson.
 #include "screen_program.h"
 
@@ -76,7 +77,8 @@ private slots:
                 if (!shots.isEmpty())
                     program.window.grab().save(QDir(shots).filePath(
                         QStringLiteral("%1-%2-%3.png").arg(id, lang == AppLang::ar ? "ar" : "en").arg(question, 2, 10, QLatin1Char('0'))));
-                for (const QString& problem : cutIn(&program.window) + sidewaysScrollIn(program.screen()))
+                for (const QString& problem :
+                     cutIn(&program.window) + sidewaysScrollIn(program.screen()) + unnamedControlsIn(program.screen()))
                     problems << QStringLiteral("%1, question %2: %3").arg(id).arg(question + 1).arg(problem);
                 player->onQuestionDone(true);
             }

@@ -244,6 +244,7 @@ void ProgressScreen::retranslate()
     m_save->setText(t.saveReport);
     m_todayCaption->setText(t.today);
     m_weekCaption->setText(t.thisWeek);
+    m_measure->setAccessibleName(t.measureChoice);
     m_measure->setOptionText(0, t.minutesChoice);
     m_measure->setOptionText(1, t.starsChoice);
     m_weekChartTitle->setText(measure() == WeekMeasure::minutes ? t.minutesChart : t.starsChart);

@@ -17,6 +17,7 @@ ProgressTexts english()
     t.lang = AppLang::en;
     t.today = QStringLiteral("Today");
     t.thisWeek = QStringLiteral("This week");
+    t.measureChoice = QStringLiteral("Weeks chart shows");
     t.minutesChoice = QStringLiteral("Minutes");
     t.starsChoice = QStringLiteral("Stars");
     t.minutesChart = QStringLiteral("Minutes played each week");
@@ -44,6 +45,7 @@ ProgressTexts arabic()
     t.lang = AppLang::ar;
     t.today = QStringLiteral("النهارده");
     t.thisWeek = QStringLiteral("الأسبوع ده");
+    t.measureChoice = QStringLiteral("رسم الأسابيع بيعدّ");
     t.minutesChoice = QStringLiteral("دقايق");
     t.starsChoice = QStringLiteral("نجوم");
     t.minutesChart = QStringLiteral("دقايق اللعب كل أسبوع");

@@ -13,6 +13,7 @@ namespace tiko {
 struct ProgressTexts {
     QString today;
     QString thisWeek;
+    QString measureChoice; // what the weeks chart counts, for a screen reader
     QString minutesChoice;
     QString starsChoice;
     QString minutesChart;
