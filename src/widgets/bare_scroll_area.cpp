@@ -1,6 +1,38 @@
 #include "widgets/bare_scroll_area.h"
 
+#include <QKeyEvent>
+
 namespace tiko {
+
+namespace {
+
+// A scroll area scrolls on the arrow keys and so keeps them from the screen,
+// whose arrows move the focus (which brings what it reaches into view). The
+// filter leaves the arrows unaccepted, so they go on to the area's parents.
+class ArrowsPassOn final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            key->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
 
 void makeBare(QScrollArea& area)
 {
@@ -20,6 +52,8 @@ QScrollArea* bareScrollArea(QWidget* content, Qt::Orientations scrolls)
 {
     auto* area = new QScrollArea;
     makeBare(*area);
+    // A subclass (the world map) may walk its own content with the arrows.
+    area->installEventFilter(new ArrowsPassOn(area));
     if (!scrolls.testFlag(Qt::Horizontal))
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (!scrolls.testFlag(Qt::Vertical))

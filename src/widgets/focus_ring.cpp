@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace tiko {
@@ -42,6 +43,10 @@ void focusByKey(QWidget* w, Qt::FocusReason reason)
 {
     w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     w->setFocus(reason);
+    // What the keys reach comes into view, as Tab brings it.
+    for (QWidget* at = w->parentWidget(); at; at = at->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(at); area && area->widget() && area->widget()->isAncestorOf(w))
+            area->ensureWidgetVisible(w);
 }
 
 } // namespace

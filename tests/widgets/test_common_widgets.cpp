@@ -7,6 +7,7 @@
 #include "widgets/bare_scroll_area.h"
 #include "widgets/big_card.h"
 #include "widgets/flat_icon_button.h"
+#include "widgets/focus_ring.h"
 #include "widgets/icons.h"
 #include "widgets/language_watch.h"
 #include "widgets/paint_helpers.h"
@@ -31,6 +32,16 @@
 using namespace tiko;
 
 namespace {
+
+// A screen that moves the focus on the arrows no control took, as the app's root does.
+class ArrowPage final : public QWidget {
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!moveFocusByArrow(this, event))
+            QWidget::keyPressEvent(event);
+    }
+};
 
 QImage render(QWidget& widget, const QColor& background = Qt::white)
 {
@@ -621,6 +632,34 @@ private slots:
             scrolls == Qt::Vertical ? area->horizontalScrollBarPolicy() : area->verticalScrollBarPolicy();
         QCOMPARE(other, Qt::ScrollBarAlwaysOff);
         QCOMPARE(area->frameShape(), QFrame::NoFrame);
+    }
+
+    // The arrows a control inside leaves go on to the screen, which moves the
+    // focus with them, and what they reach scrolls into view.
+    void arrowsInABareScrollAreaMoveTheFocusIntoView()
+    {
+        ArrowPage page;
+        page.resize(300, 200);
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        QList<QWidget*> boxes;
+        for (int i = 0; i < 10; ++i) {
+            boxes.append(new QWidget); // focusable, leaving every key to its parents
+            boxes.last()->setFocusPolicy(Qt::StrongFocus);
+            boxes.last()->setFixedHeight(60);
+            column->addWidget(boxes.last());
+        }
+        QScrollArea* area = bareScrollArea(content);
+        area->setParent(&page);
+        area->setGeometry(0, 0, 300, 200);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        boxes.first()->setFocus();
+        for (int i = 1; i < boxes.size(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), boxes.last());
+        const QRect seen = QRect(boxes.last()->mapTo(area->viewport(), QPoint()), boxes.last()->size());
+        QVERIFY(area->viewport()->rect().contains(seen));
     }
 };
 
