@@ -2,7 +2,9 @@
 
 #include "app.h"
 
+#include <QGuiApplication>
 #include <QMetaObject>
+#include <QScreen>
 
 namespace tiko::host {
 
@@ -11,13 +13,24 @@ QString HostWindow::title()
     return QStringLiteral("Vorad Dade Tiko");
 }
 
+QRect HostWindow::startGeometry(const QRect& available)
+{
+    if (!available.isValid())
+        return {kOrigin, kSize};
+    const QSize room = available.size() - QSize(kOrigin.x(), kOrigin.y()) - kFrameRoom;
+    return {available.topLeft() + kOrigin, kSize.boundedTo(room).expandedTo(VaredWithTikoApp::kMinimumSize)};
+}
+
 HostWindow::HostWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HostWindow"));
     setWindowTitle(title());
-    // Created hidden: nothing is shown until the first frame is ready.
-    move(kOrigin);
-    resize(kSize);
+    // Created hidden: nothing is shown until the first frame is ready. On a
+    // small laptop screen a window of kSize would reach under the task bar.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect start = startGeometry(screen ? screen->availableGeometry() : QRect());
+    move(start.topLeft());
+    resize(start.size());
     // Smaller than this some screen would be cut.
     setMinimumSize(VaredWithTikoApp::kMinimumSize);
     m_savedPlacement = {pos(), size(), windowState()};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -19,6 +20,13 @@ public:
     // monitor): the frame's top-left corner and the size of its content.
     static constexpr QPoint kOrigin{10, 10};
     static constexpr QSize kSize{1280, 720};
+    // Room kept for the frame and title bar the system adds around the content.
+    static constexpr QSize kFrameRoom{16, 48};
+
+    // Where the window starts on a screen whose free part (the task bar left
+    // out) is `available`: kSize at kOrigin from its corner where that fits,
+    // else as large as fits with its frame, never below the smallest size.
+    static QRect startGeometry(const QRect& available);
 
     explicit HostWindow(QWidget* parent = nullptr);
 

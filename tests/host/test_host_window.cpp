@@ -9,6 +9,7 @@
 #include "platform/method_channel.h"
 #include "window_channel.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,6 +18,12 @@ using namespace tiko;
 using namespace tiko::host;
 
 namespace {
+
+// Where a new window starts on the screen the tests run on.
+QRect startOnThisScreen()
+{
+    return HostWindow::startGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+}
 
 // Records how a window is first shown.
 class WindowWatch final : public QObject {
@@ -62,6 +69,28 @@ private slots:
         // The application's store goes to the documents folder of this home.
         QVERIFY(m_home.isValid());
         qputenv("HOME", m_home.path().toLocal8Bit());
+    }
+
+    // A window of its usual size wherever that fits; on a small laptop screen
+    // whatever fits with the frame and above the task bar; never below the
+    // smallest size every screen is proven whole at.
+    void startsWhereItFits_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("start");
+        const QSize least = VaredWithTikoApp::kMinimumSize;
+        QTest::newRow("full HD") << QRect(0, 0, 1920, 1040) << QRect(HostWindow::kOrigin, HostWindow::kSize);
+        QTest::newRow("1366 × 768 laptop") << QRect(0, 0, 1366, 728) << QRect(10, 10, 1280, 670);
+        QTest::newRow("1024 × 768") << QRect(0, 0, 1024, 728) << QRect(10, 10, 998, 670);
+        QTest::newRow("task bar on top") << QRect(0, 40, 1920, 1040) << QRect(QPoint(10, 50), HostWindow::kSize);
+        QTest::newRow("smaller than the least") << QRect(0, 0, 800, 560) << QRect(QPoint(10, 10), least);
+        QTest::newRow("no screen known") << QRect() << QRect(HostWindow::kOrigin, HostWindow::kSize);
+    }
+    void startsWhereItFits()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QRect, start);
+        QCOMPARE(HostWindow::startGeometry(available), start);
     }
 
     void channelReplies_data()
@@ -190,10 +219,11 @@ private slots:
             window.resize(placement.size());
             window.move(placement.topLeft());
         }
-        QTRY_COMPARE(window.pos(), placement.isValid() ? placement.topLeft() : HostWindow::kOrigin);
+        const QRect start = startOnThisScreen();
+        QTRY_COMPARE(window.pos(), placement.isValid() ? placement.topLeft() : start.topLeft());
         const QPoint pos = window.pos();
         const QSize size = window.size();
-        QCOMPARE(size, placement.isValid() ? placement.size() : HostWindow::kSize);
+        QCOMPARE(size, placement.isValid() ? placement.size() : start.size());
 
         window.setFullScreen(true);
         if (twice)
@@ -220,8 +250,8 @@ private slots:
         QTRY_COMPARE(window.geometry(), window.screen()->geometry());
         window.setFullScreen(false);
         QTRY_VERIFY(!window.isFullScreen());
-        QTRY_COMPARE(window.size(), HostWindow::kSize);
-        QTRY_COMPARE(window.pos(), HostWindow::kOrigin);
+        QTRY_COMPARE(window.size(), startOnThisScreen().size());
+        QTRY_COMPARE(window.pos(), startOnThisScreen().topLeft());
     }
 
     void windowStaysHiddenUntilTheFirstFrame()
@@ -242,12 +272,12 @@ private slots:
         };
 
         QVERIFY(startApplication(window, channels, {QStringLiteral("--ignored"), QStringLiteral("argument")}));
-        QCOMPARE(window.geometry(), QRect(HostWindow::kOrigin, HostWindow::kSize));
+        QCOMPARE(window.geometry(), startOnThisScreen());
         // The size every screen is proven whole at.
         QCOMPARE(window.minimumSize(), VaredWithTikoApp::kMinimumSize);
         window.resize(640, 480);
         QCOMPARE(window.size(), VaredWithTikoApp::kMinimumSize);
-        window.resize(HostWindow::kSize);
+        window.resize(startOnThisScreen().size());
         QVERIFY(!window.isVisible());
         QCOMPARE(watch.shows, 0);
 
