@@ -63,6 +63,7 @@ QJsonObject day(const QDate& date, const QJsonObject& subjects)
 struct ProgressRig : test::ScreenRig {
     QTemporaryDir reports;
     QStringList opened;
+    bool viewerStarts = true;
     std::unique_ptr<QStackedWidget> view;
 
     ProgressRig()
@@ -71,7 +72,7 @@ struct ProgressRig : test::ScreenRig {
             [this] { return reports.filePath(QStringLiteral("reports")); },
             [this](const QString& file) {
                 opened.append(file);
-                return true;
+                return viewerStarts;
             }}));
         test::routeToStandIns(container, {"/", "/profiles", "/onboarding", "/home", "/parents",
                                           "/lesson/:subject/:lessonId"},
@@ -436,6 +437,19 @@ private slots:
         QVERIFY(fonts.waitForFinished(20000));
         const QString list = QString::fromUtf8(fonts.readAllStandardOutput());
         QVERIFY2(list.contains(QStringLiteral("Cairo")) && list.contains(QStringLiteral("yes")), qPrintable(list));
+    }
+
+    // Saved, but nothing to show it with: the parent learns where it is.
+    void reportWithNoViewerSaysWhereItIs()
+    {
+        Rig rig;
+        rig.viewerStarts = false;
+        ProgressScreen* screen = rig.open(AppLang::en);
+        const std::optional<QString> path = screen->saveReport();
+        QVERIFY(path && QFile::exists(*path));
+        QCOMPARE(rig.opened, QStringList{*path});
+        QVERIFY2(screen->statusText().startsWith("Saved as " + QDir::toNativeSeparators(*path) + ". No program"),
+                 qPrintable(screen->statusText()));
     }
 
     void reportThatCannotBeWrittenSaysSo()

@@ -381,8 +381,8 @@ std::optional<QString> ProgressScreen::saveReport()
         m_status->setText(t.saveFailed);
         return std::nullopt;
     }
-    m_status->setText(t.saved(QDir::toNativeSeparators(path)));
-    platform.open(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    m_status->setText(platform.open(path) ? t.saved(shown) : t.savedNotShown(shown));
     return path;
 }
 

@@ -120,4 +120,11 @@ QString ProgressTexts::saved(const QString& fileName) const
     return (lang == AppLang::en ? QStringLiteral("Saved as ") : QStringLiteral("اتحفظ باسم ")) + fileName;
 }
 
+QString ProgressTexts::savedNotShown(const QString& fileName) const
+{
+    return saved(fileName)
+        + (lang == AppLang::en ? QStringLiteral(". No program to show it could be started; open it from that folder.")
+                               : QStringLiteral(". مالقيناش برنامج يفتحه؛ افتحه من الفولدر ده."));
+}
+
 } // namespace tiko

@@ -48,6 +48,8 @@ struct ProgressTexts {
     // "65% right at the first try".
     QString firstTryLine(const NumFmt& fmt, int value) const;
     QString saved(const QString& fileName) const;
+    // Saved, but no program could be started to show it.
+    QString savedNotShown(const QString& fileName) const;
     // Between the parts of a line: " – " in English, the Arabic comma in Arabic.
     QString separator() const { return lang == AppLang::en ? QStringLiteral(" – ") : QStringLiteral("، "); }
     // ", " or the Arabic comma.
