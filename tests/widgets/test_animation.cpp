@@ -104,6 +104,8 @@ private slots:
         QCOMPARE(loop.value(), 0.25); // a loop holds its phase
         scheduler->advance(1000);
         QCOMPARE(loop.value(), 0.25);
+        LoopAnimation stopped(*clock, 2400); // a loop not running stays put
+        stopped.seek(0.5);
 
         Animation later(*clock, 500);
         int laterFinished = 0;
@@ -111,6 +113,18 @@ private slots:
         later.start();
         QCOMPARE(later.value(), 1.0);
         QCOMPARE(laterFinished, 1);
+        QVERIFY(!clock->isRunning());
+
+        // Switched off again (calm mode turned off): the loop runs on from
+        // where it was held; what had ended stays ended.
+        clock->setFinishAll(false);
+        QVERIFY(clock->isRunning());
+        scheduler->advance(600);
+        QCOMPARE(loop.value(), 0.5);
+        QCOMPARE(stopped.value(), 0.5);
+        QCOMPARE(running.value(), 1.0);
+        QCOMPARE(finished, 1);
+        loop.stop();
         QVERIFY(!clock->isRunning());
     }
 

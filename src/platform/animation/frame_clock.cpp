@@ -137,16 +137,20 @@ void FrameClock::setFinishAll(bool on)
     if (m_finishAll == on)
         return;
     m_finishAll = on;
-    if (!on)
+    // A call may start or stop other tickers, so each is looked up again.
+    const auto each = [](const std::map<quint64, FrameTicker*>& tickers, void (FrameTicker::*call)()) {
+        std::vector<quint64> ids;
+        for (const auto& entry : tickers)
+            ids.push_back(entry.first);
+        for (quint64 id : ids)
+            if (auto it = tickers.find(id); it != tickers.end())
+                (it->second->*call)();
+    };
+    if (!on) {
+        each(m_tickers, &FrameTicker::finishAllEnded);
         return;
-    std::vector<quint64> ids;
-    for (const auto& entry : m_active)
-        ids.push_back(entry.first);
-    for (quint64 id : ids) {
-        auto it = m_active.find(id);
-        if (it != m_active.end())
-            it->second->finishNow();
     }
+    each(m_active, &FrameTicker::finishNow);
     plan();
 }
 

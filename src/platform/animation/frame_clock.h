@@ -40,6 +40,9 @@ protected:
     virtual void frame(qint64 nowMs) = 0;
     // The finish-all switch was turned on while this ticker was active.
     virtual void finishNow() = 0;
+    // The finish-all switch was turned off: what runs until stopped (a loop)
+    // runs on; what runs to an end has ended and does nothing.
+    virtual void finishAllEnded() {}
 
 private:
     friend class FrameClock;

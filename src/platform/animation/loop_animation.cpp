@@ -68,4 +68,12 @@ void LoopAnimation::finishNow()
     notifyFrame();
 }
 
+void LoopAnimation::finishAllEnded()
+{
+    if (!m_running || isTicking() || !clock())
+        return;
+    m_startMs = clock()->nowMs();
+    startTicking();
+}
+
 } // namespace tiko

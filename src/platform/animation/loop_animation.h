@@ -6,7 +6,8 @@ namespace tiko {
 
 // A repeating animation value: runs from 0 towards 1 over one period, then
 // starts again at 0, for as long as it is running. With the clock's
-// finish-all switch on it holds its phase and takes no frames.
+// finish-all switch on it holds its phase and takes no frames, and runs on
+// from there when the switch goes off.
 class LoopAnimation : public FrameTicker {
 public:
     LoopAnimation(FrameClock& clock, int periodMs);
@@ -27,6 +28,7 @@ public:
 protected:
     void frame(qint64 nowMs) override;
     void finishNow() override;
+    void finishAllEnded() override;
 
 private:
     double phaseAt(qint64 nowMs) const;
