@@ -1,5 +1,7 @@
 #include "widgets/bare_scroll_area.h"
 
+#include "widgets/focus_ring.h"
+
 #include <QKeyEvent>
 
 namespace tiko {
@@ -19,16 +21,10 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        switch (key->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            key->ignore();
-            return true;
-        default:
+        if (arrowStep(key->key(), Qt::LeftToRight) == 0)
             return false;
-        }
+        key->ignore();
+        return true;
     }
 };
 

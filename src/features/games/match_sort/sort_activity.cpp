@@ -91,8 +91,6 @@ void SortActivity::buildTray()
     m_tray = bareScrollArea(content);
     m_tray->setParent(this);
     m_tray->setObjectName(QStringLiteral("sortTray"));
-    // The tray would scroll on the arrows meant for the items and bins.
-    m_tray->installEventFilter(this);
 }
 
 void SortActivity::buildBins()
@@ -187,18 +185,6 @@ void SortActivity::refreshNames()
                                                       : m_chips[i]->text());
     for (SortBin* bin : std::as_const(m_bins))
         bin->setAccessibleName(game_names::bin(fmt, bin->title(), int(bin->items().size())));
-}
-
-bool SortActivity::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_tray && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (arrowStep(key->key(), layoutDirection()) != 0 || key->key() == Qt::Key_Escape) {
-            keyPressEvent(key);
-            return key->isAccepted();
-        }
-    }
-    return ActivityBase::eventFilter(watched, event);
 }
 
 void SortActivity::keyPressEvent(QKeyEvent* event)
