@@ -125,11 +125,7 @@ Future<void> ProfilesNotifier::select(const std::optional<QString>& id)
 
 Future<void> ProfilesNotifier::replace(const Profile& profile)
 {
-    ProfilesState next = state();
-    for (Profile& p : next.profiles)
-        if (p.id == profile.id)
-            p = profile;
-    return save(std::move(next));
+    return save(withProfile(profile.id, [&profile](const Profile&) { return profile; }));
 }
 
 Future<void> ProfilesNotifier::remove(const QString& id)
@@ -151,24 +147,26 @@ Future<void> ProfilesNotifier::recordResult(const QString& lessonId, int correct
     if (!active)
         return Future<void>::ready();
     const Profile result = active->withResult(lessonId, correct, stars, total).withLimit(active->limit.withPlay(play));
-    ProfilesState next = state();
-    for (Profile& p : next.profiles)
-        if (p.id == result.id)
-            p = result;
     std::optional<PlayHistory> history;
     if (!play.isEmpty())
         history = m_history.state().plus(result.id, play, m_history.today());
-    return save(std::move(next), std::move(history));
+    return save(withProfile(result.id, [&result](const Profile&) { return result; }), std::move(history));
+}
+
+ProfilesState ProfilesNotifier::withProfile(const QString& childId,
+                                          const std::function<Profile(const Profile&)>& change) const
+{
+    ProfilesState next = state();
+    for (Profile& p : next.profiles)
+        if (p.id == childId)
+            p = change(p);
+    return next;
 }
 
 ProfilesState ProfilesNotifier::withLimit(const QString& childId,
                                         const std::function<PlayLimit(const PlayLimit&)>& change) const
 {
-    ProfilesState next = state();
-    for (Profile& p : next.profiles)
-        if (p.id == childId)
-            p = p.withLimit(change(p.limit));
-    return next;
+    return withProfile(childId, [&change](const Profile& p) { return p.withLimit(change(p.limit)); });
 }
 
 Future<void> ProfilesNotifier::addPlay(const QString& childId, const LessonPlay& play)

@@ -55,6 +55,8 @@ private:
     enum class Announce { now, later };
     Future<void> save(ProfilesState next, std::optional<PlayHistory> history = std::nullopt,
                       Announce announce = Announce::now);
+    // The state with the child's profile changed by `change`.
+    ProfilesState withProfile(const QString& childId, const std::function<Profile(const Profile&)>& change) const;
     // The state with the child's limit record changed by `change`.
     ProfilesState withLimit(const QString& childId, const std::function<PlayLimit(const PlayLimit&)>& change) const;
 
