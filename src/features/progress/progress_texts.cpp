@@ -1,15 +1,16 @@
 #include "features/progress/progress_texts.h"
 
+#include "content/calendar.h"
+
 #include <algorithm>
 
 namespace tiko {
 
 namespace {
 
+// Short in English; Arabic has the calendar's one name for each month.
 const QString kEnglishMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const QString kArabicMonths[] = {"يناير", "فبراير", "مارس",  "أبريل",  "مايو",   "يونيو",
-                                 "يوليو", "أغسطس",  "سبتمبر", "أكتوبر", "نوفمبر", "ديسمبر"};
 
 ProgressTexts english()
 {
@@ -88,8 +89,9 @@ QString ProgressTexts::grade(const NumFmt& fmt, int grade) const
 
 QString ProgressTexts::dayAndMonth(const NumFmt& fmt, QDate date) const
 {
-    const int month = std::clamp(date.month(), 1, 12) - 1;
-    return fmt.n(date.day()) + QLatin1Char(' ') + (lang == AppLang::en ? kEnglishMonths : kArabicMonths)[month];
+    const int month = std::clamp(date.month(), 1, 12);
+    return fmt.n(date.day()) + QLatin1Char(' ')
+        + (lang == AppLang::en ? kEnglishMonths[month - 1] : calendar::monthName(month).ar.value_or(QString()));
 }
 
 QString ProgressTexts::fullDate(const NumFmt& fmt, QDate date) const
